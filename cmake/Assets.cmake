@@ -1,0 +1,20 @@
+# Copies the hand-written assets into build/assets and runs the generators of
+# tools/ to add sprites, sounds, music and the font. The generators are
+# deterministic, so the repository keeps recipes instead of binaries.
+set(BJ_ASSETS_OUT ${CMAKE_BINARY_DIR}/assets)
+
+file(GLOB_RECURSE BJ_ASSET_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+set(BJ_ASSET_STAMP ${CMAKE_BINARY_DIR}/assets.copied.stamp)
+add_custom_command(
+  OUTPUT ${BJ_ASSET_STAMP}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${BJ_ASSETS_OUT}
+  COMMAND ${CMAKE_COMMAND} -E touch ${BJ_ASSET_STAMP}
+  DEPENDS ${BJ_ASSET_FILES}
+  COMMENT "Copying hand-written assets")
+set(BJ_ASSET_OUTPUTS ${BJ_ASSET_STAMP})
+
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+endif()
+
+add_custom_target(assets ALL DEPENDS ${BJ_ASSET_OUTPUTS} ${BJ_GENERATED_ASSET_OUTPUTS})

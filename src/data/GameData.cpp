@@ -1,0 +1,33 @@
+#include "data/GameData.h"
+
+#include "data/RecordStore.h"
+
+std::unique_ptr<GameData>& GameData::Slot() {
+  static std::unique_ptr<GameData> instance;
+  return instance;
+}
+
+GameData* GameData::Instance() {
+  auto& slot = Slot();
+  if (!slot) {
+    std::optional<GameData> loaded = RecordStore::Load<GameData>(StoreKey);
+    slot = std::make_unique<GameData>(loaded ? std::move(*loaded) : CreateFresh());
+  }
+  return slot.get();
+}
+
+void GameData::DestroyInstance() { Slot().reset(); }
+
+GameData GameData::CreateFresh() {
+  GameData fresh;
+  fresh.state = GameState::LevelClear;
+  return fresh;
+}
+
+void GameData::Save() const { RecordStore::Save(*this, StoreKey); }
+
+void GameData::Intial() {
+  IsContinue = false;
+  IsRestart = false;
+  state = GameState::LevelClear;
+}

@@ -1,0 +1,45 @@
+#include "data/PlayerData.h"
+
+#include <algorithm>
+
+#include "data/RecordStore.h"
+
+std::unique_ptr<PlayerData>& PlayerData::Slot() {
+  static std::unique_ptr<PlayerData> instance;
+  return instance;
+}
+
+PlayerData* PlayerData::Instance() {
+  auto& slot = Slot();
+  if (!slot) {
+    std::optional<PlayerData> loaded = RecordStore::Load<PlayerData>(StoreKey);
+    if (loaded && loaded->VetchShow) {
+      eng::PrefStore* store = eng::Services::Prefs();
+      if (store && !store->HasKey(CrossPromotionFlagKey)) store->SetInt(CrossPromotionFlagKey, 0);
+    }
+    slot = std::make_unique<PlayerData>(loaded ? std::move(*loaded) : CreateFresh());
+  }
+  return slot.get();
+}
+
+void PlayerData::DestroyInstance() { Slot().reset(); }
+
+PlayerData PlayerData::CreateFresh() {
+  PlayerData fresh;
+  fresh.LastFreeBonus = eng::DateTime::FromParts(2000, 1, 1);
+  return fresh;
+}
+
+void PlayerData::Save() const { RecordStore::Save(*this, StoreKey); }
+
+void PlayerData::ResetData() {
+  for (auto* list : {&PlayWinList, &DealerWinList, &PushList, &SurrenderList, &HandPlayList, &DoubleList,
+                     &DoubleWinList, &SplitList, &SplitWinList, &PlayerBustList, &DealerBustList, &PlayerBjList,
+                     &DealBjList, &CurrentWinList, &LongWinList, &CurrentLostList, &LongLostList}) {
+    std::fill(list->begin(), list->end(), 0);
+  }
+  for (auto* list : {&TotalGainList, &BestGainList, &TotalBetList, &BiggestBetList}) {
+    std::fill(list->begin(), list->end(), 0);
+  }
+  HighestChips = UserChips;
+}

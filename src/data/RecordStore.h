@@ -1,0 +1,67 @@
+#pragma once
+// Loading and saving one record under its key of the preference store: XML
+// through the text cipher. Unreadable stored text is copied to "<key>.unreadable"
+// before anything can overwrite it, so a player's progress is never silently lost.
+#include <optional>
+#include <string>
+
+#include "data/Security.h"
+#include "data/SerializerHelper.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
+
+class RecordStore {
+ public:
+  static std::string UnreadableKey(const std::string& key) { return key + ".unreadable"; }
+
+  // The record stored under `key`, or none when nothing usable is stored
+  // (nothing, or text that does not decipher or parse; the latter is logged and kept).
+  template <class T>
+  static std::optional<T> Load(const std::string& key) {
+    eng::PrefStore* store = eng::Services::Prefs();
+    if (!store) {
+      eng::Log::Mine(eng::LogLevel::Warning, "no preference store: {0} starts fresh", key);
+      return std::nullopt;
+    }
+    std::optional<std::string> stored = store->GetString(key);
+    if (!stored || stored->empty()) return std::nullopt;
+    std::string xml;
+    try {
+      xml = Security::Decrypt(*stored);
+    } catch (const std::exception& e) {
+      eng::Log::Mine(eng::LogLevel::Error, "{0}", e.what());
+      KeepUnreadable(*store, key, *stored);
+      return std::nullopt;
+    }
+    std::string error;
+    std::optional<T> record = SerializerHelper::Deserialize<T>(xml, &error);
+    if (!record) {
+      eng::Log::Mine(eng::LogLevel::Error, "Deserialize {0} found error {1}", "", error);
+      KeepUnreadable(*store, key, *stored);
+    }
+    return record;
+  }
+
+  // Serialise, encrypt, store under `key`. No flush: the save points flush.
+  template <class T>
+  static void Save(const T& record, const std::string& key) {
+    eng::PrefStore* store = eng::Services::Prefs();
+    if (!store) {
+      eng::Log::Mine(eng::LogLevel::Error, "Serialize {0} found error {1}", key, "no preference store");
+      return;
+    }
+    try {
+      store->SetString(key, Security::Encrypt(SerializerHelper::Serialize(record)));
+    } catch (const std::exception& e) {
+      eng::Log::Mine(eng::LogLevel::Error, "Serialize {0} found error {1}", key, e.what());
+    }
+  }
+
+ private:
+  static void KeepUnreadable(eng::PrefStore& store, const std::string& key, const std::string& text) {
+    store.SetString(UnreadableKey(key), text);
+    eng::Log::Mine(eng::LogLevel::Error, "{0} could not be read and starts fresh; the stored text is kept under {1}",
+                   key, UnreadableKey(key));
+  }
+};

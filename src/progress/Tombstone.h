@@ -1,0 +1,71 @@
+#pragma once
+// The chip ledger: the one place where the balance changes (every change is
+// logged with a reason), pending amounts booked when their effect lands, the
+// per-room statistics counters and the achievement progress. Works on
+// PlayerData, GameData.RoomId and the configuration; saves nothing itself.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "progress/AchievementStatus.h"
+
+class Tombstone {
+ public:
+  // Screens that want to hear from the ledger set these while they live.
+  struct Hooks {
+    std::function<void()> RefreshRoomItem;         // lobby: a room was unlocked
+    std::function<void()> RefreshAchieveCount;     // lobby: an achievement step was reached
+    std::function<void()> RefreshTableBetButtons;  // table: bet buttons and double-bet button
+  };
+  static Hooks& GetHooks();
+
+  static Tombstone* Instance();  // created on first use
+  static void DestroyInstance();
+
+  // Pending chips by key, in the order the keys were first added; not saved.
+  std::vector<std::pair<std::string, int64_t>> AddCoin;
+  // Steps reached and not yet announced: "<achievement>|<step>".
+  std::vector<std::string> AchieveFinishIndex;
+
+  // Chips.
+  void AddChips(int64_t amount, const std::string& reason);
+  void AddTempChips(int64_t value, const std::string& key);
+  void ClearAndSave(const std::string& key, int32_t kind);  // kind 0 = chips; others book nothing
+  void ClearAndSaveAll();
+  void ClearAndSaveRewards();
+  static void ChipsChangeInfo(int64_t current, int64_t addamount, int64_t finalamount, const std::string& reason);
+  int64_t PendingChips(const std::string& key) const;  // 0 when the key is not held
+  bool HoldsKey(const std::string& key) const;
+
+  // Statistics, on the entry of the current room.
+  void StaticsAddHandPlay(int32_t amount);
+  void StaticsAddPush(int32_t amount);
+  void StaticsAddDoubleWin(int32_t amount);
+  void StaticsAddSplitWin(int32_t amount);
+  void StaticsAddPlayWin(int32_t amount);
+  void StaticsAddLost(int32_t amount);  // always one hand, whatever the amount
+  void StaticsWinStreak();
+
+  // Achievements.
+  void AchieveAddFactor(int32_t index, int64_t value);
+  void AchieveAddFactor(AchievementStatus status, int64_t value) { AchieveAddFactor(static_cast<int32_t>(status), value); }
+  void AchieveModify(int32_t index, int64_t value);
+  void AchieveModify(AchievementStatus status, int64_t value) { AchieveModify(static_cast<int32_t>(status), value); }
+  void CheckAchieve(int32_t index);
+  void CheckAchieve(AchievementStatus status) { CheckAchieve(static_cast<int32_t>(status)); }
+  void PlayPatron(int32_t roomid);
+  void AchieveWinBet(int32_t roomid, int64_t winCount);
+  // A hand finished at 21 with `cardCount` cards; `three_sevens` when it is exactly 7-7-7.
+  void BlackJackCardCount(int32_t cardCount, bool three_sevens = false);
+  void AchieveRichMan();
+  void AchieveLoser();
+  // Counted amount of an achievement; 0 when it has no progress entry.
+  int64_t AchieveFinishCount(int32_t index) const;
+
+ private:
+  static std::unique_ptr<Tombstone>& Slot();
+  void UnlockRoom(size_t room_index);
+};

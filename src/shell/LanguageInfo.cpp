@@ -1,0 +1,3 @@
+#include "shell/LanguageInfo.h"
+
+const LanguageInfo LanguageInfo::English{"English"};

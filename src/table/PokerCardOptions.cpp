@@ -1,0 +1,36 @@
+#include "table/PokerCardOptions.h"
+
+#include <stdexcept>
+
+#include "chips/ExtensionHelper.h"
+#include "platform/Format.h"
+
+std::string PokerCardOptions::ToString() const {
+  return eng::Format("{0}_{1}_{2}_{3}_{4}_{5}_{6}_{7}_{8}", Id, static_cast<int32_t>(CardSuit), CardNumber,
+                     CardColumn, Isback, CardPosition.x, CardPosition.y, CardPosition.z, IsTemp);
+}
+
+PokerCardOptions PokerCardOptions::StringToPokerCard(std::string_view card_string) {
+  std::vector<std::string_view> parts = ExtensionHelper::Split(card_string, '_');
+  if (parts.size() < 9) {
+    throw std::invalid_argument("card text '" + std::string(card_string) + "' has fewer than nine parts");
+  }
+  PokerCardOptions card;
+  card.Id = ExtensionHelper::ParseInt32(parts[0]);
+  if (auto by_name = SuitFromName(parts[1])) {
+    card.CardSuit = *by_name;
+  } else {
+    int32_t number = ExtensionHelper::ParseInt32(parts[1]);
+    if (number < 0 || number >= SuitCount) {
+      throw std::invalid_argument("'" + std::string(parts[1]) + "' is not a suit");
+    }
+    card.CardSuit = static_cast<Suit>(number);
+  }
+  card.CardNumber = ExtensionHelper::ParseInt32(parts[2]);
+  card.CardColumn = ExtensionHelper::ParseInt32(parts[3]);
+  card.Isback = ExtensionHelper::ParseBool(parts[4]);
+  card.CardPosition = eng::Vec3(ExtensionHelper::ParseFloat(parts[5]), ExtensionHelper::ParseFloat(parts[6]),
+                                ExtensionHelper::ParseFloat(parts[7]));
+  card.IsTemp = ExtensionHelper::ParseBool(parts[8]);
+  return card;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // HTTP GET on a worker thread (libcurl); results are delivered by Poll() on the
 // frame loop, the only work that leaves it.
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -28,7 +29,7 @@ struct HttpOptions {
 class HttpClient {
  public:
   explicit HttpClient(HttpOptions options = {});
-  ~HttpClient();  // joins running requests (they end within their timeouts)
+  ~HttpClient();  // aborts running requests and joins their threads; undelivered results are dropped
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
@@ -36,11 +37,15 @@ class HttpClient {
   void Get(const std::string& url, std::function<void(const HttpResult&)> callback);
   // Runs the callbacks of finished requests on the calling (frame) thread.
   void Poll();
+  // Requests whose callback has not run yet (including failures waiting for Poll).
   size_t InFlight() const;
 
  private:
   struct Job;
+  static void Run(HttpClient* client, Job* job);
   HttpOptions options_;
+  std::atomic<bool> stopping_{false};
+  std::vector<std::thread::id> finished_;  // workers that queued their result, joined by Poll
   mutable std::mutex mutex_;
   std::vector<std::thread> threads_;
   std::deque<std::pair<std::function<void(const HttpResult&)>, HttpResult>> done_;

@@ -21,7 +21,7 @@ class PrefStore {
   // already used by a running instance.
   static std::unique_ptr<PrefStore> OpenFile(const std::string& path, std::string* error);
   static std::unique_ptr<PrefStore> OpenInMemory();
-  ~PrefStore();
+  ~PrefStore();  // does not flush: unflushed writes are dropped
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
@@ -41,7 +41,11 @@ class PrefStore {
  private:
   PrefStore() = default;
   using Value = std::variant<std::monostate, std::string, int64_t>;  // monostate = delete
+  static std::unique_ptr<PrefStore> OpenDatabase(const std::string& file, std::string* error);
   bool LoadAll();
+  bool LoadAll(std::string* error);
+  bool WritePending(std::string* error);  // one transaction; the caller rolls back on false
+  const Value* Find(const std::string& key) const;  // pending first; monostate = deleted
   sqlite3* db_ = nullptr;
   std::string path_;
   int lock_fd_ = -1;

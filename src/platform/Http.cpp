@@ -1,0 +1,157 @@
+#include "platform/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+namespace eng {
+
+namespace {
+
+std::once_flag g_curl_once;
+
+bool IsHttpUrl(const std::string& url) {
+  auto starts_with = [&](std::string_view prefix) {
+    if (url.size() < prefix.size()) return false;
+    return std::equal(prefix.begin(), prefix.end(), url.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  };
+  return starts_with("http://") || starts_with("https://");
+}
+
+}  // namespace
+
+struct HttpClient::Job {
+  std::string url;
+  std::function<void(const HttpResult&)> callback;
+  size_t max_body = 0;
+  bool too_large = false;
+  const std::atomic<bool>* stopping = nullptr;
+  HttpResult result;
+};
+
+HttpClient::HttpClient(HttpOptions options) : options_(options) {
+  std::call_once(g_curl_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpClient::~HttpClient() {
+  stopping_.store(true);
+  for (std::thread& thread : threads_) {
+    if (thread.joinable()) thread.join();
+  }
+}
+
+void HttpClient::Get(const std::string& url, std::function<void(const HttpResult&)> callback) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++in_flight_;
+  if (!IsHttpUrl(url)) {
+    HttpResult result;
+    result.Error = "only http and https addresses are allowed";
+    done_.emplace_back(std::move(callback), std::move(result));
+    return;
+  }
+  auto job = std::make_unique<Job>();
+  job->url = url;
+  job->callback = std::move(callback);
+  job->max_body = options_.MaxBodyBytes;
+  job->stopping = &stopping_;
+  threads_.emplace_back(&HttpClient::Run, this, job.get());
+  job.release();  // the worker owns it now
+}
+
+void HttpClient::Run(HttpClient* client, Job* raw_job) {
+  std::unique_ptr<Job> job(raw_job);
+  HttpResult& result = job->result;
+  curl_write_callback write_body = [](char* data, size_t size, size_t count, void* user) -> size_t {
+    auto* target = static_cast<Job*>(user);
+    const size_t bytes = size * count;
+    // A chunked body has no announced length, so the cap is enforced here.
+    if (target->result.Body.size() + bytes > target->max_body) {
+      target->too_large = true;
+      return 0;
+    }
+    target->result.Body.append(data, bytes);
+    return bytes;
+  };
+  curl_xferinfo_callback progress = [](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
+    return static_cast<Job*>(user)->stopping->load() ? 1 : 0;  // non-zero aborts the transfer
+  };
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) {
+    result.Error = "cannot start a transfer";
+  } else {
+    char error_buffer[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    // Signals would hit the frame loop's thread; timeouts work without them.
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, client->options_.ConnectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, client->options_.TotalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->max_body));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, job.get());
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, job.get());
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+
+    const CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.Status);
+    if (job->too_large || code == CURLE_FILESIZE_EXCEEDED) {
+      result.Error = "body too large";
+      result.Body.clear();
+    } else if (code != CURLE_OK) {
+      result.Error = error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code);
+      result.Body.clear();
+    } else if (result.Status < 200 || result.Status > 299) {
+      result.Error = "HTTP status " + std::to_string(result.Status);
+    } else {
+      result.Ok = true;
+    }
+    curl_easy_cleanup(curl);
+  }
+  std::lock_guard<std::mutex> lock(client->mutex_);
+  client->done_.emplace_back(std::move(job->callback), std::move(result));
+  client->finished_.push_back(std::this_thread::get_id());
+}
+
+void HttpClient::Poll() {
+  std::deque<std::pair<std::function<void(const HttpResult&)>, HttpResult>> ready;
+  std::vector<std::thread> ended;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ready.swap(done_);
+    for (const std::thread::id& id : finished_) {
+      auto it = std::find_if(threads_.begin(), threads_.end(), [&](const std::thread& t) { return t.get_id() == id; });
+      if (it != threads_.end()) {
+        ended.push_back(std::move(*it));
+        threads_.erase(it);
+      }
+    }
+    finished_.clear();
+  }
+  // These threads have queued their result and are returning: the join is short.
+  for (std::thread& thread : ended) thread.join();
+  // Callbacks run without the lock, so they may start new requests.
+  for (auto& [callback, result] : ready) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      --in_flight_;
+    }
+    if (callback) callback(result);
+  }
+}
+
+size_t HttpClient::InFlight() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return in_flight_;
+}
+
+}  // namespace eng

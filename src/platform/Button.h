@@ -1,0 +1,47 @@
+#pragma once
+// A pressable control. A click is a press and release inside the node while
+// the button is interactable. The target image (same node) is tinted by state.
+#include <functional>
+
+#include "platform/Node.h"
+
+namespace eng {
+
+class Image;
+
+class Button : public Component, public Cloneable {
+ public:
+  enum class Transition { None, Tint, Scale };
+
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool on);
+  int ClickIndex = -1;  // the index the layout gives; panels bind OnClick(index) to it
+  std::function<void()> OnClick;
+  Color NormalColor{1, 1, 1, 1};
+  Color PressedColor{0.78f, 0.78f, 0.78f, 1};
+  Color DisabledColor{0.55f, 0.55f, 0.55f, 0.75f};
+  Transition Mode = Transition::Tint;
+  float PressedScale = 0.94f;
+  // Presses and clicks since creation (tests and automated play read them).
+  int Clicks = 0;
+
+  // Clicks as if pressed and released, when interactable. Returns whether it clicked.
+  bool Click();
+  bool IsPressed() const { return pressed_; }
+
+  void Awake() override;
+  bool HandlesPointer() const override { return true; }
+  void OnPointerDown(Vec2 canvas, Vec2 screen) override;
+  void OnPointerUp(Vec2 canvas, Vec2 screen, bool inside) override;
+  void OnDisable() override;
+  std::unique_ptr<Component> CloneComponent() const override;
+
+ private:
+  void ApplyState();
+  bool interactable_ = true;
+  bool pressed_ = false;
+  bool scaled_ = false;
+  Vec3 base_scale_{1, 1, 1};
+};
+
+}  // namespace eng

@@ -1,0 +1,517 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <deque>
+
+#include "platform/Ads.h"
+#include "platform/Button.h"
+#include "platform/Device.h"
+#include "platform/Http.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Timers.h"
+#include "platform/Tween.h"
+
+namespace eng {
+namespace {
+Engine* g_current = nullptr;
+
+Node* MakeStretch(const char* name, Node* parent) {
+  Node* n = Node::Create(name, parent);
+  n->SetAnchors({0, 0}, {1, 1});
+  n->SetSizeDelta({0, 0});
+  return n;
+}
+
+bool HasLive(const Node* n, bool (*pred)(const Component*)) {
+  for (auto& c : n->Components())
+    if (c->Enabled() && pred(c.get())) return true;
+  return false;
+}
+}  // namespace
+
+Engine* Engine::Current() { return g_current; }
+
+Engine::Engine() {
+  previous_ = g_current;
+  g_current = this;
+  Time::Reset();
+  Input::Reset();
+  Tweens::Reset();
+  Timers::Reset();
+  canvas_ = Node::CreateRoot("Canvas");
+  canvas_->SetSizeDelta({CanvasWidth, CanvasHeight});
+  persistent_root_ = MakeStretch("Persistent", canvas_.get());
+  screen_root_ = MakeStretch("Screen", canvas_.get());
+  overlay_root_ = MakeStretch("Overlay", canvas_.get());
+}
+
+Engine::~Engine() {
+  // Behaviours get their OnDisable/OnDestroy while the engine still exists.
+  for (Node* root : {overlay_root_, screen_root_, persistent_root_}) {
+    while (root->ChildCount() > 0) root->Child(root->ChildCount() - 1)->DestroyNow();
+  }
+  destroy_queue_.clear();
+  canvas_.reset();
+  Tweens::Reset();
+  Timers::Reset();
+  Input::Reset();
+  g_current = previous_;
+}
+
+void Engine::RegisterScreen(const std::string& name, ScreenFactory factory) { screens_[name] = std::move(factory); }
+
+void Engine::LoadScreen(const std::string& name) {
+  if (!screens_.count(name)) {
+    Log::Error("unknown screen: " + name);
+    return;
+  }
+  pending_screen_ = name;
+}
+
+void Engine::AddFrameHook(std::function<void()> hook) { frame_hooks_.push_back(std::move(hook)); }
+void Engine::AddPauseListener(std::function<void(bool)> f) { pause_listeners_.push_back(std::move(f)); }
+void Engine::AddQuitListener(std::function<void()> f) { quit_listeners_.push_back(std::move(f)); }
+
+void Engine::NotifyPause(bool paused) {
+  for (auto& f : pause_listeners_) f(paused);
+}
+
+void Engine::NotifyQuit() {
+  for (auto& f : quit_listeners_) f();
+}
+
+void Engine::Frame(float unscaled_dt) {
+  Time::BeginFrame(unscaled_dt);
+  Input::BeginFrame();
+  DispatchPointers();
+  RunUpdates();
+  Tweens::Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  Timers::Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
+  if (HttpClient* http = Services::Http()) http->Poll();
+  if (IAdMediation* ads = Services::Ads()) ads->Update(Time::UnscaledDeltaTime());
+  for (size_t i = 0; i < frame_hooks_.size(); ++i) frame_hooks_[i]();
+  EndOfFrame();
+}
+
+void Engine::EndOfFrame() {
+  while (!destroy_queue_.empty()) {
+    auto batch = std::move(destroy_queue_);
+    destroy_queue_.clear();
+    for (auto& n : batch) n->DestroyNow();
+  }
+  if (!pending_screen_.empty()) SwitchScreen();
+}
+
+void Engine::SwitchScreen() {
+  std::string name = std::move(pending_screen_);
+  pending_screen_.clear();
+  while (screen_root_->ChildCount() > 0) screen_root_->Child(screen_root_->ChildCount() - 1)->DestroyNow();
+  captures_.clear();
+  // What the old screen's OnDestroy queued goes now, before the new screen starts.
+  while (!destroy_queue_.empty()) {
+    auto batch = std::move(destroy_queue_);
+    destroy_queue_.clear();
+    for (auto& n : batch) n->DestroyNow();
+  }
+  current_screen_ = name;
+  Log::Info("screen: " + name);
+  screens_[name](screen_root_);
+}
+
+// ---- components -------------------------------------------------------------
+
+void Engine::ComponentAdded(Component* c) { RefreshComponent(c); }
+
+void Engine::RefreshComponent(Component* c) {
+  Node* n = c->node_;
+  if (!n) return;
+  bool node_live = !n->pending_destroy_ && n->ActiveInHierarchy();
+  if (node_live && !c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+    node_live = !n->pending_destroy_ && n->ActiveInHierarchy();
+  }
+  bool want = node_live && c->enabled_;
+  if (want && !c->live_) {
+    c->live_ = true;
+    if (c->WantsUpdate()) Register(c);
+    c->OnEnable();
+  } else if (!want && c->live_) {
+    c->live_ = false;
+    Unregister(c);
+    c->OnDisable();
+  }
+}
+
+void Engine::ComponentDestroyed(Component* c) {
+  if (c->live_) {
+    c->live_ = false;
+    Unregister(c);
+    c->OnDisable();
+  }
+  if (c->awoken_) {
+    c->awoken_ = false;
+    c->OnDestroy();
+  }
+  c->enabled_ = false;
+}
+
+void Engine::ForgetComponent(Component* c) {
+  Unregister(c);
+  c->live_ = false;
+}
+
+void Engine::Register(Component* c) {
+  if (c->update_slot_ >= 0) return;
+  c->update_slot_ = static_cast<int32_t>(updates_.size());
+  updates_.push_back(c);
+}
+
+void Engine::Unregister(Component* c) {
+  if (c->update_slot_ < 0) return;
+  if (static_cast<size_t>(c->update_slot_) < updates_.size() && updates_[c->update_slot_] == c)
+    updates_[c->update_slot_] = nullptr;
+  c->update_slot_ = -1;
+  updates_dirty_ = true;
+}
+
+void Engine::RunUpdates() {
+  size_t count = updates_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = updates_[i];
+    if (c && !c->node_->pending_destroy_) c->Update();
+  }
+  if (updates_dirty_) {
+    size_t w = 0;
+    for (size_t i = 0; i < updates_.size(); ++i) {
+      if (!updates_[i]) continue;
+      updates_[w] = updates_[i];
+      updates_[w]->update_slot_ = static_cast<int32_t>(w);
+      ++w;
+    }
+    updates_.resize(w);
+    updates_dirty_ = false;
+  }
+}
+
+size_t Engine::UpdatingCount() const {
+  size_t n = 0;
+  for (auto* c : updates_)
+    if (c) ++n;
+  return n;
+}
+
+void Engine::QueueDestroy(Node* n) { destroy_queue_.push_back(n->shared_from_this()); }
+
+// ---- pointers -------------------------------------------------------------
+
+namespace {
+bool HandlesPointerPred(const Component* c) { return c->HandlesPointer(); }
+bool WantsDragPred(const Component* c) { return c->HandlesPointer() && c->WantsDrag(); }
+
+bool InsideNode(const Node* n, Vec2 canvas) {
+  Vec2 local = n->LocalToCanvas().Inverse().Apply(canvas);
+  return n->LocalRect().Contains(local);
+}
+
+template <typename F>
+void ForPointerComponents(Node* n, F&& f) {
+  std::vector<Component*> list;
+  for (auto& c : n->Components())
+    if (c->Enabled() && c->HandlesPointer()) list.push_back(c.get());
+  NodeRef ref(n);
+  for (Component* c : list) {
+    if (!ref.Alive()) return;
+    f(c);
+  }
+}
+}  // namespace
+
+Vec2 Engine::CanvasToScreen(Vec2 canvas) const {
+  float w = CanvasWidth, h = CanvasHeight;
+  if (Device* d = Services::GetDevice()) {
+    w = static_cast<float>(d->ScreenWidth());
+    h = static_cast<float>(d->ScreenHeight());
+  }
+  return {(canvas.x + CanvasWidth / 2) * w / CanvasWidth, (canvas.y + CanvasHeight / 2) * h / CanvasHeight};
+}
+
+Node* Engine::HitNode(Node* n, Vec2 canvas) const {
+  // Depth-first, last child first: the topmost drawn node wins.
+  struct Frame {
+    Node* node;
+    Affine m;
+  };
+  std::function<Node*(Node*, const Affine&)> visit = [&](Node* node, const Affine& parent) -> Node* {
+    if (!node->active_ || node->pending_destroy_ || node->alpha_ <= 0.0f) return nullptr;
+    Vec3 lp = node->LocalPosition();
+    Affine m = parent * Affine::TRS({lp.x, lp.y}, node->euler_.z, {node->scale_.x, node->scale_.y});
+    Affine inv;
+    bool have_inv = false;
+    auto inside = [&]() {
+      if (!have_inv) {
+        inv = m.Inverse();
+        have_inv = true;
+      }
+      return node->LocalRect().Contains(inv.Apply(canvas));
+    };
+    if (node->Clip && !inside()) return nullptr;
+    for (size_t i = node->children_.size(); i-- > 0;) {
+      if (Node* hit = visit(node->children_[i].get(), m)) return hit;
+    }
+    for (auto& c : node->components_) {
+      if (c->Enabled() && c->IsRaycastTarget() && inside()) return node;
+    }
+    return nullptr;
+  };
+  return visit(n, Affine{});
+}
+
+Node* Engine::HitTest(Vec2 canvas) const {
+  if (std::fabs(canvas.x) > CanvasWidth / 2 || std::fabs(canvas.y) > CanvasHeight / 2) return nullptr;
+  return HitNode(canvas_.get(), canvas);
+}
+
+void Engine::DispatchPointers() {
+  auto events = Input::TakePointerEvents();
+  for (const auto& e : events) {
+    switch (e.Phase) {
+      case PointerPhase::Down: {
+        captures_.erase(e.Id);
+        Node* hit = HitTest(e.Canvas);  // presses in the letterbox bars find nothing
+        Node* handler = hit;
+        while (handler && !HasLive(handler, HandlesPointerPred)) handler = handler->Parent();
+        if (!handler) break;
+        captures_[e.Id] = Capture{NodeRef(handler), e.Canvas, false};
+        ForPointerComponents(handler, [&](Component* c) { c->OnPointerDown(e.Canvas, e.Screen); });
+        break;
+      }
+      case PointerPhase::Move: {
+        auto it = captures_.find(e.Id);
+        if (it == captures_.end()) break;
+        Node* handler = it->second.Handler.Get();
+        if (!handler) {
+          captures_.erase(it);
+          break;
+        }
+        Vec2 d = e.Canvas - it->second.Down;
+        if (!it->second.Dragging && std::sqrt(d.x * d.x + d.y * d.y) > DragThreshold) {
+          it->second.Dragging = true;
+          if (!HasLive(handler, WantsDragPred)) {
+            Node* drag = handler->Parent();
+            while (drag && !HasLive(drag, WantsDragPred)) drag = drag->Parent();
+            if (drag) {
+              Vec2 down = it->second.Down;
+              ForPointerComponents(handler, [&](Component* c) { c->OnPointerUp(e.Canvas, e.Screen, false); });
+              it->second.Handler = NodeRef(drag);
+              handler = drag;
+              ForPointerComponents(handler, [&](Component* c) { c->OnPointerDown(down, CanvasToScreen(down)); });
+            }
+          }
+        }
+        ForPointerComponents(handler, [&](Component* c) { c->OnPointerDrag(e.Canvas, e.Screen); });
+        break;
+      }
+      case PointerPhase::Up: {
+        auto it = captures_.find(e.Id);
+        if (it == captures_.end()) break;
+        Node* handler = it->second.Handler.Get();
+        captures_.erase(it);
+        if (!handler) break;
+        bool inside = InsideNode(handler, e.Canvas);
+        ForPointerComponents(handler, [&](Component* c) { c->OnPointerUp(e.Canvas, e.Screen, inside); });
+        break;
+      }
+    }
+  }
+}
+
+Button* Engine::FindButton(const std::string& name) const {
+  Button* fallback = nullptr;
+  std::deque<Node*> queue{canvas_.get()};
+  while (!queue.empty()) {
+    Node* n = queue.front();
+    queue.pop_front();
+    for (auto& c : n->Children()) {
+      if (c->PendingDestroy()) continue;
+      if (c->Name() == name) {
+        if (auto* b = c->GetComponent<Button>()) {
+          if (c->ActiveInHierarchy()) return b;
+          if (!fallback) fallback = b;
+        }
+      }
+      queue.push_back(c.get());
+    }
+  }
+  return fallback;
+}
+
+bool Engine::CanPress(Button* b) const {
+  if (!b || !b->Enabled() || !b->Interactable()) return false;
+  Node* n = b->GetNode();
+  if (!n->ActiveInHierarchy() || n->PendingDestroy()) return false;
+  Vec2 centre = n->LocalToCanvas().Apply(n->LocalRect().Center());
+  Node* hit = HitTest(centre);
+  while (hit && !HasLive(hit, HandlesPointerPred)) hit = hit->Parent();
+  return hit == n;
+}
+
+bool Engine::CanPress(const std::string& name) const { return CanPress(FindButton(name)); }
+
+bool Engine::PressButton(Button* b) {
+  if (!CanPress(b)) return false;
+  Node* n = b->GetNode();
+  InjectTap(n->LocalToCanvas().Apply(n->LocalRect().Center()));
+  return true;
+}
+
+bool Engine::PressButton(const std::string& name) { return PressButton(FindButton(name)); }
+
+void Engine::InjectTap(Vec2 canvas) {
+  PointerEvent e;
+  e.Canvas = canvas;
+  e.Screen = CanvasToScreen(canvas);
+  e.Phase = PointerPhase::Down;
+  Input::QueuePointer(e);
+  e.Phase = PointerPhase::Up;
+  Input::QueuePointer(e);
+}
+
+void Engine::InjectDrag(Vec2 from, Vec2 to, int steps) {
+  PointerEvent e;
+  e.Canvas = from;
+  e.Screen = CanvasToScreen(from);
+  e.Phase = PointerPhase::Down;
+  Input::QueuePointer(e);
+  steps = std::max(1, steps);
+  for (int i = 1; i <= steps; ++i) {
+    e.Canvas = from + (to - from) * (static_cast<float>(i) / steps);
+    e.Screen = CanvasToScreen(e.Canvas);
+    e.Phase = PointerPhase::Move;
+    Input::QueuePointer(e);
+  }
+  e.Phase = PointerPhase::Up;
+  Input::QueuePointer(e);
+}
+
+bool Engine::NeedsFrames() const {
+  return Tweens::AnyRunning() || Timers::Count() > 0 || !pending_screen_.empty() || Input::HasPending() ||
+         !destroy_queue_.empty() || !captures_.empty();
+}
+
+// ---- drawing -------------------------------------------------------------
+
+namespace {
+void QuadCorners(const Affine& m, float x0, float y0, float x1, float y1, Vec2 out[4]) {
+  out[0] = m.Apply({x0, y0});
+  out[1] = m.Apply({x1, y0});
+  out[2] = m.Apply({x1, y1});
+  out[3] = m.Apply({x0, y1});
+}
+
+void PushQuad(DrawList& out, const Sprite* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0,
+              float v0, float u1, float v1, Color tint) {
+  if (x1 <= x0 || y1 <= y0) return;
+  DrawItem item;
+  item.Type = DrawItem::Kind::Quad;
+  item.Quad.Tex = tex;
+  item.Quad.Tint = tint;
+  QuadCorners(m, x0, y0, x1, y1, item.Quad.Corners);
+  // v runs top-down in the texture while y runs up.
+  item.Quad.Uv[0] = {u0, v1};
+  item.Quad.Uv[1] = {u1, v1};
+  item.Quad.Uv[2] = {u1, v0};
+  item.Quad.Uv[3] = {u0, v0};
+  out.push_back(item);
+}
+}  // namespace
+
+void Engine::BuildDrawList(DrawList& out) const {
+  out.clear();
+  Emit(canvas_.get(), Affine{}, 1.0f, out);
+}
+
+void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& out) const {
+  if (!n->active_ || n->pending_destroy_) return;
+  float alpha = parent_alpha * n->alpha_;
+  if (alpha <= 0.001f) return;
+  Vec3 lp = n->LocalPosition();
+  Affine m = parent * Affine::TRS({lp.x, lp.y}, n->euler_.z, {n->scale_.x, n->scale_.y});
+  Rect r = n->LocalRect();
+  if (n->Clip) {
+    DrawItem clip;
+    clip.Type = DrawItem::Kind::PushClip;
+    Vec2 c[4];
+    QuadCorners(m, r.x, r.y, r.x + r.w, r.y + r.h, c);
+    float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
+    for (auto& p : c) {
+      minx = std::min(minx, p.x);
+      maxx = std::max(maxx, p.x);
+      miny = std::min(miny, p.y);
+      maxy = std::max(maxy, p.y);
+    }
+    clip.Clip = {minx, miny, maxx - minx, maxy - miny};
+    out.push_back(clip);
+  }
+  for (auto& comp : n->components_) {
+    if (!comp->Enabled()) continue;
+    if (auto* img = dynamic_cast<const Image*>(comp.get())) {
+      Color tint = img->GetColor() * img->StateTint;
+      tint.a *= alpha;
+      if (tint.a <= 0.001f) continue;
+      const Sprite* s = img->GetSprite().get();
+      float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
+      if (s && img->PreserveAspect && s->Width() > 0 && s->Height() > 0 && r.w > 0 && r.h > 0) {
+        float k = std::min(r.w / s->Width(), r.h / s->Height());
+        float w = s->Width() * k, h = s->Height() * k;
+        x0 = r.x + (r.w - w) / 2;
+        y0 = r.y + (r.h - h) / 2;
+        x1 = x0 + w;
+        y1 = y0 + h;
+      }
+      if (s && img->ImageType == Image::Type::Sliced && s->Width() > 0 && s->Height() > 0) {
+        float bl = img->Border[0], bb = img->Border[1], br = img->Border[2], bt = img->Border[3];
+        // Corners shrink when the rect is smaller than the borders.
+        float kx = (bl + br) > r.w && (bl + br) > 0 ? r.w / (bl + br) : 1.0f;
+        float ky = (bb + bt) > r.h && (bb + bt) > 0 ? r.h / (bb + bt) : 1.0f;
+        float xs[4] = {x0, x0 + bl * kx, x1 - br * kx, x1};
+        float ys[4] = {y0, y0 + bb * ky, y1 - bt * ky, y1};
+        float us[4] = {0, bl / s->Width(), 1 - br / s->Width(), 1};
+        float vs[4] = {1, 1 - bb / s->Height(), bt / s->Height(), 0};  // v from the top
+        for (int yi = 0; yi < 3; ++yi)
+          for (int xi = 0; xi < 3; ++xi)
+            PushQuad(out, s, m, xs[xi], ys[yi], xs[xi + 1], ys[yi + 1], us[xi], vs[yi + 1], us[xi + 1], vs[yi], tint);
+      } else if (img->ImageType == Image::Type::Filled) {
+        float f = std::clamp(img->FillAmount, 0.0f, 1.0f);
+        PushQuad(out, s, m, x0, y0, x0 + (x1 - x0) * f, y1, 0, 0, f, 1, tint);
+      } else {
+        PushQuad(out, s, m, x0, y0, x1, y1, 0, 0, 1, 1, tint);
+      }
+    } else if (auto* txt = dynamic_cast<const Text*>(comp.get())) {
+      if (txt->GetText().empty()) continue;
+      DrawItem item;
+      item.Type = DrawItem::Kind::Text;
+      item.Label.Source = txt;
+      QuadCorners(m, r.x, r.y, r.x + r.w, r.y + r.h, item.Label.Corners);
+      item.Label.Scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+      Color c = txt->GetColor();
+      c.a *= alpha;
+      item.Label.Tint = c;
+      out.push_back(item);
+    }
+  }
+  for (auto& child : n->children_) Emit(child.get(), m, alpha, out);
+  if (n->Clip) {
+    DrawItem pop;
+    pop.Type = DrawItem::Kind::PopClip;
+    out.push_back(pop);
+  }
+}
+
+}  // namespace eng

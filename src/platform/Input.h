@@ -1,0 +1,52 @@
+#pragma once
+// Input of one frame: pointer events (mouse or touch) in canvas units, the back
+// key and keyboard keys. The platform queues events; the engine dispatches the
+// pointer events to the scene at the start of the frame. Tests inject events
+// the same way the platform does.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace eng {
+
+enum class Key : int32_t {
+  None = 0, Escape, Backspace, Return, Space, F11,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  Left, Right, Up, Down, Tab, Delete, Home, End,
+};
+
+enum class PointerPhase { Down, Move, Up };
+
+struct PointerEvent {
+  PointerPhase Phase = PointerPhase::Down;
+  int Id = 0;             // 0 = mouse / first finger
+  Vec2 Canvas;            // canvas units, origin at the centre, y up
+  Vec2 Screen;            // pixels of the canvas area, origin bottom-left, y up
+};
+
+class Input {
+ public:
+  // Platform / test side.
+  static void QueuePointer(const PointerEvent& e);
+  static void QueueKey(Key key, bool down);
+  static void QueueText(const std::string& utf8);
+  static void QueueBackKey();  // a release of the back key
+
+  // Frame side: true in the frame in which it happened.
+  static bool BackKeyReleased();
+  static bool GetKeyDown(Key key);
+  static bool GetKey(Key key);  // held
+  static const std::string& TextInput();
+
+  // Engine side.
+  static std::vector<PointerEvent> TakePointerEvents();
+  static void BeginFrame();  // moves queued keys and text into this frame
+  static void Reset();
+  static bool HasPending();
+};
+
+}  // namespace eng

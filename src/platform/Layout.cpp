@@ -1,0 +1,271 @@
+#include "platform/Layout.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Assets.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/Log.h"
+#include "platform/ScrollArea.h"
+#include "platform/Sprite.h"
+#include "platform/Text.h"
+
+namespace eng {
+using nlohmann::json;
+
+void BuildChildrenOf(const Layout& l, Node* parent, int include_depth);
+
+namespace {
+constexpr int kMaxDepth = 48;
+constexpr int kMaxIncludeDepth = 8;
+
+std::map<std::string, std::shared_ptr<const Layout>>& Cache() {
+  static std::map<std::string, std::shared_ptr<const Layout>> c;
+  return c;
+}
+std::map<std::string, Layout::ComponentFactory>& Factories() {
+  static std::map<std::string, Layout::ComponentFactory> f;
+  return f;
+}
+
+int Depth(const json& j, int d = 0) {
+  if (d > kMaxDepth) return d;
+  int best = d;
+  if (j.is_object() || j.is_array())
+    for (auto& v : j) best = std::max(best, Depth(v, d + 1));
+  return best;
+}
+
+Vec2 V2(const json& j, Vec2 fallback) {
+  if (j.is_array() && j.size() >= 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
+  return fallback;
+}
+
+Color Col(const json& j, Color fallback) {
+  if (j.is_string()) return Color::FromHex(j.get<std::string>().c_str());
+  if (j.is_array() && j.size() >= 3) {
+    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
+  }
+  return fallback;
+}
+
+TextAlign Align(const std::string& s) {
+  static const std::map<std::string, TextAlign> m = {
+      {"upperleft", TextAlign::UpperLeft}, {"upper", TextAlign::Upper},   {"upperright", TextAlign::UpperRight},
+      {"left", TextAlign::Left},           {"center", TextAlign::Center}, {"right", TextAlign::Right},
+      {"lowerleft", TextAlign::LowerLeft}, {"lower", TextAlign::Lower},   {"lowerright", TextAlign::LowerRight}};
+  auto it = m.find(s);
+  return it == m.end() ? TextAlign::Center : it->second;
+}
+
+void Build(const json& j, Node* parent, const std::string& layout, int include_depth, Node** out_root);
+
+void ApplyNode(const json& j, Node* n, const std::string& layout, int include_depth) {
+  if (j.contains("stretch") && j["stretch"].get<bool>()) {
+    n->SetAnchors({0, 0}, {1, 1});
+    n->SetSizeDelta({0, 0});
+  }
+  if (j.contains("anchorMin") || j.contains("anchorMax")) {
+    RectData r = n->RectInfo();
+    n->SetAnchors(V2(j.value("anchorMin", json()), r.AnchorMin), V2(j.value("anchorMax", json()), r.AnchorMax));
+  }
+  if (j.contains("pivot")) n->SetPivot(V2(j["pivot"], {0.5f, 0.5f}));
+  if (j.contains("size")) n->SetSizeDelta(V2(j["size"], {0, 0}));
+  if (j.contains("pos")) n->SetAnchoredPosition(V2(j["pos"], {0, 0}));
+  if (j.contains("offsetMin")) n->SetOffsetMin(V2(j["offsetMin"], {0, 0}));
+  if (j.contains("offsetMax")) n->SetOffsetMax(V2(j["offsetMax"], {0, 0}));
+  if (j.contains("scale")) {
+    const json& s = j["scale"];
+    if (s.is_number()) {
+      float k = s.get<float>();
+      n->SetLocalScale({k, k, k});
+    } else {
+      Vec2 v = V2(s, {1, 1});
+      n->SetLocalScale({v.x, v.y, 1});
+    }
+  }
+  if (j.contains("rot")) n->SetLocalEuler({0, 0, j["rot"].get<float>()});
+  if (j.contains("alpha")) n->SetAlpha(j["alpha"].get<float>());
+  if (j.contains("clip")) n->Clip = j["clip"].get<bool>();
+  if (j.contains("tag")) n->Tag = j["tag"].get<std::string>();
+
+  if (j.contains("image")) {
+    const json& im = j["image"];
+    auto* img = n->AddComponent<Image>();
+    if (im.contains("texture")) {
+      img->SetSprite(Sprites::Texture(im["texture"].get<std::string>()));
+    } else if (im.contains("atlas") && im.contains("sprite")) {
+      auto atlas = im["atlas"].get<std::string>();
+      auto sprite = im["sprite"].get<std::string>();
+      auto s = Sprites::Get(atlas, sprite);
+      if (!s) Log::Error("layout " + layout + ": sprite " + atlas + "/" + sprite + " not found");
+      img->SetSprite(s);
+    }
+    img->SetColor(Col(im.value("color", json()), Color::White()));
+    img->RaycastTarget = im.value("raycast", true);
+    img->PreserveAspect = im.value("preserveAspect", false);
+    std::string type = im.value("type", std::string(im.contains("slice") ? "sliced" : "simple"));
+    if (type == "sliced") img->ImageType = Image::Type::Sliced;
+    if (type == "filled") img->ImageType = Image::Type::Filled;
+    if (im.contains("slice") && im["slice"].is_array() && im["slice"].size() == 4)
+      for (int i = 0; i < 4; ++i) img->Border[i] = im["slice"][i].get<float>();
+    img->FillAmount = im.value("fill", 1.0f);
+    if (im.value("native", false)) img->SetNativeSize();
+  }
+  if (j.contains("text")) {
+    const json& tj = j["text"];
+    auto* t = n->AddComponent<Text>();
+    t->SetText(tj.value("text", std::string()));
+    t->File = tj.value("file", std::string());
+    t->Key = tj.value("key", std::string());
+    t->FontSize = tj.value("size", 28.0f);
+    t->SetColor(Col(tj.value("color", json()), Color::White()));
+    t->Align = Align(tj.value("align", std::string("center")));
+    t->Bold = tj.value("bold", false);
+    t->Wrap = tj.value("wrap", false);
+    t->ShrinkToFit = tj.value("shrink", true);
+    t->Outline = Col(tj.value("outline", json()), Color::Clear());
+    t->RaycastTarget = tj.value("raycast", false);
+    if (!t->Key.empty()) {
+      auto it = Factories().find("LanguageText");
+      if (it != Factories().end()) it->second(n, tj);
+    }
+  }
+  if (j.contains("button")) {
+    const json& bj = j["button"];
+    auto* b = n->AddComponent<Button>();
+    b->ClickIndex = bj.value("click", -1);
+    b->DisabledColor = Col(bj.value("disabledColor", json()), b->DisabledColor);
+    b->PressedColor = Col(bj.value("pressedColor", json()), b->PressedColor);
+    std::string tr = bj.value("transition", std::string("tint"));
+    b->Mode = tr == "scale" ? Button::Transition::Scale : tr == "none" ? Button::Transition::None : Button::Transition::Tint;
+    b->SetInteractable(bj.value("interactable", true));
+  }
+  if (j.contains("input")) {
+    const json& ij = j["input"];
+    auto* f = n->AddComponent<InputField>();
+    f->MaxLength = ij.value("maxLength", 24);
+    f->SetText(ij.value("text", std::string()));
+  }
+  if (j.contains("include")) {
+    auto name = j["include"].get<std::string>();
+    if (include_depth >= kMaxIncludeDepth) {
+      Log::Error("layout " + layout + ": includes nested too deep at " + name);
+    } else if (auto inc = Layout::Get(name)) {
+      // The included root's own fields stay ours; its children join this node.
+      BuildChildrenOf(*inc, n, include_depth + 1);
+    }
+  }
+  if (j.contains("children") && j["children"].is_array()) {
+    for (const json& c : j["children"]) Build(c, n, layout, include_depth, nullptr);
+  }
+  // Scroll areas and game components come last, so they find their children.
+  if (j.contains("scroll")) {
+    const json& sj = j["scroll"];
+    auto* s = n->AddComponent<ScrollArea>();
+    s->Horizontal = sj.value("horizontal", true);
+    s->Vertical = sj.value("vertical", true);
+    s->ContentName = sj.value("content", std::string("Content"));
+    s->Inertia = sj.value("inertia", true);
+    if (!n->GetComponent<Image>()) {
+      auto* hit = n->AddComponent<Image>();  // an invisible surface to drag on
+      hit->SetColor(Color::Clear());
+    }
+  }
+  if (j.contains("components") && j["components"].is_array()) {
+    for (const json& c : j["components"]) {
+      auto type = c.value("type", std::string());
+      auto it = Factories().find(type);
+      if (it == Factories().end()) {
+        Log::Error("layout " + layout + ": unknown component " + type);
+        continue;
+      }
+      it->second(n, c);
+    }
+  }
+}
+
+void Build(const json& j, Node* parent, const std::string& layout, int include_depth, Node** out_root) {
+  if (!j.is_object()) {
+    Log::Error("layout " + layout + ": a node is not an object");
+    return;
+  }
+  Node* n = Node::Create(j.value("name", std::string("Node")), parent);
+  // Built inactive so that behaviours added by the game wake with a complete tree.
+  bool active = j.value("active", true);
+  n->SetActive(false);
+  try {
+    ApplyNode(j, n, layout, include_depth);
+  } catch (const json::exception& e) {
+    Log::Error("layout " + layout + ": bad value in " + n->Name() + ": " + e.what());
+  }
+  n->SetActive(active);
+  if (out_root) *out_root = n;
+}
+}  // namespace
+
+Layout::Layout() = default;
+Layout::~Layout() = default;
+
+std::shared_ptr<const Layout> Layout::Parse(const std::string& name, const std::string& text) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    Log::Error("layout " + name + " is malformed");
+    return nullptr;
+  }
+  if (Depth(j) > kMaxDepth) {
+    Log::Error("layout " + name + " is nested too deep");
+    return nullptr;
+  }
+  auto l = std::shared_ptr<Layout>(new Layout());
+  l->name_ = name;
+  l->root_ = std::make_unique<json>(std::move(j));
+  return l;
+}
+
+std::shared_ptr<const Layout> Layout::Get(const std::string& name) {
+  auto& cache = Cache();
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second;
+  Log::Info("layout: " + name);
+  std::shared_ptr<const Layout> result;
+  bool safe = !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+              name.find("..") == std::string::npos;
+  if (!safe) {
+    Log::Error("layout name refused: " + name);
+  } else if (auto text = Assets::ReadText("layouts/" + name + ".json")) {
+    result = Parse(name, *text);
+  } else {
+    Log::Error("layout " + name + " not found");
+  }
+  cache.emplace(name, result);
+  return result;
+}
+
+Node* Layout::Instantiate(Node* parent) const {
+  Node* root = nullptr;
+  // The root node of the file; stretched to the parent unless it says otherwise.
+  json r = *root_;
+  if (!r.contains("name")) r["name"] = name_;
+  Build(r, parent, name_, 0, &root);
+  return root;
+}
+
+void BuildChildrenOf(const Layout& l, Node* parent, int include_depth) {
+  const json& r = *l.root_;
+  if (r.contains("children") && r["children"].is_array())
+    for (const json& c : r["children"]) Build(c, parent, l.name_, include_depth, nullptr);
+}
+
+void Layout::RegisterComponent(const std::string& type, ComponentFactory factory) { Factories()[type] = std::move(factory); }
+
+void Layout::ClearCache() { Cache().clear(); }
+
+Node* Layout::Require(Node* root, const std::string& child, const std::string& layout_name) {
+  Node* n = root ? root->FindDeep(child) : nullptr;
+  if (!n) Log::Mine(LogLevel::Error, "layout {0} has no child {1}", layout_name, child);
+  return n;
+}
+
+}  // namespace eng

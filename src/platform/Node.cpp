@@ -1,0 +1,349 @@
+#include "platform/Node.h"
+
+#include <algorithm>
+#include <cassert>
+#include <deque>
+
+#include "platform/Engine.h"
+
+namespace eng {
+namespace {
+bool g_dirty = true;
+size_t g_live = 0;
+}  // namespace
+
+NodeRef::NodeRef(Node* node) {
+  if (node) weak_ = node->weak_from_this();
+}
+
+Node* NodeRef::Get() const {
+  auto p = weak_.lock();
+  if (!p || p->pending_destroy_) return nullptr;
+  return p.get();  // owned by its parent; the lock only proves it still exists
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Node::MarkDirty();
+  if (!node_) return;
+  if (Engine* e = Engine::Current()) e->RefreshComponent(this);
+}
+
+Node::Node(std::string name) : name_(std::move(name)) { ++g_live; }
+
+Node::~Node() {
+  --g_live;
+  // Children first (deepest first), then own components.
+  children_.clear();
+  if (Engine* e = Engine::Current()) {
+    for (auto& c : components_) e->ForgetComponent(c.get());
+  }
+  components_.clear();
+}
+
+void Node::MarkDirty() { g_dirty = true; }
+bool Node::TakeDirty() {
+  bool d = g_dirty;
+  g_dirty = false;
+  return d;
+}
+size_t Node::LiveCount() { return g_live; }
+
+std::shared_ptr<Node> Node::CreateRoot(std::string name) {
+  return std::shared_ptr<Node>(new Node(std::move(name)));
+}
+
+Node* Node::Create(std::string name, Node* parent) {
+  assert(parent && "Node::Create needs a parent; use CreateRoot for a detached tree");
+  std::shared_ptr<Node> n(new Node(std::move(name)));
+  n->parent_ = parent;
+  parent->children_.push_back(n);
+  MarkDirty();
+  return n.get();
+}
+
+std::string Node::Path() const {
+  std::string p = name_;
+  for (Node* n = parent_; n; n = n->parent_) p = n->name_ + "/" + p;
+  return p;
+}
+
+Node* Node::Find(std::string_view name) const {
+  for (auto& c : children_)
+    if (c->name_ == name && !c->pending_destroy_) return c.get();
+  return nullptr;
+}
+
+Node* Node::FindDeep(std::string_view name) const {
+  std::deque<const Node*> queue{this};
+  while (!queue.empty()) {
+    const Node* n = queue.front();
+    queue.pop_front();
+    for (auto& c : n->children_) {
+      if (c->pending_destroy_) continue;
+      if (c->name_ == name) return c.get();
+      queue.push_back(c.get());
+    }
+  }
+  return nullptr;
+}
+
+Node* Node::FindPath(std::string_view path) const {
+  const Node* n = this;
+  while (n && !path.empty()) {
+    auto slash = path.find('/');
+    auto part = path.substr(0, slash);
+    n = n->Find(part);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<Node*>(n);
+}
+
+bool Node::IsDescendantOf(const Node* other) const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n == other) return true;
+  return false;
+}
+
+void Node::SetParent(Node* parent, bool keep_world) {
+  assert(parent && "SetParent needs a parent");
+  if (parent == parent_) {
+    SetAsLastSibling();
+    return;
+  }
+  assert(!parent->IsDescendantOf(this) && "cannot parent a node under its own descendant");
+  Vec3 world = Position();
+  bool was_active = ActiveInHierarchy();
+  std::shared_ptr<Node> self = shared_from_this();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
+  }
+  parent_ = parent;
+  parent->children_.push_back(self);
+  if (keep_world) SetPosition(world);
+  bool now_active = ActiveInHierarchy();
+  if (was_active != now_active) PropagateActive(now_active);
+  MarkDirty();
+}
+
+int Node::SiblingIndex() const {
+  if (!parent_) return 0;
+  auto& sib = parent_->children_;
+  for (size_t i = 0; i < sib.size(); ++i)
+    if (sib[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void Node::SetSiblingIndex(int index) {
+  if (!parent_) return;
+  auto& sib = parent_->children_;
+  int cur = SiblingIndex();
+  if (cur < 0) return;
+  auto self = sib[cur];
+  sib.erase(sib.begin() + cur);
+  index = std::clamp(index, 0, static_cast<int>(sib.size()));
+  sib.insert(sib.begin() + index, self);
+  MarkDirty();
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Node::ActiveInHierarchy() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->active_) return false;
+  return true;
+}
+
+void Node::SetActive(bool active) {
+  if (active_ == active) return;
+  bool was = ActiveInHierarchy();
+  active_ = active;
+  bool now = ActiveInHierarchy();
+  MarkDirty();
+  if (was != now) PropagateActive(now);
+}
+
+void Node::PropagateActive(bool now_active) {
+  Engine* e = Engine::Current();
+  if (!e) return;
+  // Parents before children on enable; the same order on disable is fine for us.
+  for (auto& c : components_) e->RefreshComponent(c.get());
+  for (size_t i = 0; i < children_.size(); ++i) {
+    auto child = children_[i];  // keep alive if a hook reparents it
+    if (child->active_) child->PropagateActive(now_active);
+  }
+}
+
+void Node::Destroy() {
+  if (pending_destroy_) return;
+  pending_destroy_ = true;
+  MarkDirty();
+  if (Engine* e = Engine::Current()) {
+    e->QueueDestroy(this);
+  }
+}
+
+void Node::DestroyNow() {
+  Engine* e = Engine::Current();
+  // OnDisable / OnDestroy on the whole subtree while it is still intact.
+  std::vector<Node*> order;
+  std::deque<Node*> queue{this};
+  while (!queue.empty()) {
+    Node* n = queue.front();
+    queue.pop_front();
+    order.push_back(n);
+    n->pending_destroy_ = true;
+    for (auto& c : n->children_) queue.push_back(c.get());
+  }
+  if (e) {
+    for (Node* n : order)
+      for (auto& c : n->components_) e->ComponentDestroyed(c.get());
+  }
+  std::shared_ptr<Node> self = shared_from_this();
+  if (parent_) {
+    auto& sib = parent_->children_;
+    sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
+    parent_ = nullptr;
+  }
+  // `self` goes out of scope: the subtree is released here unless a root holder keeps it.
+}
+
+void Node::Attach(std::unique_ptr<Component> c) {
+  c->node_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  MarkDirty();
+  if (Engine* e = Engine::Current()) e->ComponentAdded(raw);
+}
+
+Vec2 Node::ParentSize() const {
+  if (!parent_) return Size();
+  return parent_->Size();
+}
+
+Vec2 Node::Size() const {
+  if (!parent_) return rect_.SizeDelta;
+  Vec2 ps = parent_->Size();
+  return {ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x) + rect_.SizeDelta.x,
+          ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y) + rect_.SizeDelta.y};
+}
+
+void Node::SetSize(Vec2 size) {
+  Vec2 ps = parent_ ? parent_->Size() : Vec2{0, 0};
+  rect_.SizeDelta = {size.x - ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x),
+                     size.y - ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y)};
+  MarkDirty();
+}
+
+Vec2 Node::AnchorReference() const {
+  if (!parent_) return {0, 0};
+  // Relative to the parent's pivot.
+  Vec2 ps = parent_->Size();
+  Vec2 ppiv = parent_->rect_.Pivot;
+  Vec2 parent_min{-ps.x * ppiv.x, -ps.y * ppiv.y};
+  Vec2 amin{parent_min.x + ps.x * rect_.AnchorMin.x, parent_min.y + ps.y * rect_.AnchorMin.y};
+  Vec2 amax{parent_min.x + ps.x * rect_.AnchorMax.x, parent_min.y + ps.y * rect_.AnchorMax.y};
+  return {Lerp(amin.x, amax.x, rect_.Pivot.x), Lerp(amin.y, amax.y, rect_.Pivot.y)};
+}
+
+Vec3 Node::LocalPosition() const {
+  Vec2 ref = AnchorReference();
+  return {ref.x + rect_.AnchoredPosition.x, ref.y + rect_.AnchoredPosition.y, z_};
+}
+
+void Node::SetLocalPosition(Vec3 p) {
+  Vec2 ref = AnchorReference();
+  rect_.AnchoredPosition = {p.x - ref.x, p.y - ref.y};
+  z_ = p.z;
+  MarkDirty();
+}
+
+Vec2 Node::OffsetMin() const {
+  Vec2 s = Size();
+  return {rect_.AnchoredPosition.x - s.x * rect_.Pivot.x, rect_.AnchoredPosition.y - s.y * rect_.Pivot.y};
+}
+
+Vec2 Node::OffsetMax() const {
+  Vec2 s = Size();
+  return {rect_.AnchoredPosition.x + s.x * (1 - rect_.Pivot.x), rect_.AnchoredPosition.y + s.y * (1 - rect_.Pivot.y)};
+}
+
+void Node::SetOffsetMin(Vec2 v) {
+  Vec2 omax = OffsetMax();
+  Vec2 ps = ParentSize();
+  if (!parent_) ps = {0, 0};
+  Vec2 size{omax.x - v.x, omax.y - v.y};
+  rect_.SizeDelta = {size.x - ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x),
+                     size.y - ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y)};
+  rect_.AnchoredPosition = {v.x + size.x * rect_.Pivot.x, v.y + size.y * rect_.Pivot.y};
+  MarkDirty();
+}
+
+void Node::SetOffsetMax(Vec2 v) {
+  Vec2 omin = OffsetMin();
+  Vec2 ps = ParentSize();
+  if (!parent_) ps = {0, 0};
+  Vec2 size{v.x - omin.x, v.y - omin.y};
+  rect_.SizeDelta = {size.x - ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x),
+                     size.y - ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y)};
+  rect_.AnchoredPosition = {omin.x + size.x * rect_.Pivot.x, omin.y + size.y * rect_.Pivot.y};
+  MarkDirty();
+}
+
+Rect Node::LocalRect() const {
+  Vec2 s = Size();
+  return {-s.x * rect_.Pivot.x, -s.y * rect_.Pivot.y, s.x, s.y};
+}
+
+float Node::HierarchyAlpha() const {
+  float a = 1;
+  for (const Node* n = this; n; n = n->parent_) a *= n->alpha_;
+  return a;
+}
+
+Affine Node::LocalToCanvas() const {
+  Vec3 lp = LocalPosition();
+  Affine local = Affine::TRS({lp.x, lp.y}, euler_.z, {scale_.x, scale_.y});
+  if (!parent_) return local;
+  return parent_->LocalToCanvas() * local;
+}
+
+Vec3 Node::Position() const {
+  Vec2 p = parent_ ? parent_->LocalToCanvas().Apply(LocalPosition().xy()) : LocalPosition().xy();
+  return {p.x, p.y, z_};
+}
+
+void Node::SetPosition(Vec3 p) {
+  if (!parent_) {
+    SetLocalPosition(p);
+    return;
+  }
+  Vec2 local = parent_->LocalToCanvas().Inverse().Apply(p.xy());
+  SetLocalPosition({local.x, local.y, p.z});
+}
+
+Node* Node::Clone(Node* new_parent) const {
+  Node* copy = Node::Create(name_, new_parent);
+  copy->Tag = Tag;
+  copy->Layer = Layer;
+  copy->active_ = active_;
+  copy->z_ = z_;
+  copy->euler_ = euler_;
+  copy->scale_ = scale_;
+  copy->rect_ = rect_;
+  copy->alpha_ = alpha_;
+  copy->Clip = Clip;
+  for (auto& c : components_) {
+    if (auto* cl = dynamic_cast<const Cloneable*>(c.get())) copy->Attach(cl->CloneComponent());
+  }
+  for (auto& ch : children_) {
+    if (!ch->pending_destroy_) ch->Clone(copy);
+  }
+  return copy;
+}
+
+}  // namespace eng

@@ -1,0 +1,242 @@
+#pragma once
+// The scene graph. A Node has a name, a parent, ordered children (drawing
+// order: later children draw on top), an active flag, a local transform, a
+// rectangle and components. Coordinates are y-up with the origin at the
+// parent's centre (for the default anchors and pivot), on a 720 x 1280 canvas.
+//
+// Rectangles follow the usual anchor model: the rect's size is
+// parent_size * (anchor_max - anchor_min) + size_delta, and the local position
+// is the anchor reference point plus the anchored position.
+//
+// Lifetime: Destroy() is deferred to the end of the frame. Hold NodeRef (weak)
+// across frames; a NodeRef reports a node that is destroyed or pending
+// destruction as dead, so nothing bound to it calls back.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace eng {
+
+class Node;
+class Component;
+
+class NodeRef {
+ public:
+  NodeRef() = default;
+  NodeRef(Node* node);  // NOLINT(google-explicit-constructor): refs are taken everywhere
+  Node* Get() const;    // null when destroyed or pending destruction
+  bool Alive() const { return Get() != nullptr; }
+  explicit operator bool() const { return Alive(); }
+  Node* operator->() const { return Get(); }
+  bool operator==(const NodeRef& o) const { return !weak_.owner_before(o.weak_) && !o.weak_.owner_before(weak_); }
+
+ private:
+  std::weak_ptr<Node> weak_;
+};
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  Node* GetNode() const { return node_; }
+  // Behaviour hooks. Update runs once per frame for enabled behaviours that are
+  // active in the hierarchy and override WantsUpdate().
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void Update() {}
+  virtual bool WantsUpdate() const { return false; }
+  // Pointer hooks; return true when the component takes the event (so the
+  // press belongs to this node).
+  virtual bool HandlesPointer() const { return false; }
+  // A drag handler takes over a press from a plain button once the pointer
+  // has moved past the drag threshold (a scroll area under a button).
+  virtual bool WantsDrag() const { return false; }
+  virtual void OnPointerDown(Vec2 canvas, Vec2 screen) {}
+  virtual void OnPointerDrag(Vec2 canvas, Vec2 screen) {}
+  virtual void OnPointerUp(Vec2 canvas, Vec2 screen, bool inside) {}
+  // A graphic takes part in hit testing when it is a raycast target.
+  virtual bool IsRaycastTarget() const { return false; }
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+
+ private:
+  friend class Node;
+  friend class Engine;
+  Node* node_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;     // OnEnable has run and OnDisable not since
+  int32_t update_slot_ = -1;
+};
+
+struct RectData {
+  Vec2 AnchorMin{0.5f, 0.5f};
+  Vec2 AnchorMax{0.5f, 0.5f};
+  Vec2 Pivot{0.5f, 0.5f};
+  Vec2 AnchoredPosition{0, 0};
+  Vec2 SizeDelta{0, 0};
+};
+
+struct Rect {
+  float x = 0, y = 0, w = 0, h = 0;  // x, y = bottom-left corner
+  bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
+};
+
+class Node : public std::enable_shared_from_this<Node> {
+ public:
+  // Creates a node under `parent` (appended last). The parent owns it.
+  static Node* Create(std::string name, Node* parent);
+  // A detached root (screens and tests); the returned pointer owns it.
+  static std::shared_ptr<Node> CreateRoot(std::string name);
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  // Identity.
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  std::string Path() const;  // "Root/Panel/Button" for messages
+  std::string Tag;
+  int Layer = 0;
+
+  // Hierarchy.
+  Node* Parent() const { return parent_; }
+  size_t ChildCount() const { return children_.size(); }
+  Node* Child(size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+  const std::vector<std::shared_ptr<Node>>& Children() const { return children_; }
+  Node* Find(std::string_view name) const;       // direct child
+  Node* FindDeep(std::string_view name) const;   // any descendant, breadth first
+  Node* FindPath(std::string_view path) const;   // "a/b/c" of children
+  // Moves this node under `parent` (last). With keep_world the canvas position stays.
+  void SetParent(Node* parent, bool keep_world = false);
+  int SiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  bool IsDescendantOf(const Node* other) const;
+
+  // Activity.
+  bool ActiveSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  void SetActive(bool active);
+
+  // Deferred destruction (end of frame). Safe to call twice.
+  void Destroy();
+  bool PendingDestroy() const { return pending_destroy_; }
+
+  // Transform (local). Position z is kept but not drawn; rotation is euler
+  // degrees, only z is drawn.
+  Vec3 LocalPosition() const;
+  void SetLocalPosition(Vec3 p);
+  Vec3 LocalEuler() const { return euler_; }
+  void SetLocalEuler(Vec3 e) { euler_ = e; MarkDirty(); }
+  Vec3 LocalScale() const { return scale_; }
+  void SetLocalScale(Vec3 s) { scale_ = s; MarkDirty(); }
+  // Canvas ("world") position of the pivot, and setting it.
+  Vec3 Position() const;
+  void SetPosition(Vec3 p);
+  Affine LocalToCanvas() const;
+
+  // Rectangle.
+  const RectData& RectInfo() const { return rect_; }
+  Vec2 AnchoredPosition() const { return rect_.AnchoredPosition; }
+  void SetAnchoredPosition(Vec2 p) { rect_.AnchoredPosition = p; MarkDirty(); }
+  Vec2 SizeDelta() const { return rect_.SizeDelta; }
+  void SetSizeDelta(Vec2 s) { rect_.SizeDelta = s; MarkDirty(); }
+  void SetAnchors(Vec2 min, Vec2 max) { rect_.AnchorMin = min; rect_.AnchorMax = max; MarkDirty(); }
+  void SetPivot(Vec2 pivot) { rect_.Pivot = pivot; MarkDirty(); }
+  // offsetMin = lower-left corner relative to the lower-left anchor; offsetMax likewise upper-right.
+  Vec2 OffsetMin() const;
+  Vec2 OffsetMax() const;
+  void SetOffsetMin(Vec2 v);
+  void SetOffsetMax(Vec2 v);
+  Vec2 Size() const;          // the rect's actual size
+  void SetSize(Vec2 size);    // sets size_delta so the actual size becomes `size`
+  Rect LocalRect() const;     // relative to this node's pivot
+  // Clips drawing and hit tests of the descendants to this rect.
+  bool Clip = false;
+  // Multiplies the alpha of this node and its descendants.
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = a; MarkDirty(); }
+  float HierarchyAlpha() const;
+
+  // Components.
+  template <typename T, typename... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = c.get();
+    Attach(std::move(c));
+    return raw;
+  }
+  template <typename T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <typename T>
+  T* GetComponentInChildren(bool include_inactive = false) const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_) {
+      if (!include_inactive && !ch->active_) continue;
+      if (auto* t = ch->GetComponentInChildren<T>(include_inactive)) return t;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool include_inactive = true) const {
+    if (auto* t = GetComponent<T>()) out.push_back(t);
+    for (auto& ch : children_)
+      if (include_inactive || ch->active_) ch->GetComponentsInChildren<T>(out, include_inactive);
+  }
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // A deep copy of this node (components that support cloning are copied).
+  Node* Clone(Node* new_parent) const;
+
+  // Set whenever something visible changes; the window loop redraws only then.
+  static void MarkDirty();
+  static bool TakeDirty();
+  static size_t LiveCount();
+
+ private:
+  explicit Node(std::string name);
+  void Attach(std::unique_ptr<Component> c);
+  void PropagateActive(bool now_active);
+  void DestroyNow();  // engine: detach and release
+  Vec2 ParentSize() const;
+  Vec2 AnchorReference() const;
+  friend class Engine;
+  friend class NodeRef;
+
+  std::string name_;
+  Node* parent_ = nullptr;
+  std::vector<std::shared_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool active_ = true;
+  bool pending_destroy_ = false;
+  float z_ = 0;
+  Vec3 euler_{0, 0, 0};
+  Vec3 scale_{1, 1, 1};
+  RectData rect_;
+  float alpha_ = 1;
+};
+
+// Components that can be copied by Node::Clone implement this.
+class Cloneable {
+ public:
+  virtual ~Cloneable() = default;
+  virtual std::unique_ptr<Component> CloneComponent() const = 0;
+};
+
+}  // namespace eng

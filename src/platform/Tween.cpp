@@ -1,0 +1,258 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+struct Registry {
+  std::vector<std::shared_ptr<TweenState>> active;
+  std::vector<std::shared_ptr<TweenState>> incoming;  // created while stepping
+  bool stepping = false;
+  uint64_t next_id = 1;
+};
+Registry& R() {
+  static Registry r;
+  return r;
+}
+
+Vec3 Current(const TweenState& s, Node* n) {
+  switch (s.Kind) {
+    case TweenKind::Move: return n->Position();
+    case TweenKind::LocalMove: return n->LocalPosition();
+    case TweenKind::AnchorMove: {
+      Vec2 a = n->AnchoredPosition();
+      return {a.x, a.y, 0};
+    }
+    case TweenKind::Rotate: return n->LocalEuler();
+    case TweenKind::Scale: return n->LocalScale();
+    case TweenKind::Fade: return {n->Alpha(), 0, 0};
+    default: return {};
+  }
+}
+
+void Apply(TweenState& s, float k) {
+  if (s.Kind == TweenKind::Delay) return;
+  if (s.Kind == TweenKind::Float) {
+    if (s.Setter) s.Setter(Lerp(s.From.x, s.To.x, k));
+    return;
+  }
+  Node* n = s.Target.Get();
+  if (!n) return;
+  Vec3 v = Lerp(s.From, s.To, k);
+  switch (s.Kind) {
+    case TweenKind::Move: n->SetPosition(v); break;
+    case TweenKind::LocalMove: n->SetLocalPosition(v); break;
+    case TweenKind::AnchorMove: n->SetAnchoredPosition({v.x, v.y}); break;
+    case TweenKind::Rotate: n->SetLocalEuler(v); break;
+    case TweenKind::Scale: n->SetLocalScale(v); break;
+    case TweenKind::Fade: n->SetAlpha(v.x); break;
+    default: break;
+  }
+}
+
+void Start(TweenState& s) {
+  s.Started = true;
+  if (!s.FromSet && s.Kind != TweenKind::Float && s.Kind != TweenKind::Delay) {
+    if (Node* n = s.Target.Get()) s.From = Current(s, n);
+  }
+  if (s.OnStart) {
+    auto f = s.OnStart;
+    f();
+  }
+}
+
+void Finish(TweenState& s, bool run_complete) {
+  if (s.Finished) return;
+  s.Finished = true;
+  if (run_complete) {
+    if (!s.Started) Start(s);
+    Apply(s, 1.0f);
+    if (s.OnComplete) {
+      auto f = std::move(s.OnComplete);
+      f();
+    }
+  }
+}
+
+bool Dead(const TweenState& s) { return s.Bound && !s.Target.Alive(); }
+}  // namespace
+
+TweenHandle& TweenHandle::SetDelay(float d) {
+  if (s_) s_->Delay = d;
+  return *this;
+}
+TweenHandle& TweenHandle::SetEase(Ease e) {
+  if (s_) s_->Curve = e;
+  return *this;
+}
+TweenHandle& TweenHandle::SetRealtime(bool on) {
+  if (s_) s_->Realtime = on;
+  return *this;
+}
+TweenHandle& TweenHandle::From(Vec3 from) {
+  if (s_) {
+    s_->From = from;
+    s_->FromSet = true;
+  }
+  return *this;
+}
+TweenHandle& TweenHandle::From(float from) { return From(Vec3{from, 0, 0}); }
+TweenHandle& TweenHandle::OnStart(std::function<void()> f) {
+  if (s_) s_->OnStart = std::move(f);
+  return *this;
+}
+TweenHandle& TweenHandle::OnComplete(std::function<void()> f) {
+  if (s_) s_->OnComplete = std::move(f);
+  return *this;
+}
+TweenHandle& TweenHandle::Bind(Node* node) {
+  if (s_) {
+    s_->Target = node;
+    s_->Bound = node != nullptr;
+  }
+  return *this;
+}
+bool TweenHandle::Active() const { return s_ && !s_->Finished && !Dead(*s_); }
+void TweenHandle::Kill(bool complete) {
+  if (!s_ || s_->Finished) return;
+  if (Dead(*s_)) {
+    s_->Finished = true;
+    return;
+  }
+  Finish(*s_, complete);
+}
+
+TweenHandle Tweens::Add(std::shared_ptr<TweenState> s) {
+  auto& r = R();
+  s->Id = r.next_id++;
+  if (r.stepping) {
+    r.incoming.push_back(s);
+  } else {
+    r.active.push_back(s);
+  }
+  return TweenHandle(std::move(s));
+}
+
+namespace {
+std::shared_ptr<TweenState> Make(TweenKind kind, Node* n, Vec3 to, float duration) {
+  auto s = std::make_shared<TweenState>();
+  s->Kind = kind;
+  s->Target = n;
+  s->Bound = n != nullptr;
+  s->To = to;
+  s->Duration = duration;
+  return s;
+}
+}  // namespace
+
+TweenHandle Tweens::Move(Node* n, Vec3 t, float d) { return Add(Make(TweenKind::Move, n, t, d)); }
+TweenHandle Tweens::LocalMove(Node* n, Vec3 t, float d) { return Add(Make(TweenKind::LocalMove, n, t, d)); }
+TweenHandle Tweens::AnchorMove(Node* n, Vec2 t, float d) { return Add(Make(TweenKind::AnchorMove, n, {t.x, t.y, 0}, d)); }
+TweenHandle Tweens::AnchorMoveX(Node* n, float x, float d) {
+  Vec2 cur = n ? n->AnchoredPosition() : Vec2{};
+  auto s = Make(TweenKind::AnchorMove, n, {x, cur.y, 0}, d);
+  // Keep the y the node has when the tween starts.
+  auto raw = s.get();
+  s->OnStart = [raw] {
+    if (Node* node = raw->Target.Get()) raw->To.y = raw->From.y = node->AnchoredPosition().y;
+  };
+  return Add(std::move(s));
+}
+TweenHandle Tweens::AnchorMoveY(Node* n, float y, float d) {
+  Vec2 cur = n ? n->AnchoredPosition() : Vec2{};
+  auto s = Make(TweenKind::AnchorMove, n, {cur.x, y, 0}, d);
+  auto raw = s.get();
+  s->OnStart = [raw] {
+    if (Node* node = raw->Target.Get()) raw->To.x = raw->From.x = node->AnchoredPosition().x;
+  };
+  return Add(std::move(s));
+}
+TweenHandle Tweens::Rotate(Node* n, Vec3 t, float d) { return Add(Make(TweenKind::Rotate, n, t, d)); }
+TweenHandle Tweens::Scale(Node* n, Vec3 t, float d) { return Add(Make(TweenKind::Scale, n, t, d)); }
+TweenHandle Tweens::Fade(Node* n, float a, float d) { return Add(Make(TweenKind::Fade, n, {a, 0, 0}, d)); }
+TweenHandle Tweens::Float(float from, float to, float d, std::function<void(float)> setter) {
+  auto s = Make(TweenKind::Float, nullptr, {to, 0, 0}, d);
+  s->From = {from, 0, 0};
+  s->FromSet = true;
+  s->Setter = std::move(setter);
+  s->Curve = Ease::Linear;
+  return Add(std::move(s));
+}
+TweenHandle Tweens::Delay(Node* bind, float seconds) {
+  auto s = Make(TweenKind::Delay, bind, {}, 0);
+  s->Delay = seconds;
+  return Add(std::move(s));
+}
+
+int Tweens::KillAll(Node* n, bool complete) {
+  if (!n) return 0;
+  auto& r = R();
+  NodeRef ref(n);
+  int count = 0;
+  auto kill_in = [&](std::vector<std::shared_ptr<TweenState>>& list) {
+    // Copy: completion callbacks may add or kill tweens.
+    auto copy = list;
+    for (auto& s : copy) {
+      if (!s->Finished && s->Bound && s->Target == ref && s->Kind != TweenKind::Delay) {
+        Finish(*s, complete);
+        ++count;
+      }
+    }
+  };
+  kill_in(r.active);
+  kill_in(r.incoming);
+  return count;
+}
+
+size_t Tweens::ActiveCount() {
+  auto& r = R();
+  size_t n = 0;
+  for (auto& s : r.active)
+    if (!s->Finished && !Dead(*s)) ++n;
+  for (auto& s : r.incoming)
+    if (!s->Finished && !Dead(*s)) ++n;
+  return n;
+}
+
+bool Tweens::AnyRunning() { return ActiveCount() > 0; }
+
+void Tweens::Step(float scaled_dt, float real_dt) {
+  auto& r = R();
+  r.stepping = true;
+  for (size_t i = 0; i < r.active.size(); ++i) {
+    std::shared_ptr<TweenState> s = r.active[i];
+    if (s->Finished) continue;
+    if (Dead(*s)) {
+      s->Finished = true;
+      continue;
+    }
+    s->Elapsed += s->Realtime ? real_dt : scaled_dt;
+    if (s->Elapsed < s->Delay) continue;
+    if (!s->Started) {
+      Start(*s);
+      if (s->Finished || Dead(*s)) continue;
+    }
+    double t = s->Duration > 0 ? (s->Elapsed - s->Delay) / s->Duration : 1.0;
+    // Tiny float error must not leave a tween one frame short.
+    if (t >= 1.0 - 1e-6) {
+      Finish(*s, true);
+    } else {
+      Apply(*s, Evaluate(s->Curve, static_cast<float>(t)));
+    }
+  }
+  r.stepping = false;
+  r.active.erase(std::remove_if(r.active.begin(), r.active.end(), [](auto& s) { return s->Finished || Dead(*s); }),
+                 r.active.end());
+  for (auto& s : r.incoming)
+    if (!s->Finished) r.active.push_back(std::move(s));
+  r.incoming.clear();
+}
+
+void Tweens::Reset() {
+  auto& r = R();
+  r.active.clear();
+  r.incoming.clear();
+  r.stepping = false;
+}
+
+}  // namespace eng

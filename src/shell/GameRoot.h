@@ -1,0 +1,41 @@
+#pragma once
+// The application root: the start-up sequence, the two audio channels, the
+// lifecycle (pause, resume, quit) and the run-time flags. One per run.
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+class GameRoot {
+ public:
+  static GameRoot* Instance();
+  static void DestroyInstance();
+  // Creates the root for this engine run and subscribes to its lifecycle.
+  static GameRoot* Create(eng::Engine* engine);
+
+  // Runs the start-up sequence and switches to the lobby.
+  void StartUp();
+
+  void PlayOneShot(const std::string& sound);
+  void PlayMusicControl(const std::string& sound);
+  void PlayMusic();
+  void PauseMusic();
+  // Saves the records named in `type` (all when empty) and flushes the store.
+  void DataSave(const std::string& type = "");
+  // The daily reset; true when a new day started.
+  bool IsNewDay();
+
+  void OnApplicationPause(bool paused);
+  void OnApplicationQuit();
+
+  bool ShowFullAd = false;
+  bool ShowLocalFullAd = false;
+
+  // How many times DataSave ran (tests read it).
+  int SaveCount = 0;
+
+ private:
+  explicit GameRoot(eng::Engine* engine);
+  eng::Engine* engine_;
+};

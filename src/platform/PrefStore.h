@@ -36,7 +36,7 @@ class PrefStore {
   // Commits the buffered writes in one transaction; false (and a log line) on failure.
   bool Flush();
   size_t PendingCount() const { return pending_.size(); }
-  const std::string& Path() const { return path_; }
+  const std::string& Path() const { return path_; }  // the database file, or ":memory:"
 
  private:
   PrefStore() = default;

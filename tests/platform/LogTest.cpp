@@ -14,8 +14,14 @@ using eng::LogLevel;
 
 class LogTest : public ::testing::Test {
  protected:
-  void SetUp() override { Log::SetEcho(false); }
-  void TearDown() override { Log::SetEcho(true); }
+  void SetUp() override {
+    saved_echo_ = Log::Echo();
+    Log::SetEcho(false);
+  }
+  void TearDown() override { Log::SetEcho(saved_echo_); }
+
+ private:
+  bool saved_echo_ = true;
 };
 
 TEST_F(LogTest, CapturesNestAndOuterOnesSeeEverything) {

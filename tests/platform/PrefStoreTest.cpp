@@ -163,9 +163,10 @@ TEST_F(PrefStoreTest, FailedFlushKeepsPendingValues) {
   store->SetString("name", "Bo");
   {
     eng::LogCapture capture;
+    const bool echo = eng::Log::Echo();
     eng::Log::SetEcho(false);
     EXPECT_FALSE(store->Flush());
-    eng::Log::SetEcho(true);
+    eng::Log::SetEcho(echo);
     EXPECT_TRUE(capture.Contains(eng::LogLevel::Error, "flush")) << (capture.Lines().empty() ? "" : capture.Lines()[0].Text);
   }
   EXPECT_EQ(store->PendingCount(), 2u);

@@ -20,9 +20,11 @@ std::string_view Trim(std::string_view text) {
 template <typename T>
 T ParseInteger(std::string_view original, const char* type_name) {
   std::string_view text = Trim(original);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  // from_chars takes "-" itself but would accept "+-5" after the strip above.
-  if (text.size() > 1 && text.front() == '-' && (text[1] == '+' || text[1] == '-')) text = {};
+  // from_chars takes a "-" but no "+"; strip one "+" that a sign does not follow.
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text = {};
+  }
   T value{};
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {
@@ -133,7 +135,10 @@ bool ExtensionHelper::ParseBool(std::string_view original) {
 
 float ExtensionHelper::ParseFloat(std::string_view original) {
   std::string_view text = Trim(original);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') {
+    text.remove_prefix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text = {};
+  }
   float value = 0;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) {

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the components layouts may name in "components": [{"type": ...}].
+void RegisterPresentationComponents();

@@ -13,8 +13,18 @@ add_custom_command(
   COMMENT "Copying hand-written assets")
 set(BJ_ASSET_OUTPUTS ${BJ_ASSET_STAMP})
 
+set(BJ_GENERATED_ASSET_OUTPUTS "")
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
 endif()
 
-add_custom_target(assets ALL DEPENDS ${BJ_ASSET_OUTPUTS} ${BJ_GENERATED_ASSET_OUTPUTS})
+# The generated files are made by rules of the tools/ directory; Makefile
+# generators only see such rules through a target of that directory.
+add_custom_target(assets ALL DEPENDS ${BJ_ASSET_OUTPUTS})
+if(TARGET bj_generated_assets)
+  add_dependencies(assets bj_generated_assets)
+endif()
+# Sheets show what the build generated, so they come after it.
+if(TARGET sheets)
+  add_dependencies(sheets assets)
+endif()

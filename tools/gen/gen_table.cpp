@@ -1,0 +1,114 @@
+// Table background of one room: felt in the room's colour with grain and a
+// vignette, the printed payout arc, and a calm centre where the cards go.
+// Usage: bj_gen_table <Textures/GameScreen dir> <room 0..5>
+#include "art/Canvas.h"
+#include "art/Draw.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr double kW = 720;
+constexpr double kH = 1280;
+
+// Glyphs one by one along a circle arc centred on (cx, cy), text centred
+// at the top of the arc (angle -pi/2), reading left to right.
+void arcText(cairo_t* cr, const std::string& text, double cx, double cy, double radius, double size, double spacing) {
+    double total = 0;
+    for (char ch : text) total += draw::measure(cr, std::string(1, ch), size, true).advance + spacing;
+    total -= spacing;
+    // The arc runs under the text, so the glyphs face the centre of the table
+    // when the circle centre is above them.
+    double angle = M_PI / 2 + total / 2 / radius;
+    for (char ch : text) {
+        std::string s(1, ch);
+        double adv = draw::measure(cr, s, size, true).advance;
+        double a = angle - adv / 2 / radius;
+        cairo_save(cr);
+        cairo_translate(cr, cx + radius * std::cos(a), cy + radius * std::sin(a));
+        cairo_rotate(cr, a - M_PI / 2);
+        cairo_move_to(cr, -adv / 2, 0);
+        cairo_text_path(cr, s.c_str());
+        cairo_restore(cr);
+        angle -= (adv + spacing) / radius;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <Textures/GameScreen dir> <room 0..5>\n", argv[0]);
+        return 2;
+    }
+    const int room = std::atoi(argv[2]);
+    if (room < 0 || room > 5) return 2;
+    const Rgb theme = pal::kRoom[room];
+    // The felt is a deep shade of the room colour; the tint stays legible
+    // without shouting under the cards.
+    const Rgb felt = mix(darker(theme, 0.52), hex(0x203040), room == 5 ? 0.05 : 0.12);
+    Canvas canvas(kW, kH);
+    cairo_t* cr = canvas.cr();
+    draw::radialGradient(cr, kW / 2, kH * 0.46, kH * 0.72, lighter(felt, 0.1), darker(felt, 0.55));
+    cairo_paint(cr);
+    // A soft light pool over the play area.
+    cairo_pattern_t* pool = cairo_pattern_create_radial(kW / 2, kH * 0.45, 0, kW / 2, kH * 0.45, kW * 0.75);
+    cairo_pattern_add_color_stop_rgba(pool, 0, 1, 1, 1, 0.10);
+    cairo_pattern_add_color_stop_rgba(pool, 1, 1, 1, 1, 0.0);
+    cairo_set_source(cr, pool);
+    cairo_paint(cr);
+    cairo_pattern_destroy(pool);
+
+    // Padded rail along the top, where the dealer sits.
+    cairo_rectangle(cr, 0, 0, kW, 40);
+    draw::verticalGradient(cr, 0, 40, hex(0x1A0F0A), hex(0x3A2418));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 40, kW, 3);
+    draw::goldSource(cr, 40, 43);
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, 43, kW, 24);
+    cairo_pattern_t* shade = cairo_pattern_create_linear(0, 43, 0, 70);
+    cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.45);
+    cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
+    cairo_set_source(cr, shade);
+    cairo_fill(cr);
+    cairo_pattern_destroy(shade);
+
+    // Printed lines and payout text on an arc between dealer and player.
+    const double cx = kW / 2, cy = -260, r_text = 1000;
+    const Rgb print = lighter(theme, 0.55);
+    for (double r : {r_text - 40, r_text + 26}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, M_PI / 2 - 0.36, M_PI / 2 + 0.36);
+        cairo_set_line_width(cr, 2.5);
+        draw::setColor(cr, print, 0.4);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    arcText(cr, "BLACKJACK PAYS 3 TO 2", cx, cy, r_text, 30, 3);
+    draw::setColor(cr, print, 0.55);
+    cairo_fill(cr);
+    // Small spade marks at the ends of the text.
+    for (int side = -1; side <= 1; side += 2) {
+        double a = M_PI / 2 + side * 0.3;
+        cairo_new_path(cr);
+        draw::suitPath(cr, draw::Suit::Spade, cx + (r_text - 8) * std::cos(a), cy + (r_text - 8) * std::sin(a), 22);
+        draw::setColor(cr, print, 0.45);
+        cairo_fill(cr);
+    }
+
+    // Vignette darkens the corners.
+    cairo_pattern_t* v = cairo_pattern_create_radial(kW / 2, kH / 2, kH * 0.3, kW / 2, kH / 2, kH * 0.75);
+    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
+    cairo_set_source(cr, v);
+    cairo_paint(cr);
+    cairo_pattern_destroy(v);
+
+    draw::addNoise(canvas, 3.0, 0xFE17ull + room);
+    canvas.save(std::string(argv[1]) + "/bg_table" + std::to_string(room) + ".png");
+    return 0;
+}

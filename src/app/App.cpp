@@ -1,0 +1,115 @@
+#include "app/App.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/GameWorld.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+#if __has_include("platform/sdl/SdlPlatform.h")
+#include "platform/sdl/SdlPlatform.h"
+#define BJ_HAVE_SDL 1
+#endif
+#if __has_include("app/AutoPlayer.h")
+#include "app/AutoPlayer.h"
+#define BJ_HAVE_AUTOPLAY 1
+#endif
+
+namespace fs = std::filesystem;
+
+std::string DefaultDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  fs::path base;
+  if (xdg && *xdg) {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    base = fs::path(home) / ".local" / "share";
+  } else {
+    base = fs::current_path();
+  }
+  return (base / "brightfelt" / "blackjack").string();
+}
+
+std::string DefaultAssetsDir(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) exe = fs::absolute(argv0 ? argv0 : "blackjack", ec);
+  return (exe.parent_path() / "assets").string();
+}
+
+int RunApp(const Options& options, const char* argv0) {
+  std::string assets = options.AssetsDir.empty() ? DefaultAssetsDir(argv0) : options.AssetsDir;
+  if (!fs::is_directory(assets)) {
+    std::fprintf(stderr, "blackjack: asset folder not found: %s\n", assets.c_str());
+    return 1;
+  }
+
+#ifdef BJ_HAVE_AUTOPLAY
+  if (options.Autoplay >= 0) return RunAutoplay(options, assets);
+#else
+  if (options.Autoplay >= 0) {
+    std::fprintf(stderr, "blackjack: automated play is not part of this build\n");
+    return 2;
+  }
+#endif
+
+  std::string data_dir = options.DataDir.empty() ? DefaultDataDir() : options.DataDir;
+  std::string error;
+  auto prefs = eng::PrefStore::OpenFile(data_dir, &error);
+  if (!prefs) {
+    std::fprintf(stderr, "blackjack: cannot use the data folder %s: %s\n", data_dir.c_str(), error.c_str());
+    return 1;
+  }
+
+  eng::PlatformOptions po;
+  po.AssetsDir = assets;
+  po.WindowWidth = options.WindowWidth;
+  po.WindowHeight = options.WindowHeight;
+  po.Fullscreen = options.Fullscreen;
+  po.ScreenshotFile = options.ScreenshotFile;
+  po.ScreenshotAfter = options.ScreenshotAfter;
+  po.FixedStep = options.Dt;
+  po.LanguageOverride = options.Language;
+
+  std::unique_ptr<eng::IPlatform> platform;
+  if (options.Headless) {
+    platform = std::make_unique<eng::HeadlessPlatform>();
+  } else {
+#ifdef BJ_HAVE_SDL
+    platform = std::make_unique<eng::SdlPlatform>();
+#else
+    std::fprintf(stderr, "blackjack: this build has no window support; use --headless\n");
+    return 1;
+#endif
+  }
+  if (!platform->Init(po, &error)) {
+    std::fprintf(stderr, "blackjack: %s\n", error.c_str());
+    return 1;
+  }
+  if (options.Language.empty()) {
+    // The device language decides.
+  }
+
+  int exit_code = 0;
+  {
+    GameWorld::Setup setup;
+    setup.AssetsDir = assets;
+    setup.Seed = options.Seed;
+    GameWorld world(*platform, std::move(prefs), setup);
+    world.Start();
+    int64_t frames = 0;
+    while (world.Step()) {
+      ++frames;
+      if (options.Frames >= 0 && frames >= options.Frames) {
+        world.Quit();
+        break;
+      }
+    }
+    world.Prefs().Flush();
+  }
+  platform->Shutdown();
+  return exit_code;
+}

@@ -1,0 +1,116 @@
+#include "app/GameWorld.h"
+
+#include "platform/Ads.h"
+#include "platform/Assets.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Services.h"
+#include "platform/Sprite.h"
+#include "shell/GameRoot.h"
+#include "shell/GameSingletons.h"
+#include "shell/Res.h"
+#include "shell/RootHooks.h"
+
+#if __has_include("platform/LocalAdMediation.h")
+#include "platform/LocalAdMediation.h"
+#define BJ_HAVE_LOCAL_ADS 1
+#endif
+#if __has_include("shell/ShellComponents.h")
+#include "shell/ShellComponents.h"
+#define BJ_HAVE_SHELL_COMPONENTS 1
+#endif
+#if __has_include("presentation/PresentationComponents.h")
+#include "presentation/PresentationComponents.h"
+#define BJ_HAVE_PRESENTATION_COMPONENTS 1
+#endif
+#if __has_include("shell/MenuScreen.h")
+#include "shell/MenuScreen.h"
+#define BJ_HAVE_MENU 1
+#endif
+#if __has_include("table/NewMainScreen.h")
+#include "table/NewMainScreen.h"
+#define BJ_HAVE_TABLE_SCREEN 1
+#endif
+#include "app/DemoScreen.h"
+
+void ResetWorldState() {
+  GameRoot::DestroyInstance();
+  ResetGameSingletons();
+  Res::Reset();
+  RootHooks::Reset();
+  eng::Layout::ClearCache();
+}
+
+void RegisterScreens(eng::Engine& engine) {
+#ifdef BJ_HAVE_MENU
+  engine.RegisterScreen("Menu", [](eng::Node* root) { CreateMenuScreen(root); });
+#else
+  engine.RegisterScreen("Menu", [](eng::Node* root) { CreateDemoScreen(root); });
+#endif
+#ifdef BJ_HAVE_TABLE_SCREEN
+  engine.RegisterScreen("NewMain", [](eng::Node* root) { CreateNewMainScreen(root); });
+#else
+  engine.RegisterScreen("NewMain", [](eng::Node* root) { CreateDemoScreen(root); });
+#endif
+}
+
+GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> prefs, const Setup& setup)
+    : platform_(platform), prefs_(std::move(prefs)) {
+  ResetWorldState();
+  eng::Assets::SetRoot(setup.AssetsDir);
+  if (setup.Seed) {
+    eng::Random::Seed(*setup.Seed);
+  } else {
+    eng::Random::SeedFromEntropy();
+  }
+  http_ = std::make_unique<eng::HttpClient>();
+  eng::Services::SetPrefs(prefs_.get());
+  eng::Services::SetHttp(http_.get());
+  eng::Services::SetDevice(&platform_.GetDevice());
+  eng::Services::SetAudio(&platform_.GetAudio());
+  eng::IAdMediation* ads = setup.Ads;
+#ifdef BJ_HAVE_LOCAL_ADS
+  if (!ads) {
+    own_ads_ = std::make_unique<eng::LocalAdMediation>();
+    ads = own_ads_.get();
+  }
+#endif
+  eng::Services::SetAds(ads);
+  engine_ = std::make_unique<eng::Engine>();
+#ifdef BJ_HAVE_SHELL_COMPONENTS
+  RegisterShellComponents();
+#endif
+#ifdef BJ_HAVE_PRESENTATION_COMPONENTS
+  RegisterPresentationComponents();
+#endif
+  RegisterScreens(*engine_);
+  GameRoot::Create(engine_.get());
+}
+
+GameWorld::~GameWorld() {
+  engine_.reset();
+  ResetWorldState();
+  eng::Services::Clear();
+  http_.reset();
+}
+
+void GameWorld::Start() { GameRoot::Instance()->StartUp(); }
+
+bool GameWorld::Step() {
+  if (quit_) return false;
+  if (!platform_.PumpEvents(*engine_)) {
+    quit_ = true;
+    return false;
+  }
+  float dt = platform_.WaitFrame(*engine_);
+  engine_->Frame(dt);
+  platform_.Present(*engine_);
+  return true;
+}
+
+void GameWorld::Quit() {
+  if (quit_) return;
+  quit_ = true;
+  engine_->NotifyQuit();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The command line of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct Options {
+  bool Help = false;
+  bool Version = false;
+  bool Headless = false;
+  std::string DataDir;           // empty: the user's data folder
+  std::string AssetsDir;         // empty: "assets" beside the executable
+  int64_t Frames = -1;           // run this many frames, then quit as closing the window does
+  std::optional<uint64_t> Seed;
+  int WindowWidth = 540;
+  int WindowHeight = 960;
+  bool Fullscreen = false;
+  std::string ScreenshotFile;
+  float ScreenshotAfter = 2.0f;
+  std::string Language;          // overrides the device language ("German")
+  // Automated play.
+  int64_t Autoplay = -1;         // rounds; -1 = off
+  int Decks = 0;                 // 0 = keep the setting
+  bool H17 = false;
+  bool Surrender = false;
+  bool Insurance = false;
+  int Room = 0;
+  int64_t Bet = -1;              // -1 = the room's minimum
+  int64_t Chips = 1'000'000'000'000LL;
+  bool ChipsGiven = false;
+  float Dt = 1.0f / 60;
+  bool Quiet = false;            // no progress line
+};
+
+// Parses argv. On error returns nullopt and sets `error` to a one-line message.
+std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
+std::string UsageText();

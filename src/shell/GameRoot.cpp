@@ -1,0 +1,169 @@
+#include "shell/GameRoot.h"
+
+#include <charconv>
+#include <memory>
+
+#include "data/CommonSetting.h"
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "data/XmlConfigManager.h"
+#include "platform/Ads.h"
+#include "platform/Audio.h"
+#include "platform/DateTime.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
+#include "progress/Tombstone.h"
+#include "shell/Res.h"
+#include "shell/RootHooks.h"
+
+#if __has_include("table/NewGamePage.h")
+#include "table/NewGamePage.h"
+#include "table/Player.h"
+#define BJ_HAVE_TABLE 1
+#endif
+
+namespace {
+std::unique_ptr<GameRoot>& Slot() {
+  static std::unique_ptr<GameRoot> root;
+  return root;
+}
+constexpr const char* kPauseKey = "GamePuaseTime";  // spelling is part of the stored keys
+constexpr int64_t kResumeRestartTicks = eng::DateTime::TicksPerMinute;
+}  // namespace
+
+GameRoot* GameRoot::Instance() { return Slot().get(); }
+void GameRoot::DestroyInstance() { Slot().reset(); }
+
+GameRoot::GameRoot(eng::Engine* engine) : engine_(engine) {}
+
+GameRoot* GameRoot::Create(eng::Engine* engine) {
+  Slot().reset(new GameRoot(engine));
+  GameRoot* root = Slot().get();
+  if (engine) {
+    engine->AddPauseListener([](bool paused) {
+      if (GameRoot* r = GameRoot::Instance()) r->OnApplicationPause(paused);
+    });
+    engine->AddQuitListener([] {
+      if (GameRoot* r = GameRoot::Instance()) r->OnApplicationQuit();
+    });
+  }
+  return root;
+}
+
+void GameRoot::StartUp() {
+  // Configuration first: it touches the player and settings records, which load themselves.
+  XmlConfigManager::Instance()->Init();
+  Res::Init();
+  PlayMusic();
+  IsNewDay();
+  CommonSetting::Instance()->LaunchCount += 1;
+  PlayerData::Instance()->LaunchCountForVetch += 1;
+  GameData* game = GameData::Instance();
+  if (game->IsContinue) {
+    // The previous run ended during a round: its stake is lost.
+    Tombstone::Instance()->AddChips(-game->QuitAndBetAmout, "lastbet");
+    Tombstone::Instance()->StaticsAddLost(1);
+    game->IsContinue = false;
+  }
+  RootHooks::Get().StartServices();
+  if (engine_) engine_->LoadScreen("Menu");
+}
+
+void GameRoot::PlayOneShot(const std::string& sound) {
+  if (!CommonSetting::Instance()->IsSound) return;
+  eng::IAudio* audio = eng::Services::Audio();
+  if (!audio || !audio->HasClip(sound)) {
+    eng::Log::Error("lost sound: " + sound);
+    return;
+  }
+  audio->PlayEffect(sound);
+}
+
+void GameRoot::PlayMusicControl(const std::string& sound) {
+  if (eng::IAudio* audio = eng::Services::Audio()) {
+    if (audio->MusicClip() != sound) audio->SetMusicClip(sound);
+  }
+  PlayMusic();
+}
+
+void GameRoot::PlayMusic() {
+  eng::IAudio* audio = eng::Services::Audio();
+  if (!audio) return;
+  if (!CommonSetting::Instance()->IsMusic) {
+    audio->PauseMusic();
+  } else if (!audio->IsMusicPlaying() && !audio->MusicClip().empty()) {
+    audio->PlayMusic(true);
+  }
+}
+
+void GameRoot::PauseMusic() {
+  if (eng::IAudio* audio = eng::Services::Audio()) audio->PauseMusic();
+}
+
+void GameRoot::DataSave(const std::string& type) {
+  ++SaveCount;
+  if (type.empty() || type.find("PlayerData") != std::string::npos) {
+    Tombstone::Instance()->ClearAndSaveAll();
+    PlayerData::Instance()->Save();
+  }
+  if (type.empty() || type.find("GameData") != std::string::npos) {
+    GameData* game = GameData::Instance();
+    bool round_under_way = false;
+#ifdef BJ_HAVE_TABLE
+    if (NewGamePage* page = NewGamePage::Instance()) {
+      if (game->state != GameState::GameOver && game->state != GameState::LevelClear) {
+        round_under_way = true;
+        game->IsContinue = true;
+        game->QuitAndBetAmout = page->MyPlayer->IsSplit ? page->SplitPlayer->BetAmount : 0;
+        game->QuitAndBetAmout += page->MyPlayer->BetAmount;
+      }
+    }
+#endif
+    if (!round_under_way) {
+      // A round that was paused and then finished must not be charged again at the next start.
+      game->IsContinue = false;
+      game->QuitAndBetAmout = 0;
+    }
+    game->Save();
+  }
+  if (type.empty() || type.find("CommonSetting") != std::string::npos) CommonSetting::Instance()->Save();
+  if (eng::PrefStore* prefs = eng::Services::Prefs()) prefs->Flush();
+}
+
+bool GameRoot::IsNewDay() {
+  GameData* game = GameData::Instance();
+  eng::DateTime now = eng::DateTime::Now();
+  if (now.Ticks() - game->OpenDateTime.Ticks() < eng::DateTime::TicksPerDay) return false;
+  PlayerData::Instance()->VideoWatchCount = 0;
+  game->OpenDateTime = now;
+  game->Save();
+  return true;
+}
+
+void GameRoot::OnApplicationPause(bool paused) {
+  eng::PrefStore* prefs = eng::Services::Prefs();
+  if (eng::IAdMediation* ads = eng::Services::Ads()) ads->OnPause(paused);
+  if (paused) {
+    DataSave("");
+    if (prefs) {
+      prefs->SetString(kPauseKey, std::to_string(eng::DateTime::Now().Ticks()));
+      prefs->Flush();
+    }
+    return;
+  }
+  IsNewDay();
+  if (!prefs || !prefs->HasKey(kPauseKey)) return;
+  std::string text = prefs->GetString(kPauseKey, "");
+  int64_t ticks = 0;
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+  if (ec == std::errc() && eng::DateTime::Now().Ticks() > ticks + kResumeRestartTicks) {
+    RootHooks::Get().RestartTimeSync();
+    RootHooks::Get().ShowInterstitialAd();
+  }
+  prefs->DeleteKey(kPauseKey);
+  prefs->Flush();
+}
+
+void GameRoot::OnApplicationQuit() { DataSave(""); }

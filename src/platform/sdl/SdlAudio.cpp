@@ -1,0 +1,133 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+
+namespace eng {
+
+SdlAudio::~SdlAudio() { Close(); }
+
+bool SdlAudio::Open() {
+  if (open_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning("audio: no device, running silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(Channels);
+  open_ = true;
+  return true;
+}
+
+void SdlAudio::Close() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_ = nullptr;
+  for (auto& [name, clip] : clips_) {
+    if (clip.Chunk) Mix_FreeChunk(clip.Chunk);
+    clip.Chunk = nullptr;
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  open_ = false;
+}
+
+std::vector<std::string> SdlAudio::LoadClips(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const char* ext : {".wav", ".ogg"}) {
+    for (const auto& file : Assets::ListFiles(folder, ext)) {
+      auto full = Assets::Resolve(folder + "/" + file);
+      if (!full) continue;
+      std::string name = file.substr(0, file.size() - 4);
+      if (clips_.count(name)) continue;  // a .wav wins over an .ogg of the same name
+      Clip clip;
+      clip.Path = *full;
+      std::error_code ec;
+      auto size = std::filesystem::file_size(clip.Path, ec);
+      clip.Bytes = ec ? 0 : static_cast<long long>(size);
+      auto& stored = clips_.emplace(name, std::move(clip)).first->second;
+      if (open_ && stored.Bytes <= PreloadBytes) ChunkOf(stored);
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+bool SdlAudio::HasClip(const std::string& name) const { return clips_.count(name) != 0; }
+
+Mix_Chunk* SdlAudio::ChunkOf(Clip& clip) {
+  if (!clip.Chunk && open_) {
+    clip.Chunk = Mix_LoadWAV(clip.Path.c_str());
+    if (!clip.Chunk) {
+      Log::Error("sound unreadable: " + clip.Path + " (" + Mix_GetError() + ")");
+      clip.Bytes = -1;  // do not retry every play
+    }
+  }
+  return clip.Chunk;
+}
+
+void SdlAudio::PlayEffect(const std::string& name) {
+  auto it = clips_.find(name);
+  if (it == clips_.end()) {
+    Log::Warning("sound missing: " + name);
+    return;
+  }
+  if (!open_ || it->second.Bytes < 0) return;
+  if (Mix_Chunk* chunk = ChunkOf(it->second)) Mix_PlayChannel(-1, chunk, 0);  // no free channel: dropped
+}
+
+void SdlAudio::SetMusicClip(const std::string& name) {
+  if (name == music_name_) return;
+  if (open_) {
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+  }
+  music_playing_ = false;
+  music_paused_ = false;
+  music_name_ = name;
+  auto it = clips_.find(name);
+  if (it == clips_.end()) {
+    if (!name.empty()) Log::Warning("music missing: " + name);
+    return;
+  }
+  if (open_) {
+    music_ = Mix_LoadMUS(it->second.Path.c_str());
+    if (!music_) Log::Error("music unreadable: " + it->second.Path + " (" + Mix_GetError() + ")");
+  }
+}
+
+void SdlAudio::PlayMusic(bool loop) {
+  if (!clips_.count(music_name_)) return;
+  if (open_ && music_) {
+    if (music_paused_ && Mix_PausedMusic())
+      Mix_ResumeMusic();
+    else if (!Mix_PlayingMusic() || music_paused_)
+      Mix_PlayMusic(music_, loop ? -1 : 1);
+  }
+  music_playing_ = true;
+  music_paused_ = false;
+}
+
+void SdlAudio::PauseMusic() {
+  if (open_ && music_ && Mix_PlayingMusic()) Mix_PauseMusic();
+  music_paused_ = music_playing_;
+  music_playing_ = false;
+}
+
+bool SdlAudio::IsMusicPlaying() const {
+  if (!music_playing_) return false;
+  // A clip played once ends by itself.
+  if (open_ && music_) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,452 @@
+#include "platform/sdl/SdlPlatform.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Assets.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/InputField.h"
+#include "platform/Log.h"
+#include "platform/Node.h"
+
+namespace eng {
+namespace {
+// Close to the start of the process: static objects are built before main.
+const auto g_process_start = std::chrono::steady_clock::now();
+
+std::atomic<bool> g_signalled{false};
+struct sigaction g_old_term, g_old_int;
+bool g_handlers_installed = false;
+
+void OnSignal(int) { g_signalled.store(true); }
+
+void InstallSignalHandlers() {
+  if (g_handlers_installed) return;
+  struct sigaction sa {};
+  sa.sa_handler = OnSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGTERM, &sa, &g_old_term);
+  sigaction(SIGINT, &sa, &g_old_int);
+  g_handlers_installed = true;
+}
+
+void RestoreSignalHandlers() {
+  if (!g_handlers_installed) return;
+  sigaction(SIGTERM, &g_old_term, nullptr);
+  sigaction(SIGINT, &g_old_int, nullptr);
+  g_handlers_installed = false;
+}
+
+// Lines the measurement scripts and tests look for on stderr.
+void Announce(const std::string& line) {
+  Log::Info(line);
+  if (!Log::Echo()) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+Key MapKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Num0) + (k - SDLK_0));
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return static_cast<Key>(static_cast<int>(Key::Num1) + (k - SDLK_KP_1));
+  switch (k) {
+    case SDLK_KP_0: return Key::Num0;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_F11: return Key::F11;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    default: return Key::None;
+  }
+}
+}  // namespace
+
+SdlPlatform::~SdlPlatform() { Shutdown(); }
+
+double SdlPlatform::Seconds() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(freq_);
+}
+
+bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
+  auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    Shutdown();
+    return false;
+  };
+  options_ = options;
+  if (Assets::Root().empty() && !options.AssetsDir.empty()) Assets::SetRoot(options.AssetsDir);
+  if (const char* script = std::getenv(SdlScriptedClicks::EnvVar)) {
+    std::string why;
+    if (!clicks_.Parse(script, &why)) {
+      if (error) *error = std::string(SdlScriptedClicks::EnvVar) + ": " + why;
+      return false;
+    }
+  }
+
+  // Before any texture exists; the Android hint keeps the back button for us.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL_Init");
+  sdl_up_ = true;
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail("IMG_Init");
+  if (TTF_Init() != 0) return fail("TTF_Init");
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  int w = options.WindowWidth > 0 ? options.WindowWidth : 540;
+  int h = options.WindowHeight > 0 ? options.WindowHeight : 960;
+  window_ = SDL_CreateWindow("Blackjack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  if (!window_) return fail("SDL_CreateWindow");
+  if (Assets::Exists("Icons/app_icon.png")) {
+    if (SDL_Surface* icon = IMG_Load(Assets::Resolve("Icons/app_icon.png")->c_str())) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) return fail("SDL_CreateRenderer");
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("renderer: ") + info.name + (vsync_ ? " (vsync)" : ""));
+  }
+  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  device_.Attach(window_);
+  device_.SetLanguageOverride(options.LanguageOverride);
+  UpdateLetterbox();
+
+  audio_.Open();
+  InstallSignalHandlers();
+  // Text input is switched on only while a field has the focus.
+  SDL_StopTextInput();
+
+  freq_ = SDL_GetPerformanceFrequency();
+  start_ = SDL_GetPerformanceCounter();
+  last_frame_ = start_;
+  return true;
+}
+
+void SdlPlatform::Shutdown() {
+  if (!sdl_up_) return;
+  if (frames_ > 0)
+    Announce("frames: " + std::to_string(frames_) + " run, " + std::to_string(renders_) + " drawn in " +
+             std::to_string(Seconds()) + " s");
+  RestoreSignalHandlers();
+  audio_.Close();
+  draw_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  device_.Attach(nullptr);
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+  SDL_Quit();
+  sdl_up_ = false;
+  frames_ = renders_ = 0;
+}
+
+void SdlPlatform::UpdateLetterbox() {
+  int w = 0, h = 0;
+  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  if (w == box_.OutputWidth() && h == box_.OutputHeight() && draw_ && draw_->Letterbox().OutputWidth() == w) return;
+  box_.Update(w, h);
+  if (draw_) draw_->SetLetterbox(box_);
+  device_.SetLetterbox(box_);
+  force_render_ = true;
+}
+
+bool SdlPlatform::IsFullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  if (!window_) return;
+  SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateLetterbox();
+}
+
+void SdlPlatform::InjectScriptedClicks() {
+  if (clicks_.Empty() || !window_) return;
+  for (const auto& c : clicks_.TakeDue(Seconds())) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = SDL_GetWindowID(window_);
+    e.motion.which = 0;
+    e.motion.x = c.X;
+    e.motion.y = c.Y;
+    SDL_PushEvent(&e);
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      e = SDL_Event{};
+      e.type = type;
+      e.button.windowID = SDL_GetWindowID(window_);
+      e.button.which = 0;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = c.X;
+      e.button.y = c.Y;
+      SDL_PushEvent(&e);
+    }
+    Log::Info("scripted click at " + std::to_string(c.X) + "," + std::to_string(c.Y));
+  }
+}
+
+bool SdlPlatform::PumpEvents(Engine& engine) {
+  if (!sdl_up_ || quit_notified_) return false;
+  UpdateLetterbox();
+  InjectScriptedClicks();
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e, engine);
+  if (g_signalled.load() || device_.QuitRequested() || engine.QuitRequested()) quit_pending_ = true;
+  if (quit_pending_) {
+    quit_notified_ = true;
+    engine.NotifyQuit();
+    return false;
+  }
+  SyncTextInput();
+  return true;
+}
+
+void SdlPlatform::SyncTextInput() {
+  bool want = InputField::FocusedField() != nullptr;
+  if (want == text_input_) return;
+  text_input_ = want;
+  if (want)
+    SDL_StartTextInput();
+  else
+    SDL_StopTextInput();
+}
+
+void SdlPlatform::SetPaused(bool paused, Engine& engine) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  engine.NotifyPause(paused);
+}
+
+Vec2 SdlPlatform::WindowToPixel(int x, int y) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  // Window coordinates are points on HiDPI screens; the output has more pixels.
+  float sx = ww > 0 ? static_cast<float>(box_.OutputWidth()) / ww : 1.0f;
+  float sy = wh > 0 ? static_cast<float>(box_.OutputHeight()) / wh : 1.0f;
+  return {(x + 0.5f) * sx, (y + 0.5f) * sy};
+}
+
+void SdlPlatform::Pointer(int id, PointerPhase phase, Vec2 pixel) {
+  PointerEvent p;
+  p.Phase = phase;
+  p.Id = id;
+  p.Canvas = box_.PixelToCanvas(pixel);
+  p.Screen = box_.PixelToAreaScreen(pixel);
+  Input::QueuePointer(p);
+}
+
+void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
+  had_events_ = true;
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      quit_pending_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, engine); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, engine); break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(e.window, engine); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      // Touches come as finger events; their mouse copies would count twice.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      Vec2 px = WindowToPixel(e.button.x, e.button.y);
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        if (!box_.InsideArea(px)) break;  // a press on the black bars
+        mouse_down_ = true;
+        Pointer(0, PointerPhase::Down, px);
+      } else if (mouse_down_) {
+        mouse_down_ = false;
+        Pointer(0, PointerPhase::Up, px);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
+      Pointer(0, PointerPhase::Move, WindowToPixel(e.motion.x, e.motion.y));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      Vec2 px{e.tfinger.x * box_.OutputWidth(), e.tfinger.y * box_.OutputHeight()};
+      auto it = fingers_.find(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        if (!box_.InsideArea(px) || it != fingers_.end()) break;
+        int id = 1;
+        for (bool taken = true; taken; ++id) {
+          taken = false;
+          for (auto& [finger, used] : fingers_) taken = taken || used == id;
+          if (!taken) break;
+        }
+        fingers_[e.tfinger.fingerId] = id;
+        Pointer(id, PointerPhase::Down, px);
+      } else if (it != fingers_.end()) {
+        int id = it->second;
+        if (e.type == SDL_FINGERUP) fingers_.erase(it);
+        Pointer(id, e.type == SDL_FINGERUP ? PointerPhase::Up : PointerPhase::Move, px);
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: HandleKey(e.key); break;
+    case SDL_TEXTINPUT:
+      if (InputField::FocusedField()) Input::QueueText(e.text.text);
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: force_render_ = true; break;
+    default: break;
+  }
+}
+
+void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
+  switch (w.event) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimized_ = true;
+      SetPaused(true, engine);
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (minimized_) {
+        minimized_ = false;
+        SetPaused(false, engine);
+      }
+      UpdateLetterbox();
+      force_render_ = true;
+      break;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      UpdateLetterbox();
+      force_render_ = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+      force_render_ = true;
+      break;
+    default: break;
+  }
+}
+
+void SdlPlatform::HandleKey(const SDL_KeyboardEvent& k) {
+  bool down = k.type == SDL_KEYDOWN;
+  SDL_Keycode code = k.keysym.sym;
+  bool editing = InputField::FocusedField() != nullptr;
+  if (down && k.repeat) {
+    // Held Backspace keeps deleting in a field; other repeats are ignored.
+    if (editing && code == SDLK_BACKSPACE) Input::QueueKey(Key::Backspace, true);
+    return;
+  }
+  bool alt_enter = code == SDLK_RETURN && (k.keysym.mod & KMOD_ALT);
+  if (down && (code == SDLK_F11 || alt_enter)) ToggleFullscreen();
+  if (!alt_enter) {
+    Key key = MapKey(code);
+    if (key != Key::None) Input::QueueKey(key, down);
+  }
+  if (!down) {
+    bool back = code == SDLK_ESCAPE || k.keysym.scancode == SDL_SCANCODE_AC_BACK || code == SDLK_AC_BACK ||
+                (code == SDLK_BACKSPACE && !editing);
+    if (back) Input::QueueBackKey();
+  }
+}
+
+float SdlPlatform::WaitFrame(Engine& engine) {
+  if (!sdl_up_) return 0;
+  bool idle = first_present_done_ && !last_dirty_ && !had_events_ && !force_render_ && !engine.NeedsFrames();
+  if (idle) {
+    // Nothing moves: sleep until an event, a scripted click or the screenshot is due.
+    double now = Seconds();
+    double wait = IdleWaitMs / 1000.0;
+    double next_click = clicks_.NextIn(now);
+    if (next_click >= 0) wait = std::min(wait, next_click);
+    if (!options_.ScreenshotFile.empty() && !screenshot_done_)
+      wait = std::min(wait, std::max(0.0, options_.ScreenshotAfter - now));
+    SDL_Event e;
+    if (wait > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000 + 0.5))) {
+      HandleEvent(e, engine);
+      while (SDL_PollEvent(&e)) HandleEvent(e, engine);
+    }
+    InjectScriptedClicks();
+  } else {
+    // Xvfb and some drivers have no vsync: cap the rate here. With vsync the
+    // present waits already, so the cap is a little looser to not fight it.
+    double interval = vsync_ ? TargetFrameSeconds * 0.9 : TargetFrameSeconds;
+    double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_frame_) / static_cast<double>(freq_);
+    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+  }
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - last_frame_) / static_cast<double>(freq_);
+  last_frame_ = now;
+  ++frames_;
+  return static_cast<float>(std::clamp(dt, 0.0, static_cast<double>(MaxDelta)));
+}
+
+void SdlPlatform::Present(Engine& engine) {
+  if (!sdl_up_ || !draw_) return;
+  UpdateLetterbox();
+  double now = Seconds();
+  bool dirty = Node::TakeDirty();
+  last_dirty_ = dirty;
+  had_events_ = false;
+  bool shot_due = !options_.ScreenshotFile.empty() && !screenshot_done_ && now >= options_.ScreenshotAfter;
+  bool draw = dirty || force_render_ || shot_due || !first_present_done_ || engine.NeedsFrames() ||
+              now - last_render_ >= RefreshSeconds;
+  if (!draw) return;
+  force_render_ = false;
+  engine.BuildDrawList(list_);
+  draw_->Render(list_);
+  if (shot_due) {
+    // Read before presenting: the back buffer is undefined afterwards.
+    screenshot_done_ = true;
+    SaveScreenshot();
+    quit_pending_ = true;
+  }
+  SDL_RenderPresent(renderer_);
+  last_render_ = now;
+  ++renders_;
+  if (!first_present_done_) {
+    first_present_done_ = true;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                    g_process_start)
+                  .count();
+    Announce("first frame: " + std::to_string(ms) + " ms");
+  }
+}
+
+bool SdlPlatform::SaveScreenshot() {
+  int w = box_.OutputWidth(), h = box_.OutputHeight();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!shot) {
+    Log::Error(std::string("screenshot failed: ") + SDL_GetError());
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+            IMG_SavePNG(shot, options_.ScreenshotFile.c_str()) == 0;
+  SDL_FreeSurface(shot);
+  if (ok)
+    Announce("screenshot: " + options_.ScreenshotFile);
+  else
+    Log::Error("screenshot failed: " + options_.ScreenshotFile + " (" + SDL_GetError() + ")");
+  return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+// The desktop backend: one resizable window with the canvas letterboxed in
+// it, mouse/touch/keyboard input, lifecycle events, audio, frame pacing and
+// screenshots.
+//
+// Environment (for end-to-end tests): BJ_TEST_CLICKS="t:x,y;..." pushes a
+// left click at window coordinates (x, y) when t seconds of real time have
+// passed since Init, through the SDL event queue.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+
+#include "platform/DrawList.h"
+#include "platform/Platform.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/SdlLetterbox.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlScriptedClicks.h"
+
+namespace eng {
+
+class SdlPlatform : public IPlatform {
+ public:
+  static constexpr double TargetFrameSeconds = 1.0 / 60;
+  static constexpr float MaxDelta = 0.1f;
+  static constexpr int IdleWaitMs = 100;
+  static constexpr double RefreshSeconds = 0.5;  // redraw at least this often
+
+  SdlPlatform() = default;
+  ~SdlPlatform() override;
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  bool Init(const PlatformOptions& options, std::string* error) override;
+  Device& GetDevice() override { return device_; }
+  IAudio& GetAudio() override { return audio_; }
+  bool PumpEvents(Engine& engine) override;
+  float WaitFrame(Engine& engine) override;
+  void Present(Engine& engine) override;
+  void Shutdown() override;
+
+  bool IsFullscreen() const;
+  void ToggleFullscreen();
+  const SdlLetterbox& Letterbox() const { return box_; }
+
+ private:
+  void HandleEvent(const SDL_Event& e, Engine& engine);
+  void HandleWindowEvent(const SDL_WindowEvent& w, Engine& engine);
+  void HandleKey(const SDL_KeyboardEvent& k);
+  void Pointer(int id, PointerPhase phase, Vec2 pixel);
+  Vec2 WindowToPixel(int x, int y) const;
+  void SetPaused(bool paused, Engine& engine);
+  void UpdateLetterbox();
+  void InjectScriptedClicks();
+  void SyncTextInput();
+  bool SaveScreenshot();
+  double Seconds() const;  // real time since Init
+
+  PlatformOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlRenderer> draw_;
+  SdlDevice device_;
+  SdlAudio audio_;
+  SdlLetterbox box_;
+  SdlScriptedClicks clicks_;
+  DrawList list_;
+  bool sdl_up_ = false;
+
+  Uint64 freq_ = 1;
+  Uint64 start_ = 0;
+  Uint64 last_frame_ = 0;
+  double last_render_ = -1;
+  bool vsync_ = false;
+  bool last_dirty_ = true;
+  bool had_events_ = false;
+  bool force_render_ = true;
+  bool first_present_done_ = false;
+  bool screenshot_done_ = false;
+  bool quit_pending_ = false;
+  bool quit_notified_ = false;
+  bool minimized_ = false;
+  bool paused_ = false;
+  bool mouse_down_ = false;
+  bool text_input_ = false;
+  std::map<SDL_FingerID, int> fingers_;
+  long long frames_ = 0, renders_ = 0;
+};
+
+}  // namespace eng

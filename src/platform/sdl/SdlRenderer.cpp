@@ -1,0 +1,155 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+
+void SdlRenderer::Render(const DrawList& list) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  clips_.clear();
+  // Everything stays inside the canvas area, off-screen slides included.
+  Rect canvas{-Engine::CanvasWidth / 2, -Engine::CanvasHeight / 2, Engine::CanvasWidth, Engine::CanvasHeight};
+  PushClip(canvas);
+  for (const DrawItem& item : list) {
+    switch (item.Type) {
+      case DrawItem::Kind::PushClip: PushClip(item.Clip); continue;
+      case DrawItem::Kind::PopClip: PopClip(); continue;
+      default: break;
+    }
+    const SDL_Rect& clip = clips_.back();
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    if (item.Type == DrawItem::Kind::Quad)
+      DrawQuadItem(item.Quad);
+    else
+      DrawLabel(item.Label);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::PushClip(const Rect& r) {
+  Vec2 tl = box_.CanvasToPixel({r.x, r.y + r.h});
+  Vec2 br = box_.CanvasToPixel({r.x + r.w, r.y});
+  int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
+  int x1 = static_cast<int>(std::ceil(br.x)), y1 = static_cast<int>(std::ceil(br.y));
+  if (!clips_.empty()) {
+    const SDL_Rect& p = clips_.back();
+    x0 = std::max(x0, p.x);
+    y0 = std::max(y0, p.y);
+    x1 = std::min(x1, p.x + p.w);
+    y1 = std::min(y1, p.y + p.h);
+  }
+  clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+  ApplyClip();
+}
+
+void SdlRenderer::PopClip() {
+  // The canvas clip at the bottom stays.
+  if (clips_.size() > 1) clips_.pop_back();
+  ApplyClip();
+}
+
+void SdlRenderer::ApplyClip() {
+  const SDL_Rect& c = clips_.back();
+  // An empty rect would switch clipping off in SDL; drawing is skipped instead.
+  if (c.w > 0 && c.h > 0) SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void SdlRenderer::Geometry(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color tint) {
+  SDL_Color col{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
+  if (col.a == 0) return;
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    v[i].position = {pixels[i].x, pixels[i].y};
+    v[i].color = col;
+    v[i].tex_coord = {uv[i].x, uv[i].y};
+  }
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+void SdlRenderer::DrawQuadItem(const DrawQuad& q) {
+  Vec2 px[4];
+  for (int i = 0; i < 4; ++i) px[i] = box_.CanvasToPixel(q.Corners[i]);
+  if (!q.Tex) {
+    // The white texel's centre, so linear filtering never samples outside it.
+    Vec2 uv[4] = {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+    Geometry(textures_.White(), px, uv, q.Tint);
+    return;
+  }
+  const auto& e = textures_.Get(*q.Tex);
+  if (!e.Texture) return;
+  Vec2 uv[4];
+  for (int i = 0; i < 4; ++i) {
+    uv[i] = {(e.Source.x + q.Uv[i].x * e.Source.w) / e.TextureWidth,
+             (e.Source.y + q.Uv[i].y * e.Source.h) / e.TextureHeight};
+  }
+  Geometry(e.Texture, px, uv, q.Tint);
+}
+
+void SdlRenderer::DrawLabel(const DrawText& t) {
+  const Text* src = t.Source;
+  if (!src) return;
+  // The label box: origin at its bottom-left corner, axes along its edges.
+  Vec2 ex = t.Corners[1] - t.Corners[0];
+  Vec2 ey = t.Corners[3] - t.Corners[0];
+  float box_w = Length(ex), box_h = Length(ey);
+  if (box_w < 1e-4f || box_h < 1e-4f) return;
+  ex = ex * (1.0f / box_w);
+  ey = ey * (1.0f / box_h);
+
+  float label_scale = t.Scale > 0 ? t.Scale : 1.0f;
+  float px_per_unit = box_.Scale() * label_scale;  // output pixels per label unit
+  int pixel_size = static_cast<int>(std::lround(src->FontSize * px_per_unit));
+  if (pixel_size < 1) return;
+  // box_w is in canvas units; the texture is rasterised at output resolution.
+  int wrap_px = src->Wrap ? std::max(1, static_cast<int>(std::floor(box_w * box_.Scale()))) : 0;
+  const auto* r = texts_.Get(src->GetText(), src->Font, src->Bold, pixel_size, wrap_px, src->Align);
+  if (!r) return;
+
+  float text_w = r->Width / box_.Scale(), text_h = r->Height / box_.Scale();  // canvas units
+  if (src->ShrinkToFit && !src->Wrap && text_w > box_w) {
+    float k = box_w / text_w;
+    text_w *= k;
+    text_h *= k;
+  }
+  float x = 0, y = 0;  // bottom-left of the text within the box
+  switch (src->Align) {
+    case TextAlign::UpperLeft: case TextAlign::Left: case TextAlign::LowerLeft: x = 0; break;
+    case TextAlign::Upper: case TextAlign::Center: case TextAlign::Lower: x = (box_w - text_w) / 2; break;
+    default: x = box_w - text_w; break;
+  }
+  switch (src->Align) {
+    case TextAlign::UpperLeft: case TextAlign::Upper: case TextAlign::UpperRight: y = box_h - text_h; break;
+    case TextAlign::Left: case TextAlign::Center: case TextAlign::Right: y = (box_h - text_h) / 2; break;
+    default: y = 0; break;
+  }
+  auto corners = [&](Vec2 shift, Vec2 out[4]) {
+    Vec2 local[4] = {{x, y}, {x + text_w, y}, {x + text_w, y + text_h}, {x, y + text_h}};
+    for (int i = 0; i < 4; ++i) {
+      Vec2 c = t.Corners[0] + ex * local[i].x + ey * local[i].y + shift;
+      out[i] = box_.CanvasToPixel(c);
+    }
+  };
+  static const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  Vec2 px[4];
+  if (src->Outline.a > 0) {
+    Color shadow = src->Outline;
+    shadow.a *= t.Tint.a;
+    corners({2, -2}, px);
+    Geometry(r->Texture, px, uv, shadow);
+  }
+  corners({0, 0}, px);
+  Geometry(r->Texture, px, uv, t.Tint);
+}
+
+}  // namespace eng

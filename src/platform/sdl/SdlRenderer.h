@@ -1,0 +1,42 @@
+#pragma once
+// Draws a DrawList into the letterboxed canvas area: black bars, then the
+// items in order. Quads go through SDL_RenderGeometry (rotation, scale and
+// tint as vertex colour); texts through the text cache; clips nest.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/DrawList.h"
+#include "platform/sdl/SdlLetterbox.h"
+#include "platform/sdl/SdlTextCache.h"
+#include "platform/sdl/SdlTextureCache.h"
+
+namespace eng {
+
+class SdlRenderer : public IRenderer {
+ public:
+  explicit SdlRenderer(SDL_Renderer* renderer);
+  void SetLetterbox(const SdlLetterbox& box) { box_ = box; }
+  const SdlLetterbox& Letterbox() const { return box_; }
+  void Render(const DrawList& list) override;
+
+  SdlTextureCache& Textures() { return textures_; }
+  SdlTextCache& Texts() { return texts_; }
+
+ private:
+  void DrawQuadItem(const DrawQuad& q);
+  void DrawLabel(const DrawText& t);
+  void Geometry(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color tint);
+  void PushClip(const Rect& canvas_rect);
+  void PopClip();
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  SdlLetterbox box_;
+  SdlTextureCache textures_;
+  SdlTextCache texts_;
+  std::vector<SDL_Rect> clips_;  // pixel rects, already intersected; w or h 0 = nothing visible
+};
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+#pragma once
+// Rendered text. Fonts are opened per (face, pixel size); each rendered string
+// is kept as a white texture (tinted when drawn), keyed by text, face, size,
+// wrap width and alignment, so unchanged labels are not rendered again. The
+// least recently used textures go once the cap is reached.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <list>
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Text.h"
+
+namespace eng {
+
+class SdlTextCache {
+ public:
+  struct Rendered {
+    SDL_Texture* Texture = nullptr;
+    int Width = 0, Height = 0;  // pixels
+  };
+  static constexpr size_t DefaultCapacity = 512;
+
+  explicit SdlTextCache(SDL_Renderer* renderer, size_t capacity = DefaultCapacity);
+  ~SdlTextCache();
+  SdlTextCache(const SdlTextCache&) = delete;
+  SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+  // wrap_px 0: one line per "\n". Null when the font is missing or the text empty.
+  const Rendered* Get(const std::string& text, const std::string& face, bool bold, int pixel_size, int wrap_px,
+                      TextAlign align);
+  size_t Size() const { return entries_.size(); }
+  size_t Renders() const { return renders_; }  // strings rendered so far (cache misses)
+  void Clear();
+
+ private:
+  TTF_Font* Font(const std::string& file, int pixel_size);
+
+  struct Slot {
+    Rendered Value;
+    std::list<std::string>::iterator Age;
+  };
+  SDL_Renderer* renderer_;
+  size_t capacity_;
+  size_t renders_ = 0;
+  std::list<std::string> ages_;  // most recent first
+  std::unordered_map<std::string, Slot> entries_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::set<std::string> missing_fonts_;
+};
+
+}  // namespace eng

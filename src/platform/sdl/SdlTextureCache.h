@@ -1,0 +1,49 @@
+#pragma once
+// GPU textures of the sprites. All PNGs of one atlas folder are packed into
+// as few textures as the maximum texture size allows (shelf packing, 1 px
+// padding), loaded the first time any sprite of the folder is drawn. Loose
+// textures get one texture each.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Sprite.h"
+
+namespace eng {
+
+class SdlTextureCache {
+ public:
+  struct Entry {
+    SDL_Texture* Texture = nullptr;  // null: could not be loaded
+    SDL_Rect Source{0, 0, 0, 0};     // pixels within the texture
+    int TextureWidth = 1, TextureHeight = 1;
+  };
+
+  explicit SdlTextureCache(SDL_Renderer* renderer);
+  ~SdlTextureCache();
+  SdlTextureCache(const SdlTextureCache&) = delete;
+  SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+  // The texture region of a sprite; Texture is null when it failed to load.
+  const Entry& Get(const Sprite& sprite);
+  // A 1x1 white texture for solid quads.
+  SDL_Texture* White() const { return white_; }
+  size_t TextureCount() const { return textures_.size(); }
+  void Clear();
+
+ private:
+  void LoadAtlas(const std::string& atlas);
+  Entry LoadLoose(const std::string& path);
+  SDL_Texture* Upload(SDL_Surface* surface);
+
+  SDL_Renderer* renderer_;
+  SDL_Texture* white_ = nullptr;
+  int max_size_ = 4096;
+  std::unordered_map<std::string, Entry> entries_;  // by sprite path
+  std::unordered_map<std::string, bool> atlases_loaded_;
+  std::vector<SDL_Texture*> textures_;
+};
+
+}  // namespace eng

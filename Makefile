@@ -1,0 +1,40 @@
+# The two commands of the README: `make run` and `make test`. Both install what
+# is missing (scripts/setup.sh), build in Release into build/, then start the
+# game or run every test through CTest.
+BUILD ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all setup configure build run test asan sheets bench clean
+
+all: build
+
+setup:
+	@./scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	./$(BUILD)/blackjack $(ARGS)
+
+test: build
+	@./scripts/run_tests.sh $(BUILD) $(JOBS)
+
+# The tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+asan: setup
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBJ_ASAN=ON -DBJ_UBSAN=ON -DBJ_BENCH=OFF >/dev/null
+	@cmake --build build-asan -j$(JOBS)
+	@./scripts/run_tests.sh build-asan $(JOBS)
+
+sheets: configure
+	@cmake --build $(BUILD) --target sheets -j$(JOBS)
+
+bench: build
+	@./scripts/run_bench.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) build-asan

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "shell/BuildSettings.h"
+#include "shell/ShellWorld.h"
+
+namespace {
+
+class Settings : public ShellWorld {
+ protected:
+  void TearDown() override {
+    unsetenv("BJ_TIME_ENDPOINT_PRIMARY");
+    unsetenv("BJ_AD_APP_KEY");
+    ShellWorld::TearDown();
+  }
+};
+
+TEST_F(Settings, EnvironmentNamesAreUpperSnakeCase) {
+  EXPECT_EQ(BuildSettings::EnvironmentName("TimeEndpointPrimary"), "BJ_TIME_ENDPOINT_PRIMARY");
+  EXPECT_EQ(BuildSettings::EnvironmentName("AdAppKey"), "BJ_AD_APP_KEY");
+  EXPECT_EQ(BuildSettings::EnvironmentName("NativeWinId"), "BJ_NATIVE_WIN_ID");
+}
+
+TEST_F(Settings, FileValuesWithEnvironmentOverrides) {
+  WriteAsset("settings.json", R"({"TimeEndpointPrimary": "http://a.invalid/now", "SupportEmail": "help@x.invalid",
+                                  "AdAppKey": "1a2b3c4d", "NativeQuitId": "q1"})");
+  setenv("BJ_TIME_ENDPOINT_PRIMARY", "http://127.0.0.1:9/now", 1);
+  BuildSettings& settings = *BuildSettings::Instance();
+  EXPECT_EQ(settings.TimeEndpointPrimary, "http://127.0.0.1:9/now");
+  EXPECT_EQ(settings.SupportEmail, "help@x.invalid");
+  EXPECT_EQ(settings.AdAppKey, "1a2b3c4d");
+  EXPECT_EQ(settings.NativeQuitId, "q1");
+  EXPECT_EQ(settings.TimeEndpointSecondary, "");
+}
+
+TEST_F(Settings, MissingFileLogsAndLeavesValuesEmpty) {
+  EXPECT_EQ(BuildSettings::Instance()->StorePageUrl, "");
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "#### settings.json is missing"));
+}
+
+TEST_F(Settings, MalformedAdKeyIsDropped) {
+  WriteAsset("settings.json", R"({"AdAppKey": "1a2b3c4d"})");
+  setenv("BJ_AD_APP_KEY", "not-hex!", 1);
+  EXPECT_EQ(BuildSettings::Instance()->AdAppKey, "");
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "AdAppKey"));
+}
+
+TEST_F(Settings, ShippedFileHasEveryKey) {
+  eng::Assets::SetRoot(BJ_SOURCE_DIR "/assets");
+  BuildSettings& s = *BuildSettings::Instance();
+  for (const std::string* value : {&s.TimeEndpointPrimary, &s.TimeEndpointSecondary, &s.StorePageUrl,
+                                   &s.PrivacyPolicyUrl, &s.SupportEmail, &s.AdAppKey, &s.AttributionKey,
+                                   &s.AdChoicesUrl, &s.MakerStoreUrl, &s.NativeMenuId, &s.NativeQuitId, &s.NativeWinId}) {
+    EXPECT_FALSE(value->empty());
+  }
+  EXPECT_EQ(s.AdAppKey, "1a2b3c4d");
+}
+
+}  // namespace

@@ -57,12 +57,22 @@ TEST_F(Localisation, NoDeviceMeansEnglish) {
 }
 
 TEST_F(Localisation, ListedLanguageWithoutFilesReturnsFallbacks) {
-  WriteAsset("LocalizationConfig.json", R"({"Default": "English", "Klingon": "Klingon"})");
-  device_.Language = "Klingon";
-  EXPECT_EQ(Service().Language.Name, "Klingon");
-  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "Localization Files Not Found : Klingon"));
+  WriteAsset("LocalizationConfig.json", R"({"Default": "English", "French": "French"})");
+  WriteAsset("Localization/English/UI.json", R"({"UI.OK": "OK"})");
+  device_.Language = "French";  // listed, but no Localization/French folder
+  EXPECT_EQ(Service().Language.Name, "French");
+  EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "Localization Files Not Found : French"));
   EXPECT_EQ(Service().GetFromFile("UI", "UI.OK", "fallback"), "fallback");
   EXPECT_TRUE(log_.Contains(eng::LogLevel::Warning, "Localization File Not Found : UI"));
+}
+
+TEST_F(Localisation, DefaultNamedTwiceAndMatchingTheDeviceIsChosenOnce) {
+  WriteAsset("LocalizationConfig.json", R"({"Default": "German", "German": "German"})");
+  WriteAsset("Localization/German/UI.json", R"({"UI.OK": "Gut"})");
+  device_.Language = "German";
+  EXPECT_EQ(Service().Language.Name, "German");
+  EXPECT_EQ(Service().GetFromFile("UI", "UI.OK"), "Gut");
+  EXPECT_EQ(Service().Files, (std::vector<std::string>{"UI"}));
 }
 
 TEST_F(Localisation, LookupsFormatOnlyWithArguments) {

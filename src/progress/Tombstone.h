@@ -23,7 +23,7 @@ class Tombstone {
   static Hooks& GetHooks();
 
   static Tombstone* Instance();  // created on first use
-  static void DestroyInstance();
+  static void DestroyInstance();  // also drops the hooks: a fresh world has no screens
 
   // Pending chips by key, in the order the keys were first added; not saved.
   std::vector<std::pair<std::string, int64_t>> AddCoin;

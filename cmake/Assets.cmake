@@ -28,3 +28,12 @@ endif()
 if(TARGET sheets)
   add_dependencies(sheets assets)
 endif()
+
+# The asset catalogue test decodes every picture with cairo. The test targets
+# are made later (tests/), so the link is added when this directory ends.
+function(bj_link_cairo_to_asset_test)
+  if(TARGET test_presentation)
+    target_link_libraries(test_presentation PRIVATE PkgConfig::CAIRO)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL bj_link_cairo_to_asset_test)

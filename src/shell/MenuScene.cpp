@@ -1,0 +1,305 @@
+#include "shell/MenuScene.h"
+
+#include <cmath>
+
+#include "chips/UserChipsShowController.h"
+#include "data/CommonSetting.h"
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "data/XmlConfigManager.h"
+#include "platform/Device.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ScrollArea.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "platform/Timers.h"
+#include "progress/Tombstone.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameRoot.h"
+#include "shell/LobbyRules.h"
+#include "shell/RateUsPanel.h"
+#include "shell/RoomElement.h"
+#include "shell/RootHooks.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+MenuScene* g_instance = nullptr;
+
+void PlayClick() {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+}
+
+void LoadTable() {
+  if (eng::Engine* engine = eng::Engine::Current()) engine->LoadScreen("NewMain");
+}
+
+// The panels behind buttons 3, 4, 5 and 7 are not built yet; their buttons stay hidden.
+void PanelNotBuilt(const char* panel) { eng::Log::Mine(eng::LogLevel::Info, "{0} not built yet", panel); }
+
+// Buttons whose panels do not exist yet: statistics, side menu (also behind the
+// top bar's profile button), rules and achievements.
+constexpr const char* kPanelButtons[] = {"BtnStatistics", "BtnMenu", "BtnRules", "BtnAchievements", "BtnProfile"};
+}  // namespace
+
+MenuScene* MenuScene::Instance() { return g_instance; }
+
+void MenuScene::Awake() {
+  g_instance = this;
+  FindWidgets();
+  HidePanelButtons();
+  ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
+
+  MoveTopBarOnLongScreen();
+  RoomList.clear();
+  ComputeCentreLine();
+  LayOutStrip();
+  SizeAndScrollStrip(CardToCentre());
+  OnScorllViewChange({});
+  RefreshAchieveCount();
+  ShowInterstitialIfWanted();
+  PlayLobbyMusic();
+  OfferRating();
+  RegisterBackKey();
+  ReEvaluateAchievements();
+
+  Tombstone::GetHooks().RefreshRoomItem = [this] { RefreshRoomItem(); };
+  Tombstone::GetHooks().RefreshAchieveCount = [this] { RefreshAchieveCount(); };
+}
+
+void MenuScene::OnDestroy() {
+  snap_.Kill();
+  if (back_key_registered_) {
+    BackKeyManager::Init()->RescindDelegate(BackKey);
+    back_key_registered_ = false;
+  }
+  Tombstone::GetHooks().RefreshRoomItem = nullptr;
+  Tombstone::GetHooks().RefreshAchieveCount = nullptr;
+  RoomList.clear();
+  UserChipsController = nullptr;
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void MenuScene::FindWidgets() {
+  eng::Node* root = GetNode();
+  TopUI = ui::Find(root, "TopUI", LayoutName);
+  if (eng::Node* chips = ui::Find(root, "UserChips", LayoutName)) {
+    UserChipsController = chips->GetComponent<UserChipsShowController>();
+    if (!UserChipsController) UserChipsController = chips->AddComponent<UserChipsShowController>();
+  }
+  scroll_node_ = ui::Find(root, "Scroll", LayoutName);
+  if (auto* scroll = scroll_node_ ? scroll_node_->GetComponent<eng::ScrollArea>() : nullptr) {
+    ContentRectTransform = scroll->Content();
+    scroll->OnValueChanged = [this](eng::Vec2 value) { OnScorllViewChange(value); };
+    scroll->OnDragEnd = [this] { OnStripReleased(); };
+  } else {
+    eng::Log::Mine(eng::LogLevel::Error, "layout {0}: Scroll has no scroll area", LayoutName);
+  }
+  RoomItemTemp = ui::Find(root, "RoomItemTemp", LayoutName);
+  AchieveShowText = ui::Find(root, "AchieveShowText", LayoutName);
+}
+
+void MenuScene::HidePanelButtons() {
+  // They show once their panels exist.
+  for (const char* name : kPanelButtons)
+    if (eng::Node* n = ui::Find(GetNode(), name, LayoutName)) n->SetActive(false);
+}
+
+void MenuScene::MoveTopBarOnLongScreen() { ui::ApplyLongScreenTopBar(TopUI.Get()); }
+
+void MenuScene::ComputeCentreLine() {
+  // Half the screen width in units of a 1280-unit-high screen.
+  if (eng::Device* device = eng::Services::GetDevice(); device && device->ScreenHeight() > 0)
+    LeftPosX = static_cast<float>(device->ScreenWidth()) * 1280.0f / static_cast<float>(device->ScreenHeight()) * 0.5f;
+}
+
+void MenuScene::LayOutStrip() {
+  eng::Node* content = ContentRectTransform.Get();
+  eng::Node* temp = RoomItemTemp.Get();
+  if (!content || !temp) return;
+  const auto& rooms = XmlConfigManager::Instance()->XmlConfig.RoomItemList;
+  float x = LeftPosX - DeltaX;
+  for (size_t i = 0; i < rooms.size(); ++i) {
+    eng::Node* card = temp->Clone(content);
+    card->SetName("RoomItem" + std::to_string(i));
+    card->SetActive(true);
+    auto* element = card->AddComponent<RoomElement>();
+    element->Init(rooms[i].Id);
+    card->SetAnchoredPosition({x + DeltaX, 0});
+    RoomList.push_back(element);
+    x = card->AnchoredPosition().x;
+  }
+}
+
+int MenuScene::CardToCentre() const {
+  int32_t room_id = GameData::Instance()->RoomId;
+  for (size_t i = 0; i < RoomList.size(); ++i)
+    if (RoomList[i]->Id == room_id) return static_cast<int>(i);
+  return room_id;
+}
+
+void MenuScene::SizeAndScrollStrip(int centred) {
+  eng::Node* content = ContentRectTransform.Get();
+  if (!content || RoomList.empty()) return;
+  float last_x = RoomList.back()->GetNode()->AnchoredPosition().x;
+  content->SetSize({last_x + LeftPosX, StripHeight});
+  if (centred < 0 || static_cast<size_t>(centred) >= RoomList.size()) return;
+  SetStripX(LeftPosX - RoomList[static_cast<size_t>(centred)]->GetNode()->AnchoredPosition().x);
+}
+
+void MenuScene::ShowInterstitialIfWanted() {
+  GameRoot* root = GameRoot::Instance();
+  if (root && root->ShowFullAd && RootHooks::Get().ShowInterstitialAd) RootHooks::Get().ShowInterstitialAd();
+}
+
+void MenuScene::PlayLobbyMusic() {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayMusicControl("bg_lobby");
+}
+
+void MenuScene::OfferRating() {
+  GameRoot* root = GameRoot::Instance();
+  if (!root) return;
+  if (!LobbyRules::ShouldOfferRating(CommonSetting::Instance()->IsRated, PlayerData::Instance()->LaunchCountForVetch,
+                                     root->ShowLocalFullAd))
+    return;
+  root->ShowLocalFullAd = true;
+  if (RateUsPanel* panel = RateUsPanel::Create(GetNode())) panel->DelayShow();
+}
+
+void MenuScene::RegisterBackKey() {
+  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
+  back_key_registered_ = true;
+}
+
+void MenuScene::ReEvaluateAchievements() {
+  Tombstone* ledger = Tombstone::Instance();
+  ledger->AchieveModify(AchievementStatus::GoodFortune, PlayerData::Instance()->HighestChips);
+  ledger->AchieveRichMan();
+  ledger->AchieveLoser();
+}
+
+float MenuScene::StripX() const {
+  eng::Node* content = ContentRectTransform.Get();
+  return content ? content->AnchoredPosition().x : 0;
+}
+
+void MenuScene::SetStripX(float x) {
+  eng::Node* content = ContentRectTransform.Get();
+  if (!content) return;
+  float y = content->AnchoredPosition().y;
+  if (auto* scroll = scroll_node_ ? scroll_node_->GetComponent<eng::ScrollArea>() : nullptr) {
+    scroll->SetContentPosition({x, y});
+  } else {
+    content->SetAnchoredPosition({x, y});
+    OnScorllViewChange({x, y});
+  }
+}
+
+int MenuScene::CentredCard() const {
+  int best = -1;
+  float best_distance = 0;
+  float strip_x = StripX();
+  for (size_t i = 0; i < RoomList.size(); ++i) {
+    float distance = std::abs(strip_x + RoomList[i]->GetNode()->AnchoredPosition().x - LeftPosX);
+    if (best < 0 || distance < best_distance) {
+      best = static_cast<int>(i);
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+void MenuScene::OnScorllViewChange(eng::Vec2) {
+  float strip_x = StripX();
+  for (RoomElement* card : RoomList) {
+    float offset = strip_x + card->GetNode()->AnchoredPosition().x - LeftPosX;
+    float scale = LobbyRules::CardScale(offset, DeltaX);
+    scrollScale = scale;
+    delta = offset;
+    card->SetScale(scale);
+  }
+}
+
+void MenuScene::OnStripReleased() {
+  auto* scroll = scroll_node_ ? scroll_node_->GetComponent<eng::ScrollArea>() : nullptr;
+  if (!scroll || RoomList.empty()) return;
+  std::vector<float> card_xs;
+  card_xs.reserve(RoomList.size());
+  for (RoomElement* card : RoomList) card_xs.push_back(card->GetNode()->AnchoredPosition().x);
+  float from = StripX();
+  float target = LobbyRules::SnapStripX(from + scroll->Velocity().x * SnapLookAhead, card_xs, LeftPosX);
+  scroll->StopMovement();
+  snap_.Kill();
+  eng::NodeRef scroll_ref = scroll_node_;
+  snap_ = eng::Tweens::Float(from, target, SnapTime,
+                             [this, scroll_ref](float x) {
+                               // A new drag owns the strip; its own release snaps again.
+                               auto* area = scroll_ref ? scroll_ref->GetComponent<eng::ScrollArea>() : nullptr;
+                               if (area && !area->Dragging()) SetStripX(x);
+                             })
+              .SetEase(eng::Ease::OutQuad)
+              .SetRealtime()
+              .Bind(GetNode());
+}
+
+void MenuScene::RefreshRoomItem() {
+  for (RoomElement* card : RoomList) card->Refresh();
+}
+
+void MenuScene::RefreshAchieveCount() {
+  eng::Node* text_node = AchieveShowText.Get();
+  if (!text_node) return;
+  int32_t count = LobbyRules::ReadyRewardCount(PlayerData::Instance()->AchieveCompleteInfoList);
+  eng::Node* badge = text_node->Parent();
+  if (count == 0) {
+    if (badge) badge->SetActive(false);
+    return;
+  }
+  if (badge) badge->SetActive(true);
+  if (auto* text = text_node->GetComponent<eng::Text>()) text->SetText(std::to_string(count));
+}
+
+void MenuScene::OnClick(int index) {
+  PlayClick();
+  switch (index) {
+    case 1: {
+      GameData* game = GameData::Instance();
+      game->IsContinue = false;
+      game->RoomId = 0;
+      LoadTable();
+      break;
+    }
+    case 2:
+      LoadTable();
+      break;
+    case 3:
+      PanelNotBuilt("StatisticsPanel");
+      break;
+    case 4:
+      PanelNotBuilt("ProfilePanel");
+      break;
+    case 5:
+      PanelNotBuilt("RulesPanel");
+      break;
+    case 7:
+      PanelNotBuilt("AchievementPanel");
+      break;
+    default:
+      break;
+  }
+}
+
+bool MenuScene::BackKeyPressed(const std::string&) {
+  if (Quit_IsProcess) return false;
+  Quit_IsProcess = true;
+  if (GameRoot* root = GameRoot::Instance()) root->DataSave("");
+  eng::Timers::AfterFrames(
+      QuitDelayFrames,
+      [this] {
+        Quit_IsProcess = false;
+        if (eng::Device* device = eng::Services::GetDevice()) device->Quit();
+      },
+      GetNode());
+  return false;
+}

@@ -1,0 +1,91 @@
+#include "shell/RateUsPanel.h"
+
+#include "data/CommonSetting.h"
+#include "platform/Button.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/Timers.h"
+#include "platform/Tween.h"
+#include "shell/BackKeyManager.h"
+#include "shell/BuildSettings.h"
+#include "shell/GameRoot.h"
+#include "shell/Res.h"
+#include "shell/SupportMail.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+void PlayClick() {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+}
+}  // namespace
+
+RateUsPanel* RateUsPanel::Create(eng::Node* parent) {
+  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
+  return n ? n->AddComponent<RateUsPanel>() : nullptr;
+}
+
+void RateUsPanel::Awake() {
+  eng::Node* n = GetNode();
+  panel_ = ui::Find(n, "Panel", LayoutName);
+  if (auto* b = ui::FindButton(n, "BtnRate", LayoutName)) b->OnClick = [this] { OnRateRelease(); };
+  if (auto* b = ui::FindButton(n, "BtnLater", LayoutName)) b->OnClick = [this] { OnLaterRelease(); };
+  if (auto* b = ui::FindButton(n, "BtnWorse", LayoutName)) b->OnClick = [this] { OnWorseRelease(); };
+}
+
+void RateUsPanel::DelayShow() {
+  // The lobby registers its own handler right after creating the prompt; taking
+  // the back key one frame later puts the prompt above it, so back closes the
+  // prompt before it can quit the game.
+  eng::Timers::AfterFrames(1, [this] { RegisterBackKey(); }, GetNode());
+  if (eng::Node* box = panel_.Get()) {
+    box->SetLocalScale({0.8f, 0.8f, 1});
+    eng::Tweens::Scale(box, {1, 1, 1}, PopInTime).SetEase(eng::Ease::OutBack).SetRealtime();
+  }
+}
+
+void RateUsPanel::RegisterBackKey() {
+  if (registered_) return;
+  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+      BackKey,
+      [this](const std::string&) {
+        Close();
+        return false;
+      },
+      false, 1);
+  registered_ = true;
+}
+
+void RateUsPanel::OnRateRelease() {
+  PlayClick();
+  CommonSetting* setting = CommonSetting::Instance();
+  setting->IsRated = true;
+  setting->Save();
+  const std::string& url = BuildSettings::Instance()->StorePageUrl;
+  if (eng::Device* device = eng::Services::GetDevice(); device && !url.empty()) {
+    device->OpenUrl(url);
+  } else {
+    eng::Log::Mine(eng::LogLevel::Warning, "store page not opened: {0}", url.empty() ? "no address" : "no device");
+  }
+  Close();
+}
+
+void RateUsPanel::OnLaterRelease() {
+  PlayClick();
+  Close();
+}
+
+void RateUsPanel::OnWorseRelease() {
+  Close();
+  PlayClick();
+  SupportMail::Open();
+}
+
+void RateUsPanel::Close() { GetNode()->Destroy(); }
+
+void RateUsPanel::OnDestroy() {
+  if (registered_) {
+    if (BackKeyManager* keys = BackKeyManager::Init()) keys->RescindDelegate(BackKey);
+    registered_ = false;
+  }
+}

@@ -1,0 +1,6 @@
+#include "chips/TableLink.h"
+
+TableLink& TableLink::Get() {
+  static TableLink link;
+  return link;
+}

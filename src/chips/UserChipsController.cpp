@@ -1,0 +1,131 @@
+#include "chips/UserChipsController.h"
+
+#include "chips/ChipCounter.h"
+#include "chips/ChipsPanelLink.h"
+#include "chips/ExtensionHelper.h"
+#include "data/PlayerData.h"
+#include "data/XmlConfigManager.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "progress/Tombstone.h"
+#include "shell/GameRoot.h"
+
+namespace {
+constexpr float kGlowTime = 1.0f;        // seconds the glow shows when winnings land
+constexpr float kVideoFadeDelay = 1.0f;  // seconds before the reward text fades
+constexpr float kVideoFadeTime = 2.0f;
+constexpr float kVideoMoveTime = 3.0f;   // the text's move to the balance, seconds
+
+UserChipsController*& Slot() {
+  static UserChipsController* instance = nullptr;
+  return instance;
+}
+
+void Play(const std::string& sound) {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot(sound);
+}
+}  // namespace
+
+UserChipsController* UserChipsController::Instance() { return Slot(); }
+
+void UserChipsController::Awake() {
+  Slot() = this;
+  eng::Node* root = GetNode();
+  const std::string& layout = root->Name();
+  if (eng::Node* n = eng::Layout::Require(root, "ChipText", layout)) ChipText = n->GetComponent<eng::Text>();
+  if (eng::Node* n = eng::Layout::Require(root, "Effect", layout)) Effect = n->GetComponent<eng::Image>();
+  if (eng::Node* n = root->FindDeep("VideoRewardText")) VideoRewardText = n->GetComponent<eng::Text>();
+  if (eng::Node* n = root->FindDeep("BtnChips"))
+    if (auto* b = n->GetComponent<eng::Button>()) b->OnClick = [this] { OnClick(); };
+  if (eng::Node* n = root->FindDeep("BtnProfile"))
+    if (auto* b = n->GetComponent<eng::Button>()) b->OnClick = [this] { OnProfileClick(); };
+
+  // The balance shows at once, with no stake subtracted; the bet phase then counts it down.
+  currentChip = PlayerData::Instance()->UserChips;
+  fakeUserChips = currentChip;
+  totalBet = 0;
+  if (ChipText) ChipText->SetText(ExtensionHelper::NormalChipString(currentChip));
+  if (Effect) Effect->GetNode()->SetActive(false);
+  if (VideoRewardText) {
+    VideoRewardText->SetText("+" + std::to_string(XmlConfigManager::Instance()->XmlConfig.VideoPlayReward));
+    videoStartPos = VideoRewardText->GetNode()->Position();
+    VideoRewardText->GetNode()->SetActive(false);
+  }
+}
+
+void UserChipsController::OnDestroy() {
+  if (Slot() == this) Slot() = nullptr;
+}
+
+void UserChipsController::Update() {
+  tempChips = PlayerData::Instance()->UserChips - totalBet;
+  fakeUserChips = tempChips;
+  number = tempChips - currentChip;
+  step = number / 5;
+  if (number != 0) {
+    currentChip = ChipCounter::Next(currentChip, tempChips);
+    if (ChipText) ChipText->SetText(ExtensionHelper::NormalChipString(currentChip));
+  }
+  if (startEffect) {
+    delayEffectTime -= eng::Time::DeltaTime();
+    if (delayEffectTime <= 0) HideEffect();
+  }
+}
+
+void UserChipsController::BetChips(int64_t totalbet) {
+  totalBet = totalbet;
+  fakeUserChips = PlayerData::Instance()->UserChips - totalBet;
+}
+
+void UserChipsController::ResetFakeChip() { BetChips(0); }
+
+void UserChipsController::ShowEffect() {
+  if (startEffect) return;
+  if (Effect) Effect->GetNode()->SetActive(true);
+  startEffect = true;
+  delayEffectTime = kGlowTime;
+}
+
+void UserChipsController::HideEffect() {
+  if (Effect) Effect->GetNode()->SetActive(false);
+  startEffect = false;
+}
+
+void UserChipsController::ShowVideoEffect() {
+  if (!VideoRewardText) return;
+  Play("chips_add");
+  if (Effect) Effect->GetNode()->SetActive(true);
+  eng::Node* text = VideoRewardText->GetNode();
+  eng::Tweens::KillAll(text, false);
+  text->SetPosition(videoStartPos);
+  text->SetAlpha(1);
+  text->SetActive(true);
+  eng::Tweens::Fade(text, 0, kVideoFadeTime).SetDelay(kVideoFadeDelay).SetRealtime();
+  eng::Vec3 target = ChipText ? ChipText->GetNode()->Position() : GetNode()->Position();
+  eng::Tweens::Move(text, target, kVideoMoveTime).SetRealtime().OnComplete([this] {
+    Tombstone::Instance()->ClearAndSave("VideoReward", 0);
+    VideoRewardText->GetNode()->SetActive(false);
+    HideEffect();
+  });
+}
+
+void UserChipsController::OnClick() {
+  if (auto& open = ChipsPanelLink::OpenStorePanel()) {
+    open();
+    return;
+  }
+  eng::Log::Mine(eng::LogLevel::Warning, "StorePanel is not available; the chips panel does not open");
+}
+
+void UserChipsController::OnProfileClick() {
+  if (auto& open = ChipsPanelLink::OpenProfilePanel()) {
+    open();
+    return;
+  }
+  eng::Log::Mine(eng::LogLevel::Warning, "the profile panel is not available");
+}

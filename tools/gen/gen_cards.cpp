@@ -168,8 +168,8 @@ void courtFigure(cairo_t* cr, int n, Suit s, Rgb suit_color, double x0, double y
         cairo_fill(cr);
         // Head, hair and face.
         const double hx = cx;
-        const double hy = y0 + h * 0.19;
-        const double hr = w * 0.13;
+        const double hy = y0 + h * 0.185;
+        const double hr = w * 0.16;
         draw::circle(cr, hx, hy + 1, hr + 1.6);
         draw::setColor(cr, hair);
         cairo_fill(cr);

@@ -177,9 +177,10 @@ void lion(cairo_t* cr) {
     cairo_fill(cr);
     cairo_move_to(cr, cx, cy + 30);
     cairo_line_to(cr, cx, cy + 42);
-    cairo_move_to(cr, cx - 20, cy + 50);
-    cairo_curve_to(cr, cx - 10, cy + 42, cx, cy + 42, cx, cy + 42);
-    cairo_curve_to(cr, cx, cy + 42, cx + 10, cy + 42, cx + 20, cy + 50);
+    // A friendly smile: both corners turn up.
+    cairo_move_to(cr, cx - 22, cy + 38);
+    cairo_curve_to(cr, cx - 14, cy + 50, cx - 4, cy + 48, cx, cy + 42);
+    cairo_curve_to(cr, cx + 4, cy + 48, cx + 14, cy + 50, cx + 22, cy + 38);
     cairo_set_line_width(cr, 4);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);

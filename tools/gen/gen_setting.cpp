@@ -37,18 +37,18 @@ void segment(const std::string& name, int part, bool blue) {
     const double r = 16;
     const double x = part == 0 ? 3 : 0;
     const double w = 110 - (part == 1 ? 0 : 3);
-    cairo_new_path(cr);
     // Only the outer corners are round, so three parts join into one bar.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 110, 60);
+    cairo_clip(cr);
+    cairo_new_path(cr);
     if (part == 0) {
         draw::roundedRect(cr, x, 4, w + r, 52, r);
     } else if (part == 2) {
         draw::roundedRect(cr, x - r, 4, w + r, 52, r);
     } else {
-        cairo_rectangle(cr, 0, 4, 110, 52);
+        cairo_rectangle(cr, -2, 4, 114, 52);
     }
-    cairo_save(cr);
-    cairo_rectangle(cr, 0, 0, 110, 60);
-    cairo_clip(cr);
     if (blue)
         draw::verticalGradient(cr, 4, 56, hex(0x4DA3FF), hex(0x1F6FD8));
     else
@@ -58,6 +58,12 @@ void segment(const std::string& name, int part, bool blue) {
     draw::setColor(cr, blue ? hex(0x1656B0) : hex(0xB8BEC8));
     cairo_stroke(cr);
     cairo_restore(cr);
+    // A thin divider on the inner edges keeps the parts apart.
+    if (part != 2) {
+        cairo_rectangle(cr, 109, 5, 1, 50);
+        draw::setColor(cr, blue ? hex(0x1656B0) : hex(0xB8BEC8));
+        cairo_fill(cr);
+    }
     save(c, name);
 }
 

@@ -19,6 +19,7 @@ class HeadlessPlatform : public IPlatform {
 
   HeadlessDevice& Dev() { return device_; }
   RecordingAudio& Audio() { return audio_; }
+  const RecordingAudio& Audio() const { return audio_; }
   void SetStep(float step) { step_ = step; }
 
  private:

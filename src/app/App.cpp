@@ -9,13 +9,11 @@
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-#if __has_include("platform/sdl/SdlPlatform.h")
+#ifdef BJ_HAVE_SDL
 #include "platform/sdl/SdlPlatform.h"
-#define BJ_HAVE_SDL 1
 #endif
-#if __has_include("app/AutoPlayer.h")
+#ifdef BJ_HAVE_AUTOPLAY
 #include "app/AutoPlayer.h"
-#define BJ_HAVE_AUTOPLAY 1
 #endif
 
 namespace fs = std::filesystem;

@@ -12,25 +12,20 @@
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
 
-#if __has_include("platform/LocalAdMediation.h")
+#ifdef BJ_HAVE_LOCAL_ADS
 #include "platform/LocalAdMediation.h"
-#define BJ_HAVE_LOCAL_ADS 1
 #endif
-#if __has_include("shell/ShellComponents.h")
+#ifdef BJ_HAVE_SHELL_COMPONENTS
 #include "shell/ShellComponents.h"
-#define BJ_HAVE_SHELL_COMPONENTS 1
 #endif
-#if __has_include("presentation/PresentationComponents.h")
+#ifdef BJ_HAVE_PRESENTATION_COMPONENTS
 #include "presentation/PresentationComponents.h"
-#define BJ_HAVE_PRESENTATION_COMPONENTS 1
 #endif
-#if __has_include("shell/MenuScreen.h")
+#ifdef BJ_HAVE_MENU
 #include "shell/MenuScreen.h"
-#define BJ_HAVE_MENU 1
 #endif
-#if __has_include("table/NewMainScreen.h")
+#ifdef BJ_HAVE_TABLE_SCREEN
 #include "table/NewMainScreen.h"
-#define BJ_HAVE_TABLE_SCREEN 1
 #endif
 #include "app/DemoScreen.h"
 

@@ -18,10 +18,9 @@
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
 
-#if __has_include("table/NewGamePage.h")
+#ifdef BJ_HAVE_TABLE
 #include "table/NewGamePage.h"
 #include "table/Player.h"
-#define BJ_HAVE_TABLE 1
 #endif
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +96,8 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
       return false;
     }
   }
+
+  if (const char* always = std::getenv("BJ_REDRAW_ALWAYS")) redraw_always_ = std::string(always) == "1";
 
   // Before any texture exists; the Android hint keeps the back button for us.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -371,7 +374,7 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& k) {
 
 float SdlPlatform::WaitFrame(Engine& engine) {
   if (!sdl_up_) return 0;
-  bool idle = first_present_done_ && !last_dirty_ && !had_events_ && !force_render_ && !engine.NeedsFrames();
+  bool idle = !redraw_always_ && first_present_done_ && !last_dirty_ && !had_events_ && !force_render_ && !engine.NeedsFrames();
   if (idle) {
     // Nothing moves: sleep until an event, a scripted click or the screenshot is due.
     double now = Seconds();
@@ -389,13 +392,30 @@ float SdlPlatform::WaitFrame(Engine& engine) {
   } else {
     // Xvfb and some drivers have no vsync: cap the rate here. With vsync the
     // present waits already, so the cap is a little looser to not fight it.
-    double interval = vsync_ ? TargetFrameSeconds * 0.9 : TargetFrameSeconds;
+    double interval = vsync_ ? TargetFrameSeconds * 0.85 : TargetFrameSeconds;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_frame_) / static_cast<double>(freq_);
-    if (spent < interval) SDL_Delay(static_cast<Uint32>((interval - spent) * 1000));
+    if (spent < interval) SDL_Delay(static_cast<Uint32>(std::lround((interval - spent) * 1000)));
   }
   Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - last_frame_) / static_cast<double>(freq_);
   last_frame_ = now;
+  if (vsync_ && !vsync_checked_) {
+    // A claimed vsync that lets frames through faster than 60 Hz (Xvfb, or a
+    // faster monitor) does not pace us: cap strictly from then on.
+    if (idle) {
+      busy_frames_ = 0;
+      busy_seconds_ = 0;
+    } else if (++busy_frames_ > 1) {
+      busy_seconds_ += dt;
+      if (busy_frames_ >= 31) {
+        vsync_checked_ = true;
+        if (busy_seconds_ / (busy_frames_ - 1) < TargetFrameSeconds * 0.97) {
+          vsync_ = false;
+          Log::Info("vsync does not pace frames: capping at 60 fps");
+        }
+      }
+    }
+  }
   ++frames_;
   return static_cast<float>(std::clamp(dt, 0.0, static_cast<double>(MaxDelta)));
 }
@@ -408,7 +428,7 @@ void SdlPlatform::Present(Engine& engine) {
   last_dirty_ = dirty;
   had_events_ = false;
   bool shot_due = !options_.ScreenshotFile.empty() && !screenshot_done_ && now >= options_.ScreenshotAfter;
-  bool draw = dirty || force_render_ || shot_due || !first_present_done_ || engine.NeedsFrames() ||
+  bool draw = redraw_always_ || dirty || force_render_ || shot_due || !first_present_done_ || engine.NeedsFrames() ||
               now - last_render_ >= RefreshSeconds;
   if (!draw) return;
   force_render_ = false;

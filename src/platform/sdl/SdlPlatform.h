@@ -5,7 +5,8 @@
 //
 // Environment (for end-to-end tests): BJ_TEST_CLICKS="t:x,y;..." pushes a
 // left click at window coordinates (x, y) when t seconds of real time have
-// passed since Init, through the SDL event queue.
+// passed since Init, through the SDL event queue. BJ_REDRAW_ALWAYS=1 draws
+// every frame at the frame cap even when nothing changes (CPU measurements).
 #include <SDL.h>
 
 #include <map>
@@ -68,12 +69,16 @@ class SdlPlatform : public IPlatform {
   SdlScriptedClicks clicks_;
   DrawList list_;
   bool sdl_up_ = false;
+  bool redraw_always_ = false;
 
   Uint64 freq_ = 1;
   Uint64 start_ = 0;
   Uint64 last_frame_ = 0;
   double last_render_ = -1;
-  bool vsync_ = false;
+  bool vsync_ = false;       // the renderer claims vsync...
+  bool vsync_checked_ = false;  // ...and busy frames showed whether it paces
+  int busy_frames_ = 0;
+  double busy_seconds_ = 0;
   bool last_dirty_ = true;
   bool had_events_ = false;
   bool force_render_ = true;

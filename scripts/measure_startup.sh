@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Start-up time, peak memory and CPU of the window build against a bare SDL
+# program, under Xvfb. Usage: scripts/measure_startup.sh [BUILD_DIR] [RUNS]
+#   BUILD_DIR  holds blackjack and bare_sdl (default: build)
+#   RUNS       start-ups per program; medians are printed (default: 5)
+set -euo pipefail
+
+BUILD=${1:-build}
+RUNS=${2:-5}
+GAME="$BUILD/blackjack"
+BARE="$BUILD/bare_sdl"
+[ -z "$(find "$BUILD" -maxdepth 1 -name bare_sdl -print -quit 2>/dev/null)" ] && BARE="$BUILD/bench/bare_sdl"
+for f in "$GAME" "$BARE" /usr/bin/time; do
+  [ -x "$f" ] || { echo "missing: $f (build the blackjack and bare_sdl targets)" >&2; exit 1; }
+done
+
+# Without a display, run the whole script again under a virtual one.
+if [ -z "${DISPLAY:-}" ]; then
+  command -v xvfb-run >/dev/null || { echo "no DISPLAY and no xvfb-run" >&2; exit 1; }
+  exec xvfb-run -a -s "-screen 0 1280x1400x24" "$0" "$@"
+fi
+
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+# field FILE LABEL: the value after "LABEL: " in /usr/bin/time -v output.
+field() { sed -n "s/^[[:space:]]*$2: //p" "$1" | head -n1; }
+cpu_of() { awk -v u="$(field "$1" 'User time (seconds)')" -v s="$(field "$1" 'System time (seconds)')" 'BEGIN { printf "%.3f", u + s }'; }
+wall_of() { field "$1" 'Elapsed (wall clock) time (h:mm:ss or m:ss)' | awk -F: '{ t = 0; for (i = 1; i <= NF; i++) t = t * 60 + $i; printf "%.3f", t }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# run NAME CMD...: one timed start-up; appends "first_ms rss_kb wall_s" to $TMP/NAME.
+run() {
+  local name=$1; shift
+  local out="$TMP/$name.out"
+  /usr/bin/time -v "$@" >/dev/null 2>"$out" || { echo "$name failed:" >&2; cat "$out" >&2; exit 1; }
+  local first
+  first=$(sed -n 's/.*first frame: \([0-9]*\) ms.*/\1/p' "$out" | head -n1)
+  echo "${first:-nan} $(field "$out" 'Maximum resident set size (kbytes)') $(wall_of "$out")" >>"$TMP/$name"
+}
+
+for ((i = 0; i < RUNS; i++)); do
+  run bare "$BARE"
+  run game "$GAME" --windowed 540x960 --data-dir "$TMP/data" --screenshot "$TMP/x.png" --screenshot-after 0
+done
+
+col() { awk -v c="$2" '{ print $c }' "$TMP/$1" | median; }
+echo "start-up, median of $RUNS runs (540x960 window, Xvfb)"
+printf "  %-10s %16s %18s %14s\n" "" "first frame ms" "peak RSS MiB" "wall s"
+for name in bare game; do
+  rss=$(col "$name" 2)
+  printf "  %-10s %16s %18s %14s\n" "$([ $name = bare ] && echo bare_sdl || echo blackjack)" "$(col "$name" 1)" \
+    "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')" "$(col "$name" 3)"
+done
+
+# CPU per frame: every frame drawn at the frame cap for SECONDS of real time.
+SECONDS_BUSY=${BUSY_SECONDS:-10}
+busy="$TMP/busy.out"
+BJ_REDRAW_ALWAYS=1 /usr/bin/time -v "$GAME" --windowed 540x960 --data-dir "$TMP/data" \
+  --screenshot "$TMP/busy.png" --screenshot-after "$SECONDS_BUSY" >/dev/null 2>"$busy"
+frames=$(sed -n 's/.*frames: \([0-9]*\) run, \([0-9]*\) drawn.*/\2/p' "$busy" | head -n1)
+cpu=$(cpu_of "$busy")
+echo "drawing every frame for ${SECONDS_BUSY} s: ${frames:-?} frames drawn, CPU ${cpu} s" \
+  "=> $(awk -v c="$cpu" -v f="${frames:-0}" 'BEGIN { if (f > 0) printf "%.2f ms", c * 1000 / f; else print "n/a" }') CPU per frame," \
+  "$(awk -v f="${frames:-0}" -v s="$SECONDS_BUSY" 'BEGIN { printf "%.1f", f / s }') fps"
+
+# Idle: the first screen left alone. Two runs, 2 s and 12 s, so that the
+# difference is 10 s of idling without the start-up.
+idle_run() {
+  /usr/bin/time -v "$GAME" --windowed 540x960 --data-dir "$TMP/data" \
+    --screenshot "$TMP/idle.png" --screenshot-after "$1" >/dev/null 2>"$TMP/idle$1.out"
+}
+idle_run 2
+idle_run 12
+loops() { sed -n 's/.*frames: \([0-9]*\) run, \([0-9]*\) drawn.*/\1 \2/p' "$TMP/idle$1.out" | head -n1; }
+read -r l2 d2 <<<"$(loops 2)"
+read -r l12 d12 <<<"$(loops 12)"
+c2=$(cpu_of "$TMP/idle2.out")
+c12=$(cpu_of "$TMP/idle12.out")
+awk -v a="$c2" -v b="$c12" -v l=$((l12 - l2)) -v d=$((d12 - d2)) 'BEGIN {
+  printf "idle for 10 s: %d loops, %d drawn, CPU %.3f s => %.2f %% of one core\n", l, d, b - a, (b - a) * 10 }'

@@ -262,35 +262,29 @@ void Node::SetLocalPosition(Vec3 p) {
   MarkDirty();
 }
 
+// Offsets are the rect's corners relative to their anchor corners:
+// offset_min = anchored - size_delta * pivot, offset_max = anchored + size_delta * (1 - pivot).
 Vec2 Node::OffsetMin() const {
-  Vec2 s = Size();
-  return {rect_.AnchoredPosition.x - s.x * rect_.Pivot.x, rect_.AnchoredPosition.y - s.y * rect_.Pivot.y};
+  const RectData& r = rect_;
+  return {r.AnchoredPosition.x - r.SizeDelta.x * r.Pivot.x, r.AnchoredPosition.y - r.SizeDelta.y * r.Pivot.y};
 }
 
 Vec2 Node::OffsetMax() const {
-  Vec2 s = Size();
-  return {rect_.AnchoredPosition.x + s.x * (1 - rect_.Pivot.x), rect_.AnchoredPosition.y + s.y * (1 - rect_.Pivot.y)};
+  const RectData& r = rect_;
+  return {r.AnchoredPosition.x + r.SizeDelta.x * (1 - r.Pivot.x), r.AnchoredPosition.y + r.SizeDelta.y * (1 - r.Pivot.y)};
 }
 
 void Node::SetOffsetMin(Vec2 v) {
   Vec2 omax = OffsetMax();
-  Vec2 ps = ParentSize();
-  if (!parent_) ps = {0, 0};
-  Vec2 size{omax.x - v.x, omax.y - v.y};
-  rect_.SizeDelta = {size.x - ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x),
-                     size.y - ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y)};
-  rect_.AnchoredPosition = {v.x + size.x * rect_.Pivot.x, v.y + size.y * rect_.Pivot.y};
+  rect_.SizeDelta = {omax.x - v.x, omax.y - v.y};
+  rect_.AnchoredPosition = {v.x + rect_.SizeDelta.x * rect_.Pivot.x, v.y + rect_.SizeDelta.y * rect_.Pivot.y};
   MarkDirty();
 }
 
 void Node::SetOffsetMax(Vec2 v) {
   Vec2 omin = OffsetMin();
-  Vec2 ps = ParentSize();
-  if (!parent_) ps = {0, 0};
-  Vec2 size{v.x - omin.x, v.y - omin.y};
-  rect_.SizeDelta = {size.x - ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x),
-                     size.y - ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y)};
-  rect_.AnchoredPosition = {omin.x + size.x * rect_.Pivot.x, omin.y + size.y * rect_.Pivot.y};
+  rect_.SizeDelta = {v.x - omin.x, v.y - omin.y};
+  rect_.AnchoredPosition = {omin.x + rect_.SizeDelta.x * rect_.Pivot.x, omin.y + rect_.SizeDelta.y * rect_.Pivot.y};
   MarkDirty();
 }
 

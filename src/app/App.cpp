@@ -97,7 +97,10 @@ int RunApp(const Options& options, const char* argv0) {
     setup.AssetsDir = assets;
     setup.Seed = options.Seed;
     GameWorld world(*platform, std::move(prefs), setup);
-    world.Start();
+    if (!world.Start()) {
+      std::fprintf(stderr, "blackjack: the game configuration in %s cannot be read\n", assets.c_str());
+      return 1;
+    }
     int64_t frames = 0;
     while (world.Step()) {
       ++frames;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <sstream>
 
@@ -25,17 +26,45 @@ namespace {
 // Without progress the table is stuck: nothing a player could press for this long.
 constexpr int64_t kStuckFrames = 60 * 60;
 
-bool Usable(eng::Engine& e, const char* name) { return e.CanPress(name); }
+// Buttons of the live table, looked up by name once per table visit.
+struct TableButtons {
+  const NewGamePage* page = nullptr;
+  std::map<std::string, eng::NodeRef> nodes;
+};
+TableButtons g_buttons;
+
+eng::Button* Find(eng::Engine& e, const char* name) {
+  const NewGamePage* page = NewGamePage::Instance();
+  if (g_buttons.page != page) {
+    g_buttons.page = page;
+    g_buttons.nodes.clear();
+  }
+  auto it = g_buttons.nodes.find(name);
+  if (it != g_buttons.nodes.end()) {
+    if (eng::Node* n = it->second.Get()) return n->GetComponent<eng::Button>();
+  }
+  eng::Button* b = e.FindButton(name);
+  if (b) g_buttons.nodes[name] = eng::NodeRef(b->GetNode());
+  return b;
+}
 
 bool Visible(eng::Engine& e, const char* name) {
-  eng::Button* b = e.FindButton(name);
+  eng::Button* b = Find(e, name);
   return b && b->GetNode()->ActiveInHierarchy();
 }
 
 bool Enabled(eng::Engine& e, const char* name) {
-  eng::Button* b = e.FindButton(name);
-  return b && b->GetNode()->ActiveInHierarchy() && b->Interactable();
+  eng::Button* b = Find(e, name);
+  return b && b->Interactable() && b->GetNode()->ActiveInHierarchy();
 }
+
+// Pressable the way a player could: visible, enabled and not covered.
+bool Usable(eng::Engine& e, const char* name) {
+  eng::Button* b = Find(e, name);
+  return b && b->Interactable() && e.CanPress(b);
+}
+
+bool Press(eng::Engine& e, const char* name) { return e.PressButton(Find(e, name)); }
 }  // namespace
 
 std::string AutoplayStats::ToJson() const {
@@ -136,7 +165,7 @@ bool AutoPlayer::PlaceBet() {
   if (have == bet_) return true;
   if (have > 0) {
     if (!Usable(e, "BtnClearBet")) return false;
-    e.PressButton("BtnClearBet");
+    Press(e, "BtnClearBet");
     return false;
   }
   auto& list = XmlConfigManager::Instance()->XmlConfig.RoomItemList[GameData::Instance()->RoomId].BetList();
@@ -144,7 +173,7 @@ bool AutoPlayer::PlaceBet() {
   for (size_t i = list.size(); i-- > 0;) {
     if (list[i] <= need) {
       std::string name = "BetItemBtn" + std::to_string(i);
-      if (Usable(e, name.c_str())) e.PressButton(name);
+      if (Usable(e, name.c_str())) Press(e, name.c_str());
       return false;
     }
   }
@@ -206,7 +235,7 @@ void AutoPlayer::DecidePlay() {
     case BasicStrategy::Action::Split: button = "BtnSplit"; break;
     case BasicStrategy::Action::Surrender: button = "BtnSurrender"; break;
   }
-  if (e.PressButton(button)) idle_frames_ = 0;
+  if (Press(e, button)) idle_frames_ = 0;
 }
 
 void AutoPlayer::Act() {
@@ -220,8 +249,11 @@ void AutoPlayer::Act() {
     result_recorded_ = true;
     pending_round_close_ = true;
   }
-  // The insurance question: always declined.
-  if (eng::Node* panel = e.Canvas()->FindDeep("InsurancePanel")) {
+  // The insurance question (the playing buttons are hidden while it is open): always declined.
+  eng::Node* panel = nullptr;
+  if (state == GameState::Playing && !page->IsInsuranceComplete && !page->IsInsurance && !page->dealCarding)
+    panel = e.Canvas()->FindDeep("InsurancePanel");
+  if (panel) {
     if (panel->ActiveInHierarchy()) {
       std::vector<eng::Button*> buttons;
       panel->GetComponentsInChildren<eng::Button>(buttons, false);
@@ -257,7 +289,7 @@ void AutoPlayer::Act() {
     if (!Usable(e, "BtnDeal")) return;
     round_start_bank_ = BankView();
     pending_initial_bet_ = page->MyPlayer->BetAmount;
-    if (e.PressButton("BtnDeal")) {
+    if (Press(e, "BtnDeal")) {
       stats_.bet_total += pending_initial_bet_;
       round_open_ = true;
       result_recorded_ = false;
@@ -325,7 +357,10 @@ int RunAutoplay(const Options& options, const std::string& assets) {
   setup.AssetsDir = assets;
   setup.Seed = options.Seed;
   GameWorld world(platform, std::move(prefs), setup);
-  world.Start();
+  if (!world.Start()) {
+    std::fprintf(stderr, "blackjack: the game configuration in %s cannot be read\n", assets.c_str());
+    return 1;
+  }
   if (!AutoPlayer::Validate(options, &error)) {
     std::fprintf(stderr, "blackjack: %s\n", error.c_str());
     return 2;

@@ -90,7 +90,7 @@ GameWorld::~GameWorld() {
   http_.reset();
 }
 
-void GameWorld::Start() { GameRoot::Instance()->StartUp(); }
+bool GameWorld::Start() { return GameRoot::Instance()->StartUp(); }
 
 bool GameWorld::Step() {
   if (quit_) return false;

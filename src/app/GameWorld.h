@@ -28,7 +28,8 @@ class GameWorld {
   GameWorld& operator=(const GameWorld&) = delete;
 
   // The start-up sequence of the root; the lobby opens at the end of the next frame.
-  void Start();
+  // False when the start-up could not run (the configuration is unreadable).
+  bool Start();
   // One frame through the platform: events, delta, frame, present. False once the run ended.
   bool Step();
   // The run ends as when the window is closed: the quit notification, then no more frames.

@@ -1,6 +1,7 @@
 #include "shell/GameRoot.h"
 
 #include <charconv>
+#include <exception>
 #include <memory>
 
 #include "data/CommonSetting.h"
@@ -51,9 +52,15 @@ GameRoot* GameRoot::Create(eng::Engine* engine) {
   return root;
 }
 
-void GameRoot::StartUp() {
+bool GameRoot::StartUp() {
   // Configuration first: it touches the player and settings records, which load themselves.
-  XmlConfigManager::Instance()->Init();
+  // It is part of the build; when it cannot be read nothing else can start.
+  try {
+    XmlConfigManager::Instance()->Init();
+  } catch (const std::exception& e) {
+    eng::Log::Mine(eng::LogLevel::Error, "configuration unreadable: {0}", e.what());
+    return false;
+  }
   Res::Init();
   PlayMusic();
   IsNewDay();
@@ -68,6 +75,7 @@ void GameRoot::StartUp() {
   }
   RootHooks::Get().StartServices();
   if (engine_) engine_->LoadScreen("Menu");
+  return true;
 }
 
 void GameRoot::PlayOneShot(const std::string& sound) {

@@ -14,8 +14,9 @@ class GameRoot {
   // Creates the root for this engine run and subscribes to its lifecycle.
   static GameRoot* Create(eng::Engine* engine);
 
-  // Runs the start-up sequence and switches to the lobby.
-  void StartUp();
+  // Runs the start-up sequence and switches to the lobby; false when the
+  // configuration cannot be read (logged).
+  bool StartUp();
 
   void PlayOneShot(const std::string& sound);
   void PlayMusicControl(const std::string& sound);

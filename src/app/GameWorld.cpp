@@ -11,6 +11,7 @@
 #include "shell/GameSingletons.h"
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
+#include "chips/TableLink.h"
 
 #ifdef BJ_HAVE_LOCAL_ADS
 #include "platform/LocalAdMediation.h"
@@ -34,6 +35,7 @@ void ResetWorldState() {
   ResetGameSingletons();
   Res::Reset();
   RootHooks::Reset();
+  TableLink::Get().Clear();
   eng::Layout::ClearCache();
 }
 

@@ -28,7 +28,7 @@ bool PngImage::Load(const std::string& path) {
   SDL_LockSurface(s);
   for (int y = 0; y < h_; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < w_; ++x) pixels_[static_cast<size_t>(y) * w_ + x] = row[x] & 0xFFFFFF;
+    for (int x = 0; x < w_; ++x) pixels_[static_cast<size_t>(y) * w_ + x] = row[x];
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
@@ -39,11 +39,18 @@ Rgb PngImage::At(int x, int y) const {
   x = std::clamp(x, 0, w_ - 1);
   y = std::clamp(y, 0, h_ - 1);
   uint32_t p = pixels_[static_cast<size_t>(y) * w_ + x];
-  return {static_cast<int>(p >> 16), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+  return {static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255), static_cast<int>(p & 255)};
+}
+
+int PngImage::Alpha(int x, int y) const {
+  x = std::clamp(x, 0, w_ - 1);
+  y = std::clamp(y, 0, h_ - 1);
+  return static_cast<int>(pixels_[static_cast<size_t>(y) * w_ + x] >> 24);
 }
 
 size_t PngImage::DistinctColours() const {
-  std::unordered_set<uint32_t> seen(pixels_.begin(), pixels_.end());
+  std::unordered_set<uint32_t> seen;
+  for (uint32_t p : pixels_) seen.insert(p & 0xFFFFFF);
   return seen.size();
 }
 

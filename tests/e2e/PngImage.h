@@ -17,6 +17,7 @@ class PngImage {
   int Width() const { return w_; }
   int Height() const { return h_; }
   Rgb At(int x, int y) const;
+  int Alpha(int x, int y) const;
   // Distinct RGB colours in the image.
   size_t DistinctColours() const;
   // Pixels of the rectangle within `tolerance` (per channel) of `c`.
@@ -26,7 +27,7 @@ class PngImage {
 
  private:
   int w_ = 0, h_ = 0;
-  std::vector<uint32_t> pixels_;  // 0xRRGGBB
+  std::vector<uint32_t> pixels_;  // 0xAARRGGBB
 };
 
 }  // namespace e2e

@@ -16,9 +16,10 @@
 #include "shell/LanguageService.h"
 #include "shell/LanguageText.h"
 #include "shell/LobbyRules.h"
-#include "shell/MinBetPrompt.h"
+#include "shell/MenuScene.h"
 #include "shell/Res.h"
 #include "shell/UiHelpers.h"
+#include "table/MinBetPanel.h"
 
 namespace {
 constexpr const char* kLayout = "Menu";
@@ -86,7 +87,8 @@ void RoomElement::OnClick() {
   PlayClick();
   if (Id < 0) return;
   if (IsLocked()) {
-    MinBetPrompt::Show(Id, GetNode());
+    // Over the lobby, so that it goes with the lobby's screen.
+    MinBetPanel::Show(Id, MenuScene::Instance() ? MenuScene::Instance()->GetNode() : nullptr);
     return;
   }
   GameData* game = GameData::Instance();

@@ -14,15 +14,11 @@
 #include "platform/Log.h"
 #include "shell/BackKeyManager.h"
 #include "shell/MenuScene.h"
-#include "shell/MinBetPrompt.h"
 #include "shell/RoomElement.h"
 
 class LobbyWorld : public ::testing::Test {
  protected:
-  void SetUp() override {
-    eng::Log::SetEcho(false);
-    MinBetPrompt::Reset();
-  }
+  void SetUp() override { eng::Log::SetEcho(false); }
   void TearDown() override { game_.reset(); }
 
   // Builds the game, runs `before_start` (records already loadable), then the

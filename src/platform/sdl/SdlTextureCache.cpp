@@ -90,86 +90,87 @@ SdlTextureCache::Entry SdlTextureCache::LoadLoose(const std::string& path) {
 void SdlTextureCache::LoadAtlas(const std::string& atlas) {
   const auto* sprites = Sprites::Atlas(atlas);
   if (!sprites) return;
-  struct Item {
-    std::string path;
-    SDL_Surface* surface;
-  };
-  std::vector<Item> items;
+  // The layout comes from the sizes the PNG headers gave; each image is then
+  // loaded, copied into its page and freed, so at most one page and one image
+  // are in memory at a time. Big images (backgrounds) would leave most of a
+  // shelf empty: they get a texture of their own.
+  const int page_limit = std::min(max_size_, 2048);
+  std::vector<const Sprite*> items;
+  int own = 0;
   for (const auto& [name, sprite] : *sprites) {
-    SDL_Surface* s = LoadRgba(sprite->Path);
-    if (!s) continue;
-    if (s->w + 2 * Padding > max_size_ || s->h + 2 * Padding > max_size_) {
-      // Too big to share a page: a texture of its own (it may still fail on small GPUs).
-      Entry e;
-      e.Texture = Upload(s);
-      e.Source = {0, 0, s->w, s->h};
-      e.TextureWidth = s->w;
-      e.TextureHeight = s->h;
-      entries_[sprite->Path] = e;
-      SDL_FreeSurface(s);
+    int w = sprite->PixelWidth, h = sprite->PixelHeight;
+    if (w <= 0 || h <= 0) continue;
+    if (w > BigSprite || h > BigSprite || w + 2 * Padding > page_limit || h + 2 * Padding > page_limit) {
+      entries_[sprite->Path] = LoadLoose(sprite->Path);
+      ++own;
       continue;
     }
-    items.push_back({sprite->Path, s});
+    items.push_back(sprite.get());
   }
   // Tallest first keeps the shelves tight.
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-    if (a.surface->h != b.surface->h) return a.surface->h > b.surface->h;
-    return a.path < b.path;
+  std::sort(items.begin(), items.end(), [](const Sprite* a, const Sprite* b) {
+    if (a->PixelHeight != b->PixelHeight) return a->PixelHeight > b->PixelHeight;
+    return a->Path < b->Path;
   });
 
   size_t next = 0;
   int pages = 0;
   while (next < items.size()) {
-    // Place as many as fit on one page.
     struct Placed {
-      size_t index;
+      const Sprite* sprite;
       int x, y;
     };
     std::vector<Placed> placed;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0, used_w = 0;
     size_t i = next;
     for (; i < items.size(); ++i) {
-      int w = items[i].surface->w + 2 * Padding, h = items[i].surface->h + 2 * Padding;
-      if (shelf_x + w > max_size_) {
+      int w = items[i]->PixelWidth + 2 * Padding, h = items[i]->PixelHeight + 2 * Padding;
+      if (shelf_x + w > page_limit) {
         shelf_y += shelf_h;
         shelf_x = 0;
         shelf_h = 0;
       }
-      if (shelf_y + h > max_size_) break;
-      placed.push_back({i, shelf_x + Padding, shelf_y + Padding});
+      if (shelf_y + h > page_limit) break;
+      placed.push_back({items[i], shelf_x + Padding, shelf_y + Padding});
       shelf_x += w;
       shelf_h = std::max(shelf_h, h);
       used_w = std::max(used_w, shelf_x);
     }
+    next = i;
     int page_w = std::max(used_w, 1), page_h = std::max(shelf_y + shelf_h, 1);
     SDL_Surface* page = SDL_CreateRGBSurfaceWithFormat(0, page_w, page_h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Texture* tex = nullptr;
-    if (page) {
-      SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 0, 0));
-      for (const auto& p : placed) {
-        SDL_Surface* s = items[p.index].surface;
-        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{p.x, p.y, s->w, s->h};
-        SDL_BlitSurface(s, nullptr, page, &dst);
-      }
-      tex = Upload(page);
-      SDL_FreeSurface(page);
+    if (!page) {
+      Log::Error("atlas " + atlas + ": no memory for a " + std::to_string(page_w) + "x" + std::to_string(page_h) +
+                 " page");
+      continue;
     }
+    SDL_FillRect(page, nullptr, SDL_MapRGBA(page->format, 0, 0, 0, 0));
+    std::vector<std::pair<const Sprite*, SDL_Rect>> done;
     for (const auto& p : placed) {
-      SDL_Surface* s = items[p.index].surface;
+      SDL_Surface* s = LoadRgba(p.sprite->Path);
+      if (!s) continue;
+      // The header and the decoded image agree unless the file changed under us.
+      SDL_Rect dst{p.x, p.y, std::min(s->w, p.sprite->PixelWidth), std::min(s->h, p.sprite->PixelHeight)};
+      SDL_Rect src{0, 0, dst.w, dst.h};
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(s, &src, page, &dst);
+      SDL_FreeSurface(s);
+      done.emplace_back(p.sprite, SDL_Rect{p.x, p.y, dst.w, dst.h});
+    }
+    SDL_Texture* tex = Upload(page);
+    SDL_FreeSurface(page);
+    for (const auto& [sprite, rect] : done) {
       Entry e;
       e.Texture = tex;
-      e.Source = {p.x, p.y, s->w, s->h};
+      e.Source = rect;
       e.TextureWidth = page_w;
       e.TextureHeight = page_h;
-      entries_[items[p.index].path] = e;
+      entries_[sprite->Path] = e;
     }
     ++pages;
-    next = i;
   }
-  for (auto& item : items) SDL_FreeSurface(item.surface);
   Log::Info("atlas " + atlas + ": " + std::to_string(items.size()) + " sprites in " + std::to_string(pages) +
-            " texture(s)");
+            " page(s), " + std::to_string(own) + " on their own");
 }
 
 }  // namespace eng

@@ -1,8 +1,8 @@
 #pragma once
-// GPU textures of the sprites. All PNGs of one atlas folder are packed into
-// as few textures as the maximum texture size allows (shelf packing, 1 px
-// padding), loaded the first time any sprite of the folder is drawn. Loose
-// textures get one texture each.
+// GPU textures of the sprites. The PNGs of one atlas folder are packed into
+// as few textures (pages of at most 2048 px) as they need (shelf packing,
+// 1 px padding), loaded the first time any sprite of the folder is drawn.
+// Loose textures and big images get one texture each.
 #include <SDL.h>
 
 #include <string>
@@ -15,6 +15,8 @@ namespace eng {
 
 class SdlTextureCache {
  public:
+  // Sprites larger than this (pixels, either side) get a texture of their own.
+  static constexpr int BigSprite = 1024;
   struct Entry {
     SDL_Texture* Texture = nullptr;  // null: could not be loaded
     SDL_Rect Source{0, 0, 0, 0};     // pixels within the texture

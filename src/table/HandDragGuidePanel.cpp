@@ -1,0 +1,55 @@
+#include "table/HandDragGuidePanel.h"
+
+#include "data/CommonSetting.h"
+#include "platform/Layout.h"
+#include "platform/Timers.h"
+#include "platform/Tween.h"
+#include "shell/GameRoot.h"
+#include "table/TableTimings.h"
+
+namespace {
+HandDragGuidePanel* g_instance = nullptr;
+}
+
+HandDragGuidePanel* HandDragGuidePanel::Instance() { return g_instance; }
+
+HandDragGuidePanel* HandDragGuidePanel::Show(eng::Node* parent) {
+  if (g_instance) return g_instance;
+  eng::Node* node = Build(Key, parent);
+  if (!node) return nullptr;
+  return node->AddComponent<HandDragGuidePanel>();
+}
+
+void HandDragGuidePanel::Awake() {
+  g_instance = this;
+  BindButtons();
+  eng::Node* root = GetNode();
+  Panel = eng::Layout::Require(root, "Panel", Key);
+  // Hidden (and untouchable) until it appears.
+  root->SetAlpha(0);
+  if (Panel) Panel->SetLocalScale({0, 0, 1});
+  eng::Timers::After(
+      TableTimings::HandDragGuideDelay,
+      [this] {
+        Visible = true;
+        GetNode()->SetAlpha(1);
+        GetNode()->SetAsLastSibling();
+        if (eng::Node* panel = Panel.Get())
+          eng::Tweens::Scale(panel, {1, 1, 1}, TableTimings::HandDragGuideGrow).SetEase(eng::Ease::OutBack);
+        RegisterBackKey();
+      },
+      false, root);
+}
+
+void HandDragGuidePanel::OnDestroy() {
+  TablePanel::OnDestroy();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void HandDragGuidePanel::OnClick(int32_t index) {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  if (index != 0 && index != 1) return;
+  if (index == 1) CommonSetting::Instance()->HandDragGuide = true;
+  Close(true);
+  g_instance = nullptr;
+}

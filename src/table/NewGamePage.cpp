@@ -1,0 +1,1203 @@
+#include "table/NewGamePage.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "chips/ExtensionHelper.h"
+#include "chips/GameConfig.h"
+#include "chips/TableLink.h"
+#include "chips/UserBetController.h"
+#include "chips/UserChipsController.h"
+#include "chips/ChipsPanelLink.h"
+#include "data/CommonSetting.h"
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "data/XmlConfigManager.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Timers.h"
+#include "platform/Tween.h"
+#include "presentation/GameOverEffect.h"
+#include "progress/Tombstone.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameHelper.h"
+#include "shell/GameRoot.h"
+#include "shell/Res.h"
+#include "shell/RootHooks.h"
+#include "table/BJDragController.h"
+#include "table/GameOverItem.h"
+#include "table/HandDragGuidePanel.h"
+#include "table/InsurancePanel.h"
+#include "table/MaxBetPanel.h"
+#include "table/NewGamePanel.h"
+#include "table/NoBetPanel.h"
+#include "table/Player.h"
+#include "table/PokerCard.h"
+#include "table/QuitPlayPanel.h"
+#include "table/TableTimings.h"
+#include "table/WashCardElement.h"
+
+namespace {
+
+NewGamePage* g_instance = nullptr;
+
+constexpr eng::Color BrightLabel{1, 1, 1, 1};
+constexpr eng::Color DimmedLabel{0.5f, 0.5f, 0.5f, 1};
+constexpr int64_t InterstitialEveryDeals = 50;
+constexpr int32_t HalfShoePerDeck = 26;  // a deal without a wash needs more than this per deck
+
+// Suits in the order a fresh deck is built.
+constexpr Suit BuildOrder[] = {Suit::Spade, Suit::Diamond, Suit::Club, Suit::Heart};
+
+int64_t UserChips() { return PlayerData::Instance()->UserChips; }
+Tombstone* Ledger() { return Tombstone::Instance(); }
+
+void PlaySound(const std::string& name) {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot(name);
+}
+
+void Commit(int64_t total) {
+  if (UserChipsController* display = UserChipsController::Instance()) display->BetChips(total);
+}
+
+size_t RoomIndex() { return static_cast<size_t>(std::max(0, GameData::Instance()->RoomId)); }
+
+template <typename T>
+void RaiseAt(std::vector<T>& list, T amount) {
+  if (RoomIndex() < list.size()) list[RoomIndex()] += amount;
+}
+
+template <typename T>
+void MaxAt(std::vector<T>& list, T value) {
+  if (RoomIndex() < list.size()) list[RoomIndex()] = std::max(list[RoomIndex()], value);
+}
+
+eng::Vec3 CanvasToLocal(eng::Node* parent, eng::Vec3 canvas) {
+  if (!parent) return canvas;
+  eng::Vec2 p = parent->LocalToCanvas().Inverse().Apply(canvas.xy());
+  return {p.x, p.y, 0};
+}
+
+}  // namespace
+
+NewGamePage* NewGamePage::Instance() { return g_instance; }
+
+// ---- creation ------------------------------------------------------------
+
+void NewGamePage::Awake() {
+  g_instance = this;
+  LookUpChildren();
+  SetUpSeats();
+  PublishLinks();
+  BindControls();
+  ApplyLongScreen();
+  if (GameRoot* root = GameRoot::Instance()) root->PlayMusicControl("bg_table");
+  SetState(GameState::LevelClear);
+  // Chip buttons show the room's chips.
+  const std::vector<int64_t>& list = RoomBetList();
+  for (size_t i = 0; i < BetItemBtn.size() && i < list.size(); ++i) {
+    if (eng::Node* icon = BetItemBtn[i]->GetNode()->Find("Image")) {
+      if (auto* img = icon->GetComponent<eng::Image>()) img->SetSprite(UserBetController::ChipSprite(list[i]));
+    }
+  }
+  RefreshBetStatus();
+  SplitPlayer->Id = Player::SplitPlayerId;
+  RefreshSoft17();
+  HidePlayingButton();
+  if (GameOverItem) GameOverItem->Init();
+  StartGame();
+  ShowSurrenderButton();
+  BackKeyManager* keys = BackKeyManager::Init();
+  if (!keys->Contains(BackKeyName)) {
+    keys->ReceiveDelegateArgsFunc(
+        BackKeyName, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1.0f);
+  }
+  if (MyPlayer->BetAmount == 0) SetBet2XBtnEnable(false);
+  if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
+  if (MaskForWin) MaskForWin->SetActive(false);
+  const CommonSetting* setting = CommonSetting::Instance();
+  if (setting->HandDrag && !setting->HandDragGuide) HandDragGuidePanel::Show(GetNode()->Parent());
+}
+
+void NewGamePage::OnDestroy() {
+  if (BackKeyManager::Instance()->Contains(BackKeyName)) BackKeyManager::Instance()->RescindDelegate(BackKeyName);
+  Tombstone::GetHooks().RefreshTableBetButtons = nullptr;
+  TableLink::Get().Clear();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void NewGamePage::LookUpChildren() {
+  eng::Node* root = GetNode();
+  auto find = [root](const char* name) { return eng::Layout::Require(root, name, LayoutName); };
+  auto button = [&find](const char* name) -> eng::Button* {
+    eng::Node* n = find(name);
+    return n ? n->GetComponent<eng::Button>() : nullptr;
+  };
+  auto text = [&find](const char* name) -> eng::Text* {
+    eng::Node* n = find(name);
+    return n ? n->GetComponent<eng::Text>() : nullptr;
+  };
+  auto image = [&find](const char* name) -> eng::Image* {
+    eng::Node* n = find(name);
+    return n ? n->GetComponent<eng::Image>() : nullptr;
+  };
+  BetItemBtn.clear();
+  for (int32_t i = 0; i < ChipButtonCount; ++i) {
+    if (eng::Button* b = button(("BetItemBtn" + std::to_string(i)).c_str())) BetItemBtn.push_back(b);
+  }
+  BtnDoubleBet = button("BtnDoubleBet");
+  DoubleBetText = text("DoubleBetText");
+  BtnClearBet = button("BtnClearBet");
+  BtnDeal = button("BtnDeal");
+  BtnSplit = button("BtnSplit");
+  SplitText = text("SplitText");
+  BtnDouble = button("BtnDouble");
+  DoubleText = text("DoubleText");
+  BtnHit = button("BtnHit");
+  BtnStand = button("BtnStand");
+  BtnSurrender = button("BtnSurrender");
+  SurrenderImage = image("SurrenderImage");
+  Soft17Image = image("Soft17Image");
+  TopUi = find("TopUi");
+  MaskForWin = find("MaskForWin");
+  CardStorageTransform = find("CardStorage");
+  ShoeMarkerTransform = find("ShoeMarker");
+  CollectStorageTransform = find("CollectStorage");
+  CollectPointTransform = find("CollectPoint");
+  DealChipStartPosTransform = find("DealChipStartPosTransform");
+  DealChipPosTransform = find("DealChipPosTransform");
+  if (eng::Node* n = find("GameOverItem")) GameOverItem = n->AddComponent<::GameOverItem>();
+  if (eng::Node* n = find("WashCardElement")) WashCardElement = n->AddComponent<::WashCardElement>();
+  if (eng::Node* n = find("BJDragController")) DragController = n->AddComponent<BJDragController>();
+  if (eng::Node* n = find("GameOverEffect"); n && !n->GetComponent<GameOverEffect>()) n->AddComponent<GameOverEffect>();
+  if (eng::Node* n = find("UserChips"); n && !n->GetComponent<UserChipsController>()) n->AddComponent<UserChipsController>();
+}
+
+void NewGamePage::SetUpSeats() {
+  eng::Node* root = GetNode();
+  auto seat = [root](const char* name, int32_t id) {
+    eng::Node* n = eng::Layout::Require(root, name, LayoutName);
+    if (!n) n = eng::Node::Create(name, root);
+    // The bet spots first: the seat looks its stack up when it wakes.
+    if (eng::Node* spot = n->FindDeep("BetSpot"); spot && !spot->GetComponent<UserBetController>())
+      spot->AddComponent<UserBetController>();
+    if (eng::Node* spot = n->FindDeep("WinBetSpot"); spot && !spot->GetComponent<UserBetController>())
+      spot->AddComponent<UserBetController>();
+    Player* p = n->AddComponent<Player>();
+    p->Id = id;
+    if (eng::Node* spot = n->FindDeep("BetSpot")) p->UserBetAction = spot->GetComponent<UserBetController>();
+    if (eng::Node* spot = n->FindDeep("WinBetSpot")) p->UserWinBetAction = spot->GetComponent<UserBetController>();
+    return p;
+  };
+  MyPlayer = seat("MyPlayer", Player::MyPlayerId);
+  SplitPlayer = seat("SplitPlayer", Player::SplitPlayerId);
+  EnemyPlayer = seat("EnemyPlayer", Player::EnemyPlayerId);
+}
+
+void NewGamePage::PublishLinks() {
+  TableLink& link = TableLink::Get();
+  link.UserBetChipList = &MyPlayer->UserBetChipList;
+  link.UserActionList = &MyPlayer->UserActionList;
+  link.BetAmount = &MyPlayer->BetAmount;
+  link.UserWinBetAction = MyPlayer->UserWinBetAction;
+  link.DealChipStartPosTransform = DealChipStartPosTransform;
+  link.DealChipPosTransform = DealChipPosTransform;
+  Tombstone::GetHooks().RefreshTableBetButtons = [this] {
+    RefreshBetBtnStatus();
+    RefreshBet2XStatus();
+  };
+}
+
+void NewGamePage::BindControls() {
+  for (size_t i = 0; i < BetItemBtn.size(); ++i) {
+    auto index = static_cast<int32_t>(i);
+    BetItemBtn[i]->OnClick = [this, index] { OnBetClick(index); };
+  }
+  auto bind = [](eng::Button* b, std::function<void()> f) {
+    if (b) b->OnClick = std::move(f);
+  };
+  bind(BtnDeal, [this] { OnStartStatusClick(1); });
+  bind(BtnClearBet, [this] { OnStartStatusClick(2); });
+  bind(BtnDoubleBet, [this] { OnStartStatusClick(3); });
+  bind(BtnSplit, [this] { OnPlayingStatusClick(1); });
+  bind(BtnDouble, [this] { OnPlayingStatusClick(2); });
+  bind(BtnHit, [this] { OnPlayingStatusClick(3); });
+  bind(BtnStand, [this] { OnPlayingStatusClick(4); });
+  bind(BtnSurrender, [this] { OnPlayingStatusClick(5); });
+  eng::Node* root = GetNode();
+  auto top = [root](const char* name) {
+    eng::Node* n = eng::Layout::Require(root, name, LayoutName);
+    return n ? n->GetComponent<eng::Button>() : nullptr;
+  };
+  bind(top("BtnBack"), [this] { OnClick(0); });
+  bind(top("BtnSetting"), [this] { OnSettingRelease(); });
+  bind(top("BtnNewGame"), [this] { OnStartGameRelease(); });
+  if (DragController) DragController->OnSwipe = [this](int32_t index) { OnPlayerDragController(index); };
+}
+
+void NewGamePage::ApplyLongScreen() {
+  if (!GameHelper::CheckLongScreen()) return;
+  if (TopUi) TopUi->SetAnchoredPosition({0, -70});
+  auto move_x = [](eng::Button* b, float x) {
+    if (!b) return;
+    eng::Vec2 p = b->GetNode()->AnchoredPosition();
+    b->GetNode()->SetAnchoredPosition({x, p.y});
+  };
+  move_x(BtnSurrender, -240);
+  move_x(BtnSplit, -120);
+  move_x(BtnHit, 120);
+  move_x(BtnStand, 240);
+}
+
+// ---- frame ---------------------------------------------------------------
+
+void NewGamePage::Update() {
+  HandleKeys();
+  GameUpdate();
+  CheckFlags();
+}
+
+bool NewGamePage::ButtonLive(const eng::Button* button) const {
+  return button && button->GetNode()->ActiveInHierarchy() && button->Interactable();
+}
+
+void NewGamePage::HandleKeys() {
+  struct KeyButton {
+    eng::Key Key;
+    eng::Button* Target;
+  };
+  const KeyButton keys[] = {
+      {eng::Key::H, BtnHit},      {eng::Key::S, BtnStand},     {eng::Key::D, BtnDouble},
+      {eng::Key::P, BtnSplit},    {eng::Key::R, BtnSurrender}, {eng::Key::Space, BtnDeal},
+      {eng::Key::Return, BtnDeal}, {eng::Key::C, BtnClearBet}, {eng::Key::X, BtnDoubleBet},
+  };
+  for (const KeyButton& k : keys) {
+    // A key acts exactly like a press: only on a visible, enabled button.
+    if (eng::Input::GetKeyDown(k.Key) && ButtonLive(k.Target)) {
+      k.Target->Click();
+      return;
+    }
+  }
+}
+
+void NewGamePage::CheckFlags() const {
+#ifndef NDEBUG
+  GameState s = State();
+  if (s == GameState::LevelClear || s == GameState::WashCard || s == GameState::Start) {
+    assert(!IsInsuranceComplete && !IsBlackJackComplete && !IsDealerOperateComplete &&
+           "round flags must be clear in the bet phase and during the deal; set them only through the round steps");
+  }
+#endif
+}
+
+void NewGamePage::GameUpdate() {
+  const float dt = eng::Time::DeltaTime();
+  if (collectCards) {
+    collectDelayTime -= dt;
+    if (collectDelayTime <= 0) {
+      collectCards = false;
+      Rewash();
+      PlayDealCard();
+    }
+    return;
+  }
+  if (State() == GameState::GameOver) return;
+  if (dealCarding) {
+    dealTime -= dt;
+    if (dealTime <= 0) {
+      dealCarding = false;
+      if (State() == GameState::Start) {
+        SetState(GameState::Playing);
+        ShowPlayingButton();
+        InsuranceDetect();
+        BlackJackDetect();
+      }
+    }
+  }
+  if (IsInsurance && MyPlayer->IsInsuranceComplete) {
+    InsuranceResult();
+    IsInsurance = false;
+  }
+  if (!IsInsuranceComplete) return;
+  if (!IsBlackJackComplete) {
+    if (EnemyPlayer->IsBlackjack) {
+      MyPlayer->StandToDo();
+      MyPlayer->Operate();
+      MyPlayer->Result();
+      IsBlackJackComplete = true;
+    } else if (MyPlayer->IsBlackjack) {
+      MyPlayer->IsStand = true;
+      MyPlayer->Operate();
+      MyPlayer->Result();
+      IsBlackJackComplete = true;
+    }
+  }
+  MyPlayer->Operate();
+  OperateSplit();
+  DealerOperate();
+  Result();
+}
+
+GameState NewGamePage::State() const { return GameData::Instance()->state; }
+
+void NewGamePage::SetState(GameState state) { GameData::Instance()->state = state; }
+
+// ---- room ----------------------------------------------------------------
+
+const RoomItem* NewGamePage::CurrentRoom() const {
+  const auto& rooms = XmlConfigManager::Instance()->XmlConfig.RoomItemList;
+  if (RoomIndex() >= rooms.size()) return nullptr;
+  return &rooms[RoomIndex()];
+}
+
+int64_t NewGamePage::MinBet() const {
+  const RoomItem* room = CurrentRoom();
+  return room ? room->MinBet : 0;
+}
+
+int64_t NewGamePage::MaxBet() const {
+  const RoomItem* room = CurrentRoom();
+  return room ? room->MaxBet : 0;
+}
+
+const std::vector<int64_t>& NewGamePage::RoomBetList() const {
+  const RoomItem* room = CurrentRoom();
+  return room ? room->BetList() : GameConfig::ChipValueList;
+}
+
+void NewGamePage::RaiseRoomCounter(std::vector<int32_t>& list) const { RaiseAt(list, 1); }
+
+// ---- shoe ----------------------------------------------------------------
+
+eng::Vec3 NewGamePage::ShoeMarkerLocal() const {
+  eng::Node* marker = ShoeMarkerTransform.Get();
+  if (!marker) return {};
+  return CanvasToLocal(CardStorageTransform.Get(), marker->Position());
+}
+
+eng::Vec3 NewGamePage::CollectPointLocal() const {
+  eng::Node* point = CollectPointTransform.Get();
+  if (!point) return {};
+  return CanvasToLocal(CollectStorageTransform.Get(), point->Position());
+}
+
+void NewGamePage::InitialCards() {
+  GameData* gd = GameData::Instance();
+  if (gd->CardDeck <= 0) {
+    // A table opened without the lobby (tests, a damaged record) takes the setting.
+    gd->CardDeck = CommonSetting::Instance()->CardDeck > 0 ? CommonSetting::Instance()->CardDeck : 4;
+    eng::Log::Mine(eng::LogLevel::Warning, "no deck count for the shoe; using {0}", gd->CardDeck);
+  }
+  eng::Node* storage = CardStorageTransform.Get() ? CardStorageTransform.Get() : GetNode();
+  const eng::Vec3 position = ShoeMarkerLocal();
+  const eng::Vec3 rotation = ShoeMarkerTransform ? ShoeMarkerTransform->LocalEuler() : eng::Vec3{};
+  for (int32_t deck = 0; deck < gd->CardDeck; ++deck) {
+    for (Suit suit : BuildOrder) {
+      for (int32_t number = 1; number <= 13; ++number) {
+        PokerCard* card = PokerCard::Create(storage);
+        card->GetNode()->SetLocalPosition(position);
+        card->GetNode()->SetLocalEuler(rotation);
+        card->Initialize(suit, number);
+        initialCardsList.push_back(card);
+      }
+    }
+  }
+}
+
+void NewGamePage::WashCards() {
+  // A selection shuffle: the order of picking is the shoe order.
+  const size_t count = initialCardsList.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto index = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(initialCardsList.size())));
+    washedCardsList.push_back(initialCardsList[index]);
+    initialCardsList.erase(initialCardsList.begin() + static_cast<std::ptrdiff_t>(index));
+  }
+}
+
+void NewGamePage::InitCards() {
+  InitialCards();
+  WashCards();
+}
+
+void NewGamePage::ClearLists() {
+  for (PokerCard* card : washedCardsList) card->GetNode()->Destroy();
+  washedCardsList.clear();
+}
+
+PokerCard* NewGamePage::GettingCard() {
+  // The deal test keeps more than half a shoe at every deal, so this never runs dry in play.
+  if (washedCardsList.empty()) return nullptr;
+  PokerCard* card = washedCardsList.front();
+  washedCardsList.erase(washedCardsList.begin());
+  return card;
+}
+
+void NewGamePage::DealCardForHouse() {
+  if (washedCardsList.empty()) return;
+  EnemyPlayer->DealCard(GettingCard(), true, 0);
+}
+
+void NewGamePage::StackShoeTop(const std::vector<std::pair<Suit, int32_t>>& cards) {
+  size_t top = 0;
+  for (const auto& [suit, number] : cards) {
+    auto it = std::find_if(washedCardsList.begin() + static_cast<std::ptrdiff_t>(top), washedCardsList.end(),
+                           [suit = suit, number = number](const PokerCard* c) {
+                             return c->CardSuit == suit && c->CardNumber == number;
+                           });
+    if (it == washedCardsList.end()) continue;
+    PokerCard* card = *it;
+    washedCardsList.erase(it);
+    washedCardsList.insert(washedCardsList.begin() + static_cast<std::ptrdiff_t>(top), card);
+    ++top;
+  }
+}
+
+bool NewGamePage::CanDealFromShoe() const {
+  const int32_t decks = GameData::Instance()->CardDeck;
+  return decks == CommonSetting::Instance()->CardDeck &&
+         washedCardsList.size() > static_cast<size_t>(HalfShoePerDeck * decks);
+}
+
+void NewGamePage::Rewash() {
+  GameData* gd = GameData::Instance();
+  const int32_t setting = CommonSetting::Instance()->CardDeck;
+  if (gd->CardDeck == setting) {
+    CompleteCardsList.insert(CompleteCardsList.end(), washedCardsList.begin(), washedCardsList.end());
+    washedCardsList.clear();
+    eng::Node* storage = CardStorageTransform.Get();
+    const eng::Vec3 position = ShoeMarkerLocal();
+    const eng::Vec3 rotation = ShoeMarkerTransform ? ShoeMarkerTransform->LocalEuler() : eng::Vec3{};
+    while (!CompleteCardsList.empty()) {
+      auto index = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(CompleteCardsList.size())));
+      PokerCard* card = CompleteCardsList[index];
+      eng::Tweens::KillAll(card->GetNode(), false);
+      if (storage) card->GetNode()->SetParent(storage, false);
+      card->SetCurentPosition(position);
+      card->GetNode()->SetLocalEuler(rotation);
+      washedCardsList.push_back(card);
+      CompleteCardsList.erase(CompleteCardsList.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return;
+  }
+  gd->CardDeck = setting;
+  for (PokerCard* card : washedCardsList) card->GetNode()->Destroy();
+  for (PokerCard* card : CompleteCardsList) card->GetNode()->Destroy();
+  washedCardsList.clear();
+  CompleteCardsList.clear();
+  InitialCards();
+  WashCards();
+}
+
+// ---- bet phase -----------------------------------------------------------
+
+void NewGamePage::StartGame() {
+  ClearLists();
+  // The cards of an interrupted round are never restored, so a continued table
+  // gets a new shoe as well.
+  InitCards();
+  PlayerData* pd = PlayerData::Instance();
+  if (RoomIndex() < pd->RoomLastBet.size()) {
+    int64_t& last = pd->RoomLastBet[RoomIndex()];
+    if (last <= 0) last = MinBet();
+    if (UserChips() < last) {
+      if (UserChips() > MinBet()) MyPlayer->BetMinChips(MinBet());
+    } else {
+      MyPlayer->BetMinChips(last);
+    }
+  } else if (UserChips() >= MinBet()) {
+    MyPlayer->BetMinChips(MinBet());
+  }
+  RefreshBetBtnStatus();
+}
+
+void NewGamePage::StartInit() {
+  if (State() != GameState::GameOver) return;
+  ResetLayering();
+  SetState(GameState::LevelClear);
+  if (MyPlayer->IsSplit) SplitPlayer->Init();
+  MyPlayer->Init();
+  EnemyPlayer->Init();
+  if (GameOverItem) GameOverItem->Init();
+  const eng::Vec3 collect = CollectPointLocal();
+  for (Player* seat : {MyPlayer, EnemyPlayer, SplitPlayer}) {
+    for (PokerCard* card : seat->DealCardList) {
+      card->MoveToForCollect(collect, TableTimings::CardFlight, 0, false);
+      CompleteCardsList.push_back(card);
+    }
+    seat->DealCardList.clear();
+    seat->dealingGettingCardCount = 0;
+  }
+  if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
+}
+
+void NewGamePage::OnBetClick(int32_t index) {
+  StartInit();
+  if (State() == GameState::Start || State() == GameState::Playing) return;
+  PlaySound("chips_bet");
+  const std::vector<int64_t>& list = RoomBetList();
+  if (index < 0 || static_cast<size_t>(index) >= list.size()) return;
+  if (MyPlayer->BetAmount + list[static_cast<size_t>(index)] > MaxBet()) {
+    SetBet2XBtnEnable(false);
+    MaxBetPanel::Show(GameData::Instance()->RoomId, GetNode()->Parent());
+    return;
+  }
+  eng::SpritePtr sprite;
+  if (static_cast<size_t>(index) < BetItemBtn.size()) {
+    if (eng::Node* icon = BetItemBtn[static_cast<size_t>(index)]->GetNode()->Find("Image"))
+      if (auto* img = icon->GetComponent<eng::Image>()) sprite = img->GetSprite();
+  }
+  MyPlayer->BetChips(index, sprite);
+  RefreshBetBtnStatus();
+  PlayerData* pd = PlayerData::Instance();
+  if (RoomIndex() < pd->RoomLastBet.size()) pd->RoomLastBet[RoomIndex()] = MyPlayer->BetAmount;
+}
+
+void NewGamePage::OnStartStatusClick(int32_t index) {
+  PlayerData* pd = PlayerData::Instance();
+  auto set_last_bet = [pd](int64_t v) {
+    if (RoomIndex() < pd->RoomLastBet.size()) pd->RoomLastBet[RoomIndex()] = v;
+  };
+  switch (index) {
+    case 1: {
+      StartInit();
+      if (State() == GameState::WashCard) return;
+      if (MyPlayer->BetAmount < MinBet()) {
+        PlaySound("button_tap");
+        NoBetPanel::Show(MinBet(), GetNode()->Parent());
+        return;
+      }
+      if (CanDealFromShoe()) {
+        PlaySound("button_tap");
+        set_last_bet(MyPlayer->BetAmount);
+        PlayDealCard();
+        ++pd->DealCount;
+        if (pd->DealCount % InterstitialEveryDeals == 0) {
+          if (auto& show = RootHooks::Get().ShowInterstitialAd) {
+            show();
+          } else {
+            eng::Log::Mine(eng::LogLevel::Info, "interstitial asked for at deal {0}; no ad controller", pd->DealCount);
+          }
+        }
+      } else {
+        StartWash();
+      }
+      break;
+    }
+    case 2:
+      StartInit();
+      PlaySound("chips_add");
+      MyPlayer->ClearChips();
+      RefreshBetBtnStatus();
+      set_last_bet(0);
+      break;
+    case 3:
+      StartInit();
+      PlaySound("chips_bet");
+      MyPlayer->Bet2XChips();
+      RefreshBetBtnStatus();
+      set_last_bet(MyPlayer->BetAmount);
+      break;
+    default: break;
+  }
+}
+
+void NewGamePage::StartWash() {
+  collectCards = true;
+  collectDelayTime = TableTimings::WashDelay;
+  if (WashCardElement) WashCardElement->Show(PlayAlert::WashingCard);
+  PlaySound("shuffle");
+  SetState(GameState::WashCard);
+}
+
+void NewGamePage::OnBetMinChip() {
+  HideStartButton();
+  MyPlayer->BetMinChips(MinBet());
+  RefreshBetBtnStatus();
+  eng::Timers::After(TableTimings::MinBetDeal, [this] { OnStartStatusClick(1); }, false, GetNode());
+}
+
+// ---- the deal ------------------------------------------------------------
+
+void NewGamePage::PlayDealCard() {
+  SetState(GameState::Start);
+  dealTime = TableTimings::DealCountdown;
+  dealCarding = true;
+  bookkeeping_done_ = false;
+  MyPlayer->Init();
+  EnemyPlayer->Init();
+  if (GameOverItem) GameOverItem->Init();
+  PlayerData* pd = PlayerData::Instance();
+  Ledger()->PlayPatron(GameData::Instance()->RoomId);
+  RaiseAt(pd->TotalBetList, MyPlayer->BetAmount);
+  Ledger()->AchieveRichMan();
+  MaxAt(pd->BiggestBetList, MyPlayer->BetAmount);
+  if (UserChips() < MyPlayer->BetAmount) SetDoubleBtnEnable(false);
+  const float step = TableTimings::DealerFirstDelay;
+  MyPlayer->DealCard(GettingCard(), true, 0);
+  EnemyPlayer->DealCard(GettingCard(), true, step);
+  MyPlayer->DealCard(GettingCard(), true, 2 * step);
+  EnemyPlayer->DealCard(GettingCard(), false, 3 * step);
+  HideStartButton();
+}
+
+void NewGamePage::InsuranceDetect() {
+  const bool up_ace = !EnemyPlayer->DealCardList.empty() && EnemyPlayer->DealCardList[0]->CardVirtualNumber == 1;
+  if (up_ace) SetSurrenderButton(false);
+  const int64_t bet = MyPlayer->BetAmount;
+  if (CommonSetting::Instance()->Insurance && UserChips() - bet >= bet / 2 && up_ace) {
+    IsInsuranceComplete = false;
+    HidePlayingButton();
+    InsurancePanel::Show(MyPlayer->IsBlackjack ? "Even Money" : "Insurance", GetNode()->Parent());
+    return;
+  }
+  IsInsuranceComplete = true;
+}
+
+void NewGamePage::BlackJackDetect() { IsBlackJackComplete = !MyPlayer->IsBlackjack && !EnemyPlayer->IsBlackjack; }
+
+void NewGamePage::InsuranceOperate(bool insurance) { OnPlayingStatusClick(insurance ? 8 : 9); }
+
+void NewGamePage::InsuranceResult() {
+  if (IsInsuranceComplete) return;
+  eng::Log::Info(std::string("InsuranceResult: ") + (EnemyPlayer->IsBlackjack ? "False" : "True"));
+  MyPlayer->InsuranceResult();
+  if (EnemyPlayer->IsBlackjack) {
+    MyPlayer->StandToDo();
+    MyPlayer->Operate();
+    MyPlayer->Result();
+    IsBlackJackComplete = true;
+  } else {
+    ShowPlayingButton();
+  }
+  IsInsuranceComplete = true;
+}
+
+// ---- the player's turn ---------------------------------------------------
+
+void NewGamePage::OnPlayingStatusClick(int32_t index) {
+  if (dealCarding) return;
+  if (index < 1 || (index > 5 && index != 8 && index != 9)) return;
+  Player* active = !MyPlayer->IsOperateComplete ? MyPlayer : SplitPlayer;
+  switch (index) {
+    case 1: {
+      if (MyPlayer->DealCardList.size() != 2 || UserChips() < 2 * MyPlayer->BetAmount) return;
+      PlaySound("button_tap");
+      PlayerData* pd = PlayerData::Instance();
+      RaiseAt(pd->TotalBetList, MyPlayer->BetAmount);
+      Ledger()->AchieveRichMan();
+      Commit(2 * MyPlayer->BetAmount);
+      SplitPlayer->Init();
+      SplitPlayer->BetAmount = MyPlayer->BetAmount;
+      SplitPlayer->SplitToDoSplit();
+      SplitPlayer->SplitCards(MyPlayer->DealCardList[1]);
+      MyPlayer->SplitToDo();
+      RaiseRoomCounter(pd->SplitList);
+      Ledger()->AchieveAddFactor(AchievementStatus::Split, 1);
+      break;
+    }
+    case 2: {
+      PlayerData* pd = PlayerData::Instance();
+      if (!MyPlayer->IsOperateComplete) {
+        if (UserChips() < 2 * MyPlayer->BetAmount) return;
+        PlaySound("button_tap");
+        RaiseRoomCounter(pd->DoubleList);
+        MyPlayer->DoubleToDo();
+        HidePlayingButton();
+        MyPlayer->DealCard(GettingCard(), true, 0);
+      } else if (MyPlayer->IsSplit && !SplitPlayer->IsOperateComplete) {
+        if (UserChips() < 2 * SplitPlayer->BetAmount) return;
+        PlaySound("button_tap");
+        RaiseRoomCounter(pd->DoubleList);
+        HidePlayingButton();
+        SplitPlayer->DoubleToDo();
+        SplitPlayer->DealCard(GettingCard(), true, 0);
+      } else {
+        return;
+      }
+      Ledger()->AchieveAddFactor(AchievementStatus::Double, 1);
+      break;
+    }
+    case 3:
+      PlaySound("button_tap");
+      if (!MyPlayer->IsOperateComplete) {
+        MyPlayer->DealCard(GettingCard(), true, 0);
+        MyPlayer->HitToDo();
+        SetDoubleBtnEnable(false);
+      } else if (!MyPlayer->IsBlackjack) {
+        SplitPlayer->DealCard(GettingCard(), true, 0);
+        SplitPlayer->HitToDo();
+        SetDoubleBtnEnable(false);
+        DimLabel(DoubleText, false);
+      }
+      Ledger()->AchieveAddFactor(AchievementStatus::Hit, 1);
+      SetHitButton(false);
+      break;
+    case 4:
+      PlaySound("button_tap");
+      active->StandToDo();
+      SetButtonVisible(BtnSplit, false);
+      SetButtonVisible(BtnDouble, false);
+      SetButtonVisible(BtnHit, false);
+      SetButtonVisible(BtnStand, false);
+      Ledger()->AchieveAddFactor(AchievementStatus::Stand, 1);
+      break;
+    case 5:
+      PlaySound("button_tap");
+      active->SurrenderToDo();
+      Ledger()->AchieveAddFactor(AchievementStatus::Surrender, 1);
+      break;
+    case 8:
+      PlaySound("button_tap");
+      IsInsurance = true;
+      MyPlayer->Insurance();
+      break;
+    case 9:
+      PlaySound("button_tap");
+      IsInsuranceComplete = true;
+      IsInsurance = false;
+      if (!MyPlayer->IsBlackjack && !EnemyPlayer->IsBlackjack) ShowPlayingButton();
+      break;
+    default: break;
+  }
+}
+
+void NewGamePage::OperateSplit() {
+  if (SplitPlayer->IsSplit && !SplitPlayer->IsOperateComplete && MyPlayer->IsOperateComplete)
+    SplitPlayer->OperateSplit();
+}
+
+void NewGamePage::DealerOperate() {
+  if (IsDealerOperateComplete) return;
+  if (EnemyPlayer->IsOperateComplete) {
+    IsDealerOperateComplete = true;
+    return;
+  }
+  if (MyPlayer->IsOperateComplete && (!SplitPlayer->IsSplit || SplitPlayer->IsOperateComplete))
+    EnemyPlayer->OperateDeal();
+}
+
+// ---- settlement ----------------------------------------------------------
+
+void NewGamePage::Result() {
+  if (!IsDealerOperateComplete) return;
+  if (MyPlayer->IsSplit && !SplitPlayer->IsResult) {
+    eng::Log::Info("SplitPlayer: Result");
+    SplitPlayer->Result();
+    return;
+  }
+  if (!MyPlayer->IsResult) {
+    MyPlayer->Result();
+    return;
+  }
+  if (bookkeeping_done_) return;
+  RoundBookkeeping();
+}
+
+void NewGamePage::RoundBookkeeping() {
+  bookkeeping_done_ = true;
+  if (MyPlayer->Score == 21) {
+    Ledger()->BlackJackCardCount(static_cast<int32_t>(MyPlayer->DealCardList.size()));
+    MyPlayer->JudgeLuckySevens();
+  }
+  if (MyPlayer->IsSplit) {
+    Ledger()->StaticsAddHandPlay(2);
+    SplitBookkeeping();
+  } else {
+    Ledger()->StaticsAddHandPlay(1);
+    OneHandBookkeeping();
+  }
+  Ledger()->AchieveLoser();
+  HidePlayingButton();
+  RoundGameOver();
+}
+
+void NewGamePage::OneHandBookkeeping() {
+  PlayerData* pd = PlayerData::Instance();
+  Player* me = MyPlayer;
+  const int32_t room = GameData::Instance()->RoomId;
+  auto book_win = [&] {
+    RaiseAt(pd->TotalGainList, me->UserWinAmount);
+    MaxAt(pd->BestGainList, me->UserWinAmount);
+  };
+  auto dealer_wins = [&] {
+    EnemyPlayer->ShowWinEffect();
+    if (!EnemyPlayer->IsBust && EnemyPlayer->ScoreBgImage)
+      EnemyPlayer->ScoreBgImage->SetSprite(Res::SpriteGet("GameScreen", "ico_win"));
+  };
+  if (me->IsSurrender) {
+    if (GameOverItem) GameOverItem->Show(GameOverStatus::Surrender);
+    RaiseRoomCounter(pd->SurrenderList);
+    RaiseRoomCounter(pd->DealerWinList);
+    Ledger()->StaticsAddLost(1);
+    me->SurrenderLostBet();
+    PlaySound("chips_add");
+    LossLayering();
+  } else if (me->IsWin && me->IsBlackjack) {
+    PlaySound("blackjack_win" + std::to_string(eng::Random::Range(1, 3)));
+    Ledger()->AddTempChips(me->UserWinAmount, "WinResult");
+    Ledger()->StaticsAddPlayWin(1);
+    Ledger()->AchieveWinBet(room, me->UserWinAmount);
+    book_win();
+    me->ShowWinEffect();
+    if (GameOverEffect* effect = GameOverEffect::Instance()) effect->ShowBj();
+    pd->LastBetAmount = me->BetAmount;
+    PlaySound("chips_add");
+    WinLayering();
+  } else if (me->IsWin) {
+    Ledger()->AddTempChips(me->UserWinAmount, "WinResult");
+    Ledger()->StaticsAddPlayWin(1);
+    me->WinBetShow();
+    me->ShowWinEffect();
+    me->HandLuck();
+    Ledger()->AchieveWinBet(room, me->UserWinAmount);
+    book_win();
+    pd->LastBetAmount = me->IsDouble ? me->BetAmount / 2 : me->BetAmount;
+    if (GameOverEffect* effect = GameOverEffect::Instance()) effect->ShowYouWin();
+    if (me->IsDouble) Ledger()->StaticsAddDoubleWin(1);
+    PlaySound("win_voice_" + std::to_string(eng::Random::Range(1, 7)));
+    WinLayering();
+    PlaySound("chips_add");
+  } else if (me->IsLost) {
+    bool insurance_lost = me->IsInsurance && EnemyPlayer->IsBlackjack;
+    if (GameOverItem) GameOverItem->Show(insurance_lost ? GameOverStatus::InsuranceLost : GameOverStatus::Lost);
+    me->LostBetShow();
+    Ledger()->StaticsAddLost(1);
+    RaiseRoomCounter(pd->DealerWinList);
+    dealer_wins();
+    PlaySound("chips_add");
+    LossLayering();
+  } else if (me->IsPush) {
+    if (GameOverItem) GameOverItem->Show(GameOverStatus::Push);
+    Ledger()->StaticsAddPush(1);
+    NeutralLayering();
+  } else if (me->IsBust) {
+    if (GameOverItem) GameOverItem->Show(GameOverStatus::Lost);
+    RaiseRoomCounter(pd->PlayerBustList);
+    RaiseRoomCounter(pd->DealerWinList);
+    Ledger()->StaticsAddLost(1);
+    me->LostBetShow();
+    EnemyPlayer->ShowWinEffect();
+    PlaySound("chips_add");
+    LossLayering();
+  }
+}
+
+void NewGamePage::SplitBookkeeping() {
+  PlayerData* pd = PlayerData::Instance();
+  Player* me = MyPlayer;
+  Player* split = SplitPlayer;
+  int64_t w = 0;
+  if (me->IsWin) {
+    w = me->UserWinAmount;
+    if (me->IsDouble) Ledger()->StaticsAddDoubleWin(1);
+    Ledger()->StaticsAddPlayWin(1);
+    me->HandLuck();
+    me->ShowWinEffect();
+  }
+  if (split->IsWin) {
+    if (w > 0) Ledger()->StaticsAddSplitWin(1);
+    Ledger()->StaticsAddPlayWin(1);
+    split->ShowWinEffect();
+    if (split->IsDouble) Ledger()->StaticsAddDoubleWin(1);
+    split->HandLuck();
+    w += split->UserWinAmount;
+  }
+  if (w > 0) {
+    eng::Log::Info("Win Split");
+    PlaySound("chips_add");
+    me->WinBetShow(w);
+    Ledger()->AddTempChips(w, "WinResult");
+    RaiseAt(pd->TotalGainList, w);
+    MaxAt(pd->BestGainList, w);
+    Ledger()->AchieveWinBet(GameData::Instance()->RoomId, w);
+  }
+  const bool both_won = me->IsWin && split->IsWin;
+  const bool both_pushed = me->IsPush && split->IsPush;
+  if (!both_won && !both_pushed && !EnemyPlayer->IsBust) RaiseRoomCounter(pd->DealerWinList);
+  auto lost_or_bust = [](const Player* p) { return p->IsLost || p->IsBust; };
+  if (lost_or_bust(me) && lost_or_bust(split) && !EnemyPlayer->IsBust) {
+    if (EnemyPlayer->ScoreBgImage) EnemyPlayer->ScoreBgImage->SetSprite(Res::SpriteGet("GameScreen", "ico_win"));
+    EnemyPlayer->ShowWinEffect();
+    LossLayering();
+  }
+  if (lost_or_bust(me)) {
+    me->LostBetShow();
+    Ledger()->StaticsAddLost(1);
+  }
+  if (lost_or_bust(split)) {
+    split->LostBetShow();
+    Ledger()->StaticsAddLost(1);
+  }
+  if (split->IsWin || split->IsPush) split->SplitBetClear();
+  for (const Player* p : {me, split}) {
+    if (p->IsBust) RaiseRoomCounter(pd->PlayerBustList);
+    if (p->IsPush) Ledger()->StaticsAddPush(1);
+  }
+  if (!both_pushed) PlaySound("chips_add");
+  if (both_won) {
+    PlaySound("win_voice_" + std::to_string(eng::Random::Range(1, 7)));
+    if (GameOverEffect* effect = GameOverEffect::Instance()) effect->ShowYouWin();
+    WinLayering();
+  } else if (me->IsLost && split->IsLost) {
+    if (GameOverItem) GameOverItem->Show(GameOverStatus::Lost);
+    EnemyPlayer->ShowWinEffect();
+  } else if (both_pushed) {
+    if (GameOverItem) GameOverItem->Show(GameOverStatus::Push);
+    NeutralLayering();
+  } else if (me->IsBust && split->IsBust) {
+    if (GameOverItem) GameOverItem->Show(GameOverStatus::Bust);
+    EnemyPlayer->ShowWinEffect();
+  } else {
+    if (GameOverItem) GameOverItem->Show(GameOverStatus::Split);
+    NeutralLayering();
+  }
+  if (split->Score == 21) {
+    Ledger()->BlackJackCardCount(static_cast<int32_t>(split->DealCardList.size()));
+    split->JudgeLuckySevens();
+  }
+}
+
+void NewGamePage::RoundGameOver() {
+  Player* me = MyPlayer;
+  if (me->IsDouble) {
+    me->BetAmount /= 2;
+    if (me->UserBetAction) me->UserBetAction->ShowBetAmount(me->BetAmount, true);
+    if ((me->IsWin || me->IsPush) && me->UserBetAction) {
+      me->UserBetAction->ResetBetChipsSite();
+      Commit(me->BetAmount);
+      me->UserBetAction->CleadDoubleItem();
+      me->UserBetAction->PlayerBetComplete(me->BetAmount);
+    }
+  }
+  if (me->IsSurrender) me->BetSurrender();
+  if (me->IsLost || me->IsBust) {
+    if (UserChips() < me->BetAmount) {
+      me->BetAmount = 0;
+      Commit(0);
+    } else {
+      me->ReBetChips();
+    }
+  } else {
+    Commit(me->BetAmount);
+    RefreshBet2XStatus();
+  }
+  IsDealerOperateComplete = false;
+  IsBlackJackComplete = false;
+  IsInsuranceComplete = false;
+  if (BtnDouble) BtnDouble->SetInteractable(true);
+  DimLabel(DoubleText, true);
+  if (me->IsSplit) {
+    if (me->UserBetAction) {
+      eng::Node* spot = me->UserBetAction->GetNode();
+      eng::Vec3 p = spot->LocalPosition();
+      eng::Tweens::LocalMove(spot, {0, p.y, p.z}, TableTimings::SplitBetSlideBack);
+    }
+    SplitPlayer->BetAmount = 0;
+  }
+  RefreshBetBtnStatus();
+  eng::Timers::After(TableTimings::StartButtonsReturn, [this] { ShowStartButton(); }, false, GetNode());
+  SetState(GameState::GameOver);
+}
+
+// ---- layering ------------------------------------------------------------
+
+namespace {
+void Order(std::initializer_list<eng::Node*> nodes) {
+  for (eng::Node* n : nodes)
+    if (n) n->SetAsLastSibling();
+}
+}  // namespace
+
+void NewGamePage::ResetLayering() {
+  Order({MaskForWin.Get(), EnemyPlayer->GetNode(), MyPlayer->GetNode(), SplitPlayer->GetNode()});
+  if (MaskForWin) MaskForWin->SetActive(false);
+}
+
+void NewGamePage::WinLayering() {
+  Order({EnemyPlayer->GetNode(), MaskForWin.Get(), MyPlayer->GetNode(), SplitPlayer->GetNode()});
+  if (MaskForWin) MaskForWin->SetActive(true);
+}
+
+void NewGamePage::LossLayering() {
+  Order({MyPlayer->GetNode(), SplitPlayer->GetNode(), MaskForWin.Get(), EnemyPlayer->GetNode()});
+  if (MaskForWin) MaskForWin->SetActive(true);
+}
+
+void NewGamePage::NeutralLayering() {
+  Order({EnemyPlayer->GetNode(), MyPlayer->GetNode(), SplitPlayer->GetNode(), MaskForWin.Get()});
+  if (MaskForWin) MaskForWin->SetActive(true);
+}
+
+// ---- controls ------------------------------------------------------------
+
+void NewGamePage::SetButtonVisible(eng::Button* button, bool visible) {
+  if (button && button->GetNode()->ActiveSelf() != visible) button->GetNode()->SetActive(visible);
+}
+
+void NewGamePage::DimLabel(eng::Text* text, bool bright) {
+  if (text) text->SetColor(bright ? BrightLabel : DimmedLabel);
+}
+
+void NewGamePage::ShowStartButton() {
+  SetButtonVisible(BtnDoubleBet, true);
+  SetButtonVisible(BtnClearBet, true);
+  SetButtonVisible(BtnDeal, true);
+}
+
+void NewGamePage::HideStartButton() {
+  SetButtonVisible(BtnDoubleBet, false);
+  SetButtonVisible(BtnClearBet, false);
+  SetButtonVisible(BtnDeal, false);
+}
+
+void NewGamePage::SetBet2XBtnEnable(bool clickenable) {
+  if (BtnDoubleBet) BtnDoubleBet->SetInteractable(clickenable);
+  DimLabel(DoubleBetText, clickenable);
+}
+
+void NewGamePage::RefreshBet2XStatus() {
+  const int64_t bet = MyPlayer->BetAmount;
+  SetBet2XBtnEnable(bet > 0 && UserChips() >= 2 * bet);
+}
+
+void NewGamePage::RefreshBetStatus() {
+  const std::vector<int64_t>& list = RoomBetList();
+  for (size_t i = 0; i < BetItemBtn.size(); ++i)
+    BetItemBtn[i]->SetInteractable(i < list.size() && UserChips() >= list[i]);
+}
+
+void NewGamePage::RefreshBetBtnStatus() {
+  const std::vector<int64_t>& list = RoomBetList();
+  const int64_t free = UserChips() - MyPlayer->BetAmount;
+  for (size_t i = 0; i < BetItemBtn.size(); ++i) BetItemBtn[i]->SetInteractable(i < list.size() && free >= list[i]);
+}
+
+void NewGamePage::ShowPlayingButton() {
+  SetButtonVisible(BtnSplit, true);
+  SetButtonVisible(BtnDouble, true);
+  SetButtonVisible(BtnHit, true);
+  SetButtonVisible(BtnStand, true);
+  SetHitButton(true);
+  if (MyPlayer->IsSplit) SetSurrenderButton(false);
+  ShowSurrenderButton();
+}
+
+void NewGamePage::HidePlayingButton() {
+  SetButtonVisible(BtnSplit, false);
+  SetButtonVisible(BtnDouble, false);
+  SetButtonVisible(BtnHit, false);
+  SetButtonVisible(BtnStand, false);
+  SetButtonVisible(BtnSurrender, false);
+}
+
+void NewGamePage::ShowSurrenderButton(bool /*_enable*/) {
+  SetButtonVisible(BtnSurrender, State() == GameState::Playing && CommonSetting::Instance()->Surrender);
+}
+
+void NewGamePage::SetSurrenderButton(bool _enable) {
+  if (!BtnSurrender) return;
+  BtnSurrender->SetInteractable(_enable);
+  if (SurrenderImage) SurrenderImage->SetColor(_enable ? eng::Color::White() : BtnSurrender->DisabledColor);
+}
+
+void NewGamePage::SetHitButton(bool _enable) {
+  if (BtnHit) BtnHit->SetInteractable(_enable);
+}
+
+void NewGamePage::SetDoubleBtnEnable(bool clickenable) {
+  bool enabled = clickenable && UserChips() >= 2 * MyPlayer->BetAmount;
+  if (BtnDouble) BtnDouble->SetInteractable(enabled);
+  DimLabel(DoubleText, enabled);
+}
+
+void NewGamePage::SplitOperateShow() {
+  bool enabled = MyPlayer->IsSplitEnable && UserChips() >= 2 * MyPlayer->BetAmount;
+  if (BtnSplit) BtnSplit->SetInteractable(enabled);
+  DimLabel(SplitText, enabled);
+}
+
+void NewGamePage::OnPlayerDragController(int32_t index) {
+  if (!CommonSetting::Instance()->HandDrag) return;
+  struct Gesture {
+    eng::Button* Target;
+    int32_t Click;
+  };
+  Gesture g{};
+  switch (index) {
+    case 0: g = {BtnHit, 3}; break;
+    case 1: g = {BtnStand, 4}; break;
+    case 2: g = {BtnSurrender, 5}; break;
+    default: return;
+  }
+  if (ButtonLive(g.Target)) OnPlayingStatusClick(g.Click);
+}
+
+void NewGamePage::OnClick(int32_t index) {
+  PlaySound("button_click");
+  if (index != 0) return;
+  if (State() == GameState::GameOver || State() == GameState::LevelClear) {
+    if (GameRoot* root = GameRoot::Instance()) root->ShowFullAd = true;
+    if (eng::Engine* engine = eng::Engine::Current()) engine->LoadScreen("Menu");
+    return;
+  }
+  QuitPlayPanel::Show([](bool quit) {
+    if (NewGamePage* page = NewGamePage::Instance()) page->QuitPlayGame(quit);
+  }, GetNode()->Parent());
+}
+
+bool NewGamePage::BackKeyPressed(const std::string& /*args*/) {
+  OnClick(0);
+  return false;
+}
+
+void NewGamePage::OnBackKeyRelease() { OnClick(0); }
+
+void NewGamePage::QuitPlayGame(bool quit) {
+  if (!quit) return;
+  if (MyPlayer->IsSplit) Ledger()->AddChips(-SplitPlayer->BetAmount, "quitgame");
+  Ledger()->AddChips(-MyPlayer->BetAmount, "quit game my betmount");
+  if (GameRoot* root = GameRoot::Instance()) root->ShowFullAd = true;
+  Ledger()->ClearAndSave("WinResult", 0);
+  Commit(0);
+  if (eng::Engine* engine = eng::Engine::Current()) engine->LoadScreen("Menu");
+}
+
+void NewGamePage::OnSettingRelease() {
+  PlaySound("button_click");
+  // FIXME: the settings panel (SettingPanelIOS) is not built yet.
+  eng::Log::Mine(eng::LogLevel::Info, "SettingPanel.Show: the settings panel is not available");
+}
+
+void NewGamePage::OnStartGameRelease() {
+  PlaySound("button_click");
+  NewGamePanel::Show(GetNode()->Parent());
+}
+
+void NewGamePage::RefreshSoft17() {
+  if (Soft17Image)
+    Soft17Image->SetSprite(
+        Res::SpriteGet("GameScreen", CommonSetting::Instance()->IsS17StandNeeed ? "bg_soft17on" : "bg_soft17off"));
+}
+
+void NewGamePage::RefreshCardFace() {
+  for (auto* list : {&washedCardsList, &CompleteCardsList, &initialCardsList})
+    for (PokerCard* card : *list) card->RefreshCardFace();
+  for (Player* seat : {MyPlayer, SplitPlayer, EnemyPlayer})
+    for (PokerCard* card : seat->DealCardList) card->RefreshCardFace();
+}
+
+void NewGamePage::StartANewGame() { GameData::Instance()->IsContinue = false; }
+
+void NewGamePage::GameDataSave() {
+  GameData* gd = GameData::Instance();
+  gd->PokerCardOptionsLists.assign(4, {});
+  gd->Save();
+}
+
+void NewGamePage::GameDataGet() { ClearLists(); }

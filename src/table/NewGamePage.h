@@ -1,0 +1,185 @@
+#pragma once
+// The table page and the controller of the round (screen "NewMain"). Owns the
+// shoe, the three seats and the table's controls, and advances the round as a
+// state machine driven by button presses, card landings and GameUpdate, its
+// per-frame step. Reachable as Instance() while the table is open.
+//
+// Attached by CreateNewMainScreen to the root of the NewMain layout; children
+// are looked up by name once in Awake.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/GameState.h"
+#include "platform/Node.h"
+#include "table/Suit.h"
+
+namespace eng {
+class Button;
+class Image;
+class Text;
+}  // namespace eng
+class PokerCard;
+class Player;
+class RoomItem;
+class GameOverItem;
+class WashCardElement;
+class BJDragController;
+
+class NewGamePage : public eng::Component {
+ public:
+  static constexpr const char* BackKeyName = "NewGamePage";
+  static constexpr const char* LayoutName = "NewMain";
+  static constexpr int32_t ChipButtonCount = 5;
+
+  static NewGamePage* Instance();
+
+  Player* MyPlayer = nullptr;
+  Player* SplitPlayer = nullptr;
+  Player* EnemyPlayer = nullptr;
+  std::vector<PokerCard*> initialCardsList;  // freshly built decks, empty except while a shoe is built
+  std::vector<PokerCard*> washedCardsList;   // the shoe; index 0 is the next card dealt
+  std::vector<PokerCard*> CompleteCardsList;  // the discard pile
+  std::vector<eng::Button*> BetItemBtn;      // chip buttons, the room's BetList order
+  float dealTime = 2;          // seconds; 1.2 at every deal
+  bool dealCarding = false;    // the initial deal runs; playing presses are ignored
+  bool collectCards = false;   // a wash countdown runs
+  float collectDelayTime = 2;  // seconds; 1.5 when a wash starts
+  bool IsInsuranceComplete = false;
+  bool IsInsurance = false;
+  bool IsBlackJackComplete = false;
+  bool IsDealerOperateComplete = false;
+
+  // Controls.
+  eng::Button* BtnDoubleBet = nullptr;
+  eng::Text* DoubleBetText = nullptr;
+  eng::Button* BtnClearBet = nullptr;
+  eng::Button* BtnDeal = nullptr;
+  eng::Button* BtnSplit = nullptr;
+  eng::Text* SplitText = nullptr;
+  eng::Button* BtnDouble = nullptr;
+  eng::Text* DoubleText = nullptr;
+  eng::Button* BtnHit = nullptr;
+  eng::Button* BtnStand = nullptr;
+  eng::Button* BtnSurrender = nullptr;
+  eng::Image* SurrenderImage = nullptr;
+  eng::Image* Soft17Image = nullptr;
+  eng::NodeRef TopUi;
+  ::GameOverItem* GameOverItem = nullptr;  // the result banner
+  ::WashCardElement* WashCardElement = nullptr;  // the washing prompt
+  eng::NodeRef MaskForWin;
+  BJDragController* DragController = nullptr;
+
+  // Table anchors.
+  eng::NodeRef CardStorageTransform;     // the shoe's storage node
+  eng::NodeRef ShoeMarkerTransform;      // the shoe's reference point
+  eng::NodeRef CollectStorageTransform;  // the discard area's node
+  eng::NodeRef CollectPointTransform;    // where collected cards go
+  eng::NodeRef DealChipStartPosTransform;
+  eng::NodeRef DealChipPosTransform;
+
+  void Awake() override;
+  void OnDestroy() override;
+  bool WantsUpdate() const override { return true; }
+  void Update() override;
+
+  // Shoe.
+  void InitialCards();
+  void WashCards();
+  void InitCards();
+  void ClearLists();
+  PokerCard* GettingCard();
+  void DealCardForHouse();
+  // Tests: moves the cards matching `cards` (suit, number), wherever they lie in
+  // the shoe, to its top in the given order. Cards not in the shoe are skipped.
+  void StackShoeTop(const std::vector<std::pair<Suit, int32_t>>& cards);
+  // The deal test: the shoe is of the set size and more than half of it is left.
+  bool CanDealFromShoe() const;
+  void Rewash();
+
+  // Entry points.
+  void OnBetClick(int32_t index);
+  void OnStartStatusClick(int32_t index);
+  void OnPlayingStatusClick(int32_t index);
+  void InsuranceOperate(bool insurance);
+  void OnBetMinChip();
+  void StartGame();
+  void StartNewGame() { StartGame(); }
+
+  // Steps of the round.
+  void StartInit();
+  void PlayDealCard();
+  void GameUpdate();
+  void InsuranceDetect();
+  void BlackJackDetect();
+  void InsuranceResult();
+  void OperateSplit();
+  void DealerOperate();
+  void Result();
+  void RoundGameOver();
+
+  // Controls.
+  void ShowStartButton();
+  void HideStartButton();
+  void SetBet2XBtnEnable(bool clickenable);
+  void RefreshBet2XStatus();
+  void RefreshBetStatus();
+  void RefreshBetBtnStatus();
+  void ShowPlayingButton();
+  void HidePlayingButton();
+  void ShowSurrenderButton(bool _enable = false);
+  void SetSurrenderButton(bool _enable);
+  void SetHitButton(bool _enable);
+  void SetDoubleBtnEnable(bool clickenable);
+  void SplitOperateShow();
+  void OnPlayerDragController(int32_t index);
+  void OnClick(int32_t index);
+  bool BackKeyPressed(const std::string& args);
+  void OnBackKeyRelease();
+  void QuitPlayGame(bool quit);
+  void OnSettingRelease();
+  void OnStartGameRelease();
+  void RefreshSoft17();
+  void RefreshCardFace();
+  void StartANewGame();
+  void GameDataSave();
+  void GameDataGet();
+
+  // Layering of the seats around the result mask.
+  void WinLayering();
+  void LossLayering();
+  void NeutralLayering();
+  void ResetLayering();
+
+  // The current room of the configuration; null when none is loaded.
+  const RoomItem* CurrentRoom() const;
+  int64_t MinBet() const;
+  int64_t MaxBet() const;
+  const std::vector<int64_t>& RoomBetList() const;
+  GameState State() const;
+
+ private:
+  void LookUpChildren();
+  void BindControls();
+  void SetUpSeats();
+  void PublishLinks();
+  void ApplyLongScreen();
+  void HandleKeys();
+  void CheckFlags() const;
+  void SetState(GameState state);
+  void StartWash();
+  void RoundBookkeeping();
+  void OneHandBookkeeping();
+  void SplitBookkeeping();
+  void SplitDouble();
+  void PlayerDouble(Player* hand);
+  bool ButtonLive(const eng::Button* button) const;
+  void SetButtonVisible(eng::Button* button, bool visible);
+  void DimLabel(eng::Text* text, bool bright);
+  void RaiseRoomCounter(std::vector<int32_t>& list) const;
+  eng::Vec3 ShoeMarkerLocal() const;
+  eng::Vec3 CollectPointLocal() const;
+
+  bool bookkeeping_done_ = false;  // the round's bookkeeping ran (once per round)
+};

@@ -1,0 +1,85 @@
+#include "table/NewGamePanel.h"
+
+#include "data/GameData.h"
+#include "platform/Layout.h"
+#include "platform/Log.h"
+#include "platform/Tween.h"
+#include "shell/GameRoot.h"
+#include "table/NewGamePage.h"
+#include "table/TableTimings.h"
+
+namespace {
+NewGamePanel* g_instance = nullptr;
+}
+
+NewGamePanel* NewGamePanel::Instance() { return g_instance; }
+
+NewGamePanel* NewGamePanel::Show(eng::Node* parent) {
+  if (!g_instance) {
+    eng::Node* node = Build(Key, parent);
+    if (!node) return nullptr;
+    node->AddComponent<NewGamePanel>();
+  }
+  NewGamePanel* p = g_instance;
+  if (!p) return nullptr;
+  p->IsHiding = false;
+  p->GetNode()->SetActive(true);
+  p->GetNode()->SetAsLastSibling();
+  if (eng::Node* panel = p->Panel.Get()) {
+    eng::Tweens::KillAll(panel, false);
+    panel->SetActive(true);
+    panel->SetAnchoredPosition({panel->AnchoredPosition().x, HiddenY});
+    eng::Tweens::AnchorMoveY(panel, ShownY, TableTimings::NewGamePanelSlide).SetEase(eng::Ease::OutQuad);
+  }
+  p->RegisterBackKey();
+  return p;
+}
+
+void NewGamePanel::Awake() {
+  g_instance = this;
+  Panel = eng::Layout::Require(GetNode(), "Panel", Key);
+  BindButtons();
+}
+
+void NewGamePanel::OnDestroy() {
+  TablePanel::OnDestroy();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void NewGamePanel::Hide() {
+  IsHiding = true;
+  RescindBackKey();
+  eng::Node* panel = Panel.Get();
+  if (!panel) {
+    GetNode()->SetActive(false);
+    return;
+  }
+  eng::Tweens::AnchorMoveY(panel, HiddenY, TableTimings::NewGamePanelSlide)
+      .SetEase(eng::Ease::OutQuad)
+      .OnComplete([this] {
+        IsHiding = false;
+        GetNode()->SetActive(false);
+      });
+}
+
+void NewGamePanel::OnClick(int32_t index) {
+  if (IsHiding) return;
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  switch (index) {
+    case 0:
+    case 3:
+    case 4: Hide(); break;
+    case 1:
+      Hide();
+      if (NewGamePage* page = NewGamePage::Instance()) page->StartNewGame();
+      break;
+    case 2:
+      Hide();
+      eng::Log::Error("Error Op");
+      GameData::Instance()->Intial();
+      GameData::Instance()->IsRestart = true;
+      if (NewGamePage* page = NewGamePage::Instance()) page->StartGame();
+      break;
+    default: break;
+  }
+}

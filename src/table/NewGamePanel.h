@@ -1,0 +1,23 @@
+#pragma once
+// The game menu of the table: slides up to show, down to hide, over a
+// screen-blocking mask. Index 1 starts a new game, 2 resets the round record and
+// starts again, 0, 3 and 4 just close. Kept after its first creation.
+#include "table/TablePanel.h"
+
+class NewGamePanel : public TablePanel {
+ public:
+  static constexpr const char* Key = "NewGamePanel";
+  static constexpr float ShownY = 305;
+  static constexpr float HiddenY = -443;
+  static NewGamePanel* Instance();
+  static NewGamePanel* Show(eng::Node* parent);
+
+  eng::NodeRef Panel;
+  bool IsHiding = false;  // presses are ignored while it slides away
+
+  NewGamePanel() : TablePanel(Key) {}
+  void Awake() override;
+  void OnDestroy() override;
+  void OnClick(int32_t index) override;
+  void Hide();
+};

@@ -1,0 +1,18 @@
+#include "table/NewMainScreen.h"
+
+#include "platform/Log.h"
+#include "platform/Node.h"
+#include "shell/Res.h"
+#include "table/NewGamePage.h"
+#include "table/PlayRoomElement.h"
+
+void CreateNewMainScreen(eng::Node* root) {
+  eng::Node* table = Res::LayoutCreate(NewGamePage::LayoutName, root);
+  if (!table) {
+    eng::Log::Mine(eng::LogLevel::Error, "the table layout {0} is missing", NewGamePage::LayoutName);
+    table = eng::Node::Create(NewGamePage::LayoutName, root);
+  }
+  // The decoration first: the page's soft-17 refresh then sets its sprite on the tinted badge.
+  table->AddComponent<PlayRoomElement>();
+  table->AddComponent<NewGamePage>();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Deal with a bet below the room's minimum: offers to bet the minimum and deal,
+// or, when the balance cannot cover it, the chips panel. Destroyed on close.
+#include <cstdint>
+
+#include "table/TablePanel.h"
+
+class NoBetPanel : public TablePanel {
+ public:
+  static constexpr const char* Key = "NoBetPanel";
+  static NoBetPanel* Instance();
+  static NoBetPanel* Show(int64_t minbet, eng::Node* parent);
+
+  bool CanAfford = false;  // the balance covers the minimum
+
+  NoBetPanel() : TablePanel(Key) {}
+  void Awake() override;
+  void OnDestroy() override;
+  void OnClick(int32_t index) override;
+};

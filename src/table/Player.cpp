@@ -1,0 +1,678 @@
+#include "table/Player.h"
+
+#include <algorithm>
+
+#include "chips/ExtensionHelper.h"
+#include "chips/GameConfig.h"
+#include "chips/UserBetController.h"
+#include "chips/UserChipsController.h"
+#include "data/CommonSetting.h"
+#include "data/GameData.h"
+#include "data/PlayerData.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Timers.h"
+#include "platform/Tween.h"
+#include "presentation/GameOverEffect.h"
+#include "progress/Tombstone.h"
+#include "shell/GameRoot.h"
+#include "shell/Res.h"
+#include "table/HandValue.h"
+#include "table/NewGamePage.h"
+#include "table/PokerCard.h"
+#include "table/Settlement.h"
+#include "table/TableTimings.h"
+
+namespace {
+
+NewGamePage* Page() { return NewGamePage::Instance(); }
+int64_t UserChips() { return PlayerData::Instance()->UserChips; }
+Tombstone* Ledger() { return Tombstone::Instance(); }
+
+void PlaySound(const std::string& name) {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot(name);
+}
+
+void CommitOnDisplay(int64_t total) {
+  if (UserChipsController* display = UserChipsController::Instance()) display->BetChips(total);
+}
+
+template <typename T>
+void RaiseAtRoom(std::vector<T>& list, T amount) {
+  auto room = static_cast<size_t>(std::max(0, GameData::Instance()->RoomId));
+  if (room < list.size()) list[room] += amount;
+}
+
+template <typename T>
+void MaxAtRoom(std::vector<T>& list, T value) {
+  auto room = static_cast<size_t>(std::max(0, GameData::Instance()->RoomId));
+  if (room < list.size()) list[room] = std::max(list[room], value);
+}
+
+eng::Node* Require(eng::Node* root, const char* name) { return eng::Layout::Require(root, name, "NewMain"); }
+
+}  // namespace
+
+void Player::Awake() {
+  eng::Node* n = GetNode();
+  mTransform = n;
+  eng::Node* container = Require(n, "Container");
+  ParentStorageTransform = container;
+  DealCardPosTransform = Require(n, "CardPos");
+  DealCardStorageTransform = Require(n, "Cards");
+  BetReferTransform = Require(n, "BetRefer");
+  if (eng::Node* bg = Require(n, "ScoreBg")) {
+    ScoreBg = bg;
+    ScoreBgImage = bg->GetComponent<eng::Image>();
+    if (eng::Node* t = Require(bg, "ScoreText")) ScoreText = t->GetComponent<eng::Text>();
+  }
+  WinEffectGo = Require(n, "WinEffect");
+}
+
+// ---- round -------------------------------------------------------------
+
+void Player::Init() {
+  IsSplit = false;
+  IsGettingingCard = false;
+  startsplitToOver = false;
+  IsOperateShow = false;
+  IsOperateShowComplete = false;
+  Score = 0;
+  ScoreExtend = 0;
+  IsBust = false;
+  IsBlackjack = false;
+  IsStand = false;
+  IsDouble = false;
+  IsOperateComplete = false;
+  IsSplitEnable = false;
+  IsInsurance = false;
+  UserWinAmount = 0;
+  IsResult = false;
+  IsWin = false;
+  IsPush = false;
+  IsLost = false;
+  IsSurrender = false;
+  if (eng::Node* pos = DealCardPosTransform.Get()) dealCardPos = pos->LocalPosition();
+  SetBadgeSprite("ico_score");
+  if (eng::Node* bg = ScoreBg.Get()) bg->SetActive(false);
+  if (eng::Node* effect = WinEffectGo.Get()) effect->SetActive(false);
+  if (Id == MyPlayerId) {
+    eng::Node* container = ParentStorageTransform.Get();
+    if (container && container->LocalPosition().x < 0) {
+      SetLocalX(ParentStorageTransform, 0);
+      if (NewGamePage* page = Page(); page && page->SplitPlayer) SetLocalX(page->SplitPlayer->ParentStorageTransform, 0);
+      if (UserBetAction) SetLocalX(UserBetAction->GetNode(), 0);
+    }
+  }
+}
+
+void Player::SetLocalX(const eng::NodeRef& node, float x) {
+  if (eng::Node* n = node.Get()) {
+    eng::Tweens::KillAll(n, false);
+    eng::Vec3 p = n->LocalPosition();
+    n->SetLocalPosition({x, p.y, p.z});
+  }
+}
+
+void Player::SlideLocalX(const eng::NodeRef& node, float x, float time) {
+  if (eng::Node* n = node.Get()) {
+    eng::Vec3 p = n->LocalPosition();
+    eng::Tweens::LocalMove(n, {x, p.y, p.z}, time).SetEase(eng::Ease::OutQuad);
+  }
+}
+
+void Player::DealCard(PokerCard* pokerCard, bool opencard, float delay) {
+  if (!pokerCard) return;
+  DealCardList.push_back(pokerCard);
+  ++dealingGettingCardCount;
+  LayOutRow(delay, pokerCard, opencard);
+  // One "card_deal" per card of the hand when the new card sets off.
+  size_t count = DealCardList.size();
+  auto play = [count] {
+    for (size_t i = 0; i < count; ++i) PlaySound("card_deal");
+  };
+  if (delay <= 0) {
+    play();
+  } else {
+    eng::Timers::After(delay, play, true, GetNode());
+  }
+}
+
+void Player::LayOutRow(float delay, PokerCard* dealt, bool opencard) {
+  const size_t n = DealCardList.size();
+  const float middle = (static_cast<float>(n) - 1) / 2;
+  for (size_t i = 0; i < n; ++i) {
+    PokerCard* card = DealCardList[i];
+    eng::Vec3 target = dealCardPos + DeltaPos * (static_cast<float>(i) - middle);
+    if (card == dealt) {
+      card->DealCard(target, TableTimings::CardFlight, delay, opencard, DealCardStorageTransform.Get(),
+                     [this] { DealingCardComplete(); });
+    } else {
+      card->MoveTo(target, TableTimings::CardFlight, delay, nullptr, nullptr);
+    }
+  }
+}
+
+void Player::DealingCardComplete() {
+  --dealingGettingCardCount;
+  if (dealingGettingCardCount > 0) return;
+  dealingGettingCardCount = 0;
+  NewGamePage* page = Page();
+  const size_t cards = DealCardList.size();
+  if (page) page->SetHitButton(true);
+  if (page && !IsDealer()) {
+    page->SetSurrenderButton(!IsSplit && cards == 2);
+    page->SetDoubleBtnEnable(UserChips() >= BetAmount && cards == 2);
+  }
+  CalcScore();
+  if (Id == MyPlayerId) {
+    if (cards == 2 && DealCardList[0]->CardNumber == DealCardList[1]->CardNumber) {
+      Ledger()->AchieveAddFactor(AchievementStatus::Pairs, 1);
+      switch (DealCardList[0]->CardNumber) {
+        case 11: Ledger()->AchieveAddFactor(AchievementStatus::Jacks, 1); break;
+        case 12: Ledger()->AchieveAddFactor(AchievementStatus::Queens, 1); break;
+        case 13: Ledger()->AchieveAddFactor(AchievementStatus::Kings, 1); break;
+        case 1: Ledger()->AchieveAddFactor(AchievementStatus::Aces, 1); break;
+        default: break;
+      }
+    }
+    if (page) page->SplitOperateShow();
+  }
+}
+
+void Player::CalcScore() {
+  std::vector<int32_t> values;
+  values.reserve(DealCardList.size());
+  for (const PokerCard* card : DealCardList) values.push_back(card->CardVirtualNumber);
+  HandValue v = HandValue::Of(values);
+  Score = v.Score;
+  IsHasA = v.IsHasA;
+  ScoreExtend = v.ScoreExtend;
+  PlayerData* pd = PlayerData::Instance();
+
+  if (Score > 21) {
+    IsBust = true;
+    SetBadgeSprite("ico_lose");
+    IsStand = true;
+  }
+  if (ScoreExtend == 21) {
+    if (DealCardList.size() == 2 && !IsSplit) {
+      IsBlackjack = true;
+      if (IsDealer()) {
+        RaiseAtRoom(pd->DealBjList, 1);
+      } else {
+        IsOperateComplete = true;
+        RaiseAtRoom(pd->PlayerBjList, 1);
+      }
+    } else {
+      IsBlackjack = false;
+    }
+    IsStand = true;
+  }
+  if (IsDealer() && HandValue::DealerStands(Score, ScoreExtend, CommonSetting::Instance()->IsS17StandNeeed)) {
+    IsStand = true;
+  }
+  if (IsDouble) IsStand = true;
+  if ((IsDouble || IsStand) && ScoreExtend <= 21) Score = ScoreExtend;
+  if (IsDealer() && IsBust && !IsBlackjack) {
+    RaiseAtRoom(pd->DealerBustList, 1);
+    eng::Log::Info("house bush");
+  }
+  IsSplitEnable = Id == MyPlayerId && DealCardList.size() == 2 && !IsSplit &&
+                  DealCardList[0]->CardVirtualNumber == DealCardList[1]->CardVirtualNumber &&
+                  UserChips() >= BetAmount;
+  if (!IsDealer()) ShowScoreBadge();
+  if (ScoreText) {
+    ScoreText->SetText(Score == ScoreExtend ? std::to_string(Score)
+                                            : std::to_string(Score) + "/" + std::to_string(ScoreExtend));
+  }
+}
+
+void Player::SetBadgeSprite(const char* sprite) {
+  if (ScoreBgImage) ScoreBgImage->SetSprite(Res::SpriteGet("GameScreen", sprite));
+}
+
+void Player::ShowScoreBadge() {
+  if (eng::Node* bg = ScoreBg.Get(); bg && !bg->ActiveSelf()) bg->SetActive(true);
+}
+
+void Player::StandToDo() {
+  IsStand = true;
+  if (IsSplit) splitDelayToOver = TableTimings::SplitOverAfterStand;
+}
+
+void Player::HitToDo() {
+  IsSplitEnable = false;
+  if (NewGamePage* page = Page()) page->SplitOperateShow();
+}
+
+void Player::DoubleToDo() {
+  PlayerData* pd = PlayerData::Instance();
+  IsDouble = true;
+  RaiseAtRoom(pd->TotalBetList, BetAmount);
+  Ledger()->AchieveRichMan();
+  BetAmount *= 2;
+  MaxAtRoom(pd->BiggestBetList, BetAmount);
+  if (UserBetAction) {
+    eng::Vec3 row = UserBetAction->BetTempImage ? UserBetAction->BetTempImage->LocalPosition() : eng::Vec3{};
+    UserBetAction->MoveToLocalTarget(row - eng::Vec3{TableDistances::DoubleChipShift, 0, 0}, nullptr, 0);
+  }
+  NewGamePage* page = Page();
+  int64_t total = page && page->MyPlayer ? page->MyPlayer->BetAmount : BetAmount;
+  if (page && page->MyPlayer && page->MyPlayer->IsSplit && page->SplitPlayer) total += page->SplitPlayer->BetAmount;
+  CommitOnDisplay(total);
+  if (UserBetAction) UserBetAction->DoubleBet(BetAmount);
+}
+
+void Player::SurrenderToDo() {
+  IsResult = true;
+  IsStand = true;
+  IsSurrender = true;
+  IsOperateComplete = true;
+}
+
+void Player::Insurance() {
+  IsInsurance = true;
+  IsInsuranceComplete = true;
+}
+
+void Player::SplitToDoSplit() {
+  IsSplitEnable = false;
+  IsSplit = true;
+  IsGettingingCard = true;
+  GettingingCardDelay = TableTimings::SplitCardDelay;
+  IsSplitSwitchComplete = false;
+  IsSplitSwitch = true;
+  NewGamePage* page = Page();
+  if (UserBetAction && page && page->MyPlayer)
+    UserBetAction->SplitPlayerBet(page->MyPlayer->UserBetChipList, page->MyPlayer->BetAmount);
+}
+
+void Player::SplitCards(PokerCard* pokerCard) {
+  if (!pokerCard) return;
+  IsSplit = true;
+  DealCardList.push_back(pokerCard);
+  eng::Vec3 target = DealCardPosTransform ? DealCardPosTransform->LocalPosition() : dealCardPos;
+  if (eng::Node* storage = DealCardStorageTransform.Get()) pokerCard->GetNode()->SetParent(storage, true);
+  pokerCard->MoveTo(target, TableTimings::CardFlight, 0, nullptr, [this] { CalcScore(); });
+  CalcScore();
+}
+
+void Player::SplitToDo() {
+  IsSplitEnable = false;
+  IsSplit = true;
+  IsGettingingCard = true;
+  GettingingCardDelay = TableTimings::SplitCardDelay;
+  NewGamePage* page = Page();
+  if (page) page->SplitOperateShow();
+  if (DealCardList.size() >= 2) DealCardList.erase(DealCardList.begin() + 1);
+  CalcScore();
+  if (page) page->HidePlayingButton();
+}
+
+void Player::SplitSwitch() {
+  NewGamePage* page = Page();
+  if (page && page->MyPlayer) page->MyPlayer->SplitSwitchMyPlayer();
+  SplitSwitchSplitPlayer();
+  IsSplitSwitch = false;
+}
+
+void Player::SplitSwitchMyPlayer() {
+  const size_t n = DealCardList.size();
+  const float a = (static_cast<float>(n) - 1) / 2;
+  for (size_t i = 0; i < n; ++i) {
+    PokerCard* card = DealCardList[i];
+    eng::Vec3 row = card->TargetPosition;
+    float x = dealCardPos.x - TableDistances::ClosedRowSpacing * a + TableDistances::ClosedRowSpacing * static_cast<float>(i);
+    card->MoveTo({x, row.y, row.z}, TableTimings::SplitSlide, 0, nullptr, nullptr);
+  }
+  SlideLocalX(ParentStorageTransform, -splitMoveX, TableTimings::SplitSlide);
+  if (UserBetAction) SlideLocalX(UserBetAction->GetNode(), -splitMoveX, TableTimings::SplitSlide);
+}
+
+void Player::SplitSwitchSplitPlayer() {
+  SlideLocalX(ParentStorageTransform, -splitMoveX, TableTimings::SplitSlide);
+  eng::Timers::After(TableTimings::SplitSlide, [this] { IsSplitSwitchComplete = true; }, false, GetNode());
+}
+
+void Player::Operate() {
+  if (IsOperateComplete) return;
+  NewGamePage* page = Page();
+  if (startsplitToOver) {
+    splitDelayToOver -= eng::Time::DeltaTime();
+    if (splitDelayToOver <= 0) {
+      IsOperateComplete = true;
+      splitDelayToOver = TableTimings::SplitOverDelay;
+    }
+    return;
+  }
+  if (IsSplit && IsGettingingCard) {
+    if (GettingingCardDelay > 0) {
+      GettingingCardDelay -= eng::Time::DeltaTime();
+      return;
+    }
+    IsGettingingCard = false;
+    if (page) DealCard(page->GettingCard(), true, 0);
+    if (!DealCardList.empty() && DealCardList[0]->CardVirtualNumber == 1) {
+      IsStand = true;  // split aces take one card each
+    } else if (page) {
+      page->ShowPlayingButton();
+      page->SetSurrenderButton(false);
+    }
+  }
+  if (!IsStand) return;
+  if (IsBust) Result();
+  CalcScore();
+  if (page) page->HidePlayingButton();
+  if (IsSplit) {
+    startsplitToOver = true;
+  } else {
+    IsOperateComplete = true;
+  }
+}
+
+void Player::OperateSplit() {
+  if (!IsSplit || IsOperateComplete) return;
+  NewGamePage* page = Page();
+  if (startsplitToOver) {
+    splitDelayToOver -= eng::Time::DeltaTime();
+    if (splitDelayToOver <= 0) {
+      IsOperateComplete = true;
+      splitDelayToOver = TableTimings::SplitOverDelay;
+    }
+    return;
+  }
+  if (IsSplitSwitchComplete) {
+    if (IsGettingingCard) {
+      if (GettingingCardDelay > 0) {
+        GettingingCardDelay -= eng::Time::DeltaTime();
+        return;
+      }
+      IsGettingingCard = false;
+      if (page) DealCard(page->GettingCard(), true, 0);
+      if (!DealCardList.empty() && DealCardList[0]->CardVirtualNumber == 1) {
+        IsStand = true;
+      } else if (page) {
+        page->ShowPlayingButton();
+      }
+    }
+    if (IsStand) {
+      if (IsBust) Result();
+      CalcScore();
+      startsplitToOver = true;
+      if (page) page->HidePlayingButton();
+    }
+  } else if (IsSplitSwitch) {
+    if (page) page->HidePlayingButton();
+    SplitSwitch();
+  }
+}
+
+void Player::OperateDeal() {
+  if (IsOperateComplete) return;
+  if (!IsOperateShow) {
+    DealingCardDelay = TableTimings::DealerDrawPause;
+    IsOperateShow = true;
+    OperatingCardUp();
+    return;
+  }
+  if (!IsOperateShowComplete) return;
+  if (IsStand) {
+    IsOperateComplete = true;
+    return;
+  }
+  if (DealingCardDelay > 0) {
+    DealingCardDelay -= eng::Time::DeltaTime();
+    return;
+  }
+  if (IsCardInFlight()) return;
+  DealingCardDelay = TableTimings::DealerDrawPause;
+  NewGamePage* page = Page();
+  bool unsettled = page && page->MyPlayer &&
+                   (!page->MyPlayer->IsResult ||
+                    (page->MyPlayer->IsSplit && page->SplitPlayer && !page->SplitPlayer->IsResult));
+  if (unsettled) {
+    page->DealCardForHouse();
+  } else {
+    IsStand = true;
+  }
+}
+
+void Player::OperatingCardUp() {
+  if (DealCardList.size() >= 2) DealCardList[1]->SetIsBack(false);
+  eng::Timers::After(
+      TableTimings::HoleCardReveal,
+      [this] {
+        ShowScoreBadge();
+        IsOperateShowComplete = true;
+      },
+      false, GetNode());
+}
+
+// ---- settlement --------------------------------------------------------
+
+void Player::ResultRefresh() {
+  NewGamePage* page = Page();
+  Settlement::Hand hand{Score, static_cast<int32_t>(DealCardList.size()), IsBlackjack};
+  Settlement::Hand dealer;
+  if (page && page->EnemyPlayer) {
+    dealer = {page->EnemyPlayer->Score, static_cast<int32_t>(page->EnemyPlayer->DealCardList.size()),
+              page->EnemyPlayer->IsBlackjack};
+  }
+  IsBust = IsWin = IsPush = IsLost = false;
+  switch (Settlement::Judge(hand, dealer)) {
+    case Settlement::Outcome::Bust: IsBust = true; break;
+    case Settlement::Outcome::Win: IsWin = true; break;
+    case Settlement::Outcome::Push: IsPush = true; break;
+    case Settlement::Outcome::Lost: IsLost = true; break;
+  }
+}
+
+void Player::Result() {
+  ResultRefresh();
+  if (IsWin) {
+    if (IsBlackjack) {
+      UserWinAmount = Settlement::BlackjackWin(BetAmount);
+      ShowBlackJack();
+      WinBetShow(UserWinAmount);
+      Ledger()->AchieveAddFactor(AchievementStatus::Blackjack, 1);
+    } else {
+      UserWinAmount = BetAmount;
+    }
+    SetBadgeSprite("ico_win");
+  }
+  IsResult = true;
+}
+
+void Player::InsuranceResult() {
+  int64_t stake = Settlement::InsuranceStake(BetAmount);
+  NewGamePage* page = Page();
+  bool dealer_blackjack = page && page->EnemyPlayer && page->EnemyPlayer->IsBlackjack;
+  if (dealer_blackjack) {
+    Ledger()->AddChips(stake, "InsuranceWin");
+  } else {
+    Ledger()->AddChips(-stake, "InsuranceLost");
+    if (UserBetAction) UserBetAction->LostInsurance(stake);
+  }
+  if (UserChips() < 2 * BetAmount && page) {
+    page->SplitOperateShow();
+    page->SetDoubleBtnEnable(false);
+  }
+}
+
+void Player::WinBetShow() { WinBetShow(UserWinAmount); }
+
+void Player::WinBetShow(int64_t winAmount) {
+  PlaySound("chips_add");
+  if (!UserWinBetAction) return;
+  const std::vector<int64_t>& list = Page() ? Page()->RoomBetList() : GameConfig::ChipValueList;
+  int64_t rest = winAmount;
+  for (int32_t shown = 0; rest > 0 && shown < GameConfig::WinShowMaxChipCount; ++shown) {
+    int32_t id = ExtensionHelper::ChipValueMaxUnderGetId(list, rest);
+    if (id <= 0) break;
+    int64_t value = list[static_cast<size_t>(id - 1)];
+    UserWinBetAction->DealBet(value);
+    rest -= value;
+  }
+  UserWinBetAction->ShowBetAmount(winAmount, true);
+  if (eng::Node* label = UserWinBetAction->BetShowGo.Get()) label->SetActive(false);
+  UserWinBetAction->WinBetMoveComplete1();
+  eng::Timers::After(GameConfig::ChipFlyTime + 0.1f, [this] { WinBetMoveComplete(); }, true, GetNode());
+}
+
+void Player::WinBetMoveComplete() {
+  if (!UserWinBetAction) return;
+  if (eng::Node* label = UserWinBetAction->BetShowGo.Get()) label->SetActive(true);
+  eng::Vec3 target;
+  if (UserChipsController* display = UserChipsController::Instance()) target = display->GetNode()->Position();
+  UserWinBetAction->WinToMoveTarget2(target, 0.5f);
+}
+
+void Player::LostBetShow() {
+  PlaySound("chips_add");
+  if (UserBetAction) {
+    UserBetAction->LostBet();
+    if (IsDouble) UserBetAction->LostDoubleBet();
+  }
+  Ledger()->AddChips(-BetAmount, "lost");
+  if (UserChips() >= BetAmount) {
+    if (UserChipsController* display = UserChipsController::Instance()) display->ResetFakeChip();
+  }
+  if (Id == MyPlayerId && IsSplit && UserBetAction) {
+    eng::Node* spot = UserBetAction->GetNode();
+    if (eng::Node* home = BetReferTransform.Get(); home && spot->Parent() != home) spot->SetParent(home, false);
+    eng::Tweens::KillAll(spot, false);
+    spot->SetLocalPosition({0, 0, 0});
+  }
+}
+
+void Player::SurrenderLostBet() {
+  int64_t lost = Settlement::SurrenderLost(BetAmount);
+  int64_t kept = Settlement::SurrenderKept(BetAmount);
+  if (UserBetAction) UserBetAction->Surrender(kept, lost);
+  Ledger()->AddChips(-lost, "SurrenderLostBet");
+  CommitOnDisplay(kept);
+}
+
+void Player::SplitBetClear() {
+  if (!UserBetAction) return;
+  UserBetAction->ClearBet(1.4f);
+  if (IsDouble) UserBetAction->CleadDoubleItem();
+}
+
+void Player::ShowWinEffect() {
+  if (eng::Node* effect = WinEffectGo.Get()) effect->SetActive(true);
+}
+
+void Player::ShowBlackJack() {
+  ShowWinEffect();
+  if (GameOverEffect* effect = GameOverEffect::Instance()) effect->ShowBj();
+}
+
+void Player::HandLuck() {
+  if (IsHasA || !IsDouble || DealCardList.size() != 3) return;
+  int32_t first_two = Score - DealCardList[2]->CardVirtualNumber;
+  if (first_two >= 8 && first_two <= 11) {
+    Ledger()->AchieveAddFactor(static_cast<int32_t>(AchievementStatus::Double8) + (first_two - 8), 1);
+  }
+}
+
+void Player::JudgeLuckySevens() {
+  if (DealCardList.size() != 3) return;
+  for (const PokerCard* card : DealCardList)
+    if (card->CardNumber != 7) return;
+  Ledger()->AchieveModify(AchievementStatus::LuckySevens, 1);
+}
+
+// ---- bet phase ---------------------------------------------------------
+
+void Player::BetChips(int32_t betindex, eng::SpritePtr betSprite) {
+  NewGamePage* page = Page();
+  if (!page) return;
+  const std::vector<int64_t>& list = page->RoomBetList();
+  if (betindex < 0 || static_cast<size_t>(betindex) >= list.size()) return;
+  int64_t v = list[static_cast<size_t>(betindex)];
+  if (BetAmount + v > page->MaxBet()) {
+    page->SetBet2XBtnEnable(false);
+    return;
+  }
+  if (BetAmount + v > UserChips()) return;
+  UserBetChipList.push_back(v);
+  BetAmount += v;
+  CommitOnDisplay(BetAmount);
+  if (UserBetAction) UserBetAction->PlayerBetClick(v, BetAmount, std::move(betSprite));
+  RefreshBet2XBtn();
+}
+
+void Player::BetMinChips(int64_t bet) {
+  if (UserChips() < bet) return;
+  BetAmount = bet;
+  CommitOnDisplay(BetAmount);
+  if (UserBetAction) UserBetAction->PlayerBetMinChips(BetAmount);
+  RefreshBet2XBtn();
+}
+
+void Player::Bet2XChips() {
+  NewGamePage* page = Page();
+  if (!page) return;
+  if (BetAmount == 0) return;
+  if (2 * BetAmount > page->MaxBet()) {
+    page->SetBet2XBtnEnable(false);
+    return;
+  }
+  if (2 * BetAmount > UserChips()) return;
+  std::vector<int64_t> copy = UserBetChipList;
+  UserBetChipList.insert(UserBetChipList.end(), copy.begin(), copy.end());
+  BetAmount *= 2;
+  CommitOnDisplay(BetAmount);
+  if (UserBetAction && UserBetAction->BetComplete) {
+    UserBetAction->Bet2XChips(BetAmount);
+  } else {
+    UserActionList.push_back("Bet2X");
+  }
+  RefreshBet2XBtn();
+}
+
+void Player::RefreshBet2XBtn() {
+  NewGamePage* page = Page();
+  if (!page) return;
+  if (2 * BetAmount > page->MaxBet()) {
+    page->SetBet2XBtnEnable(false);
+  } else {
+    page->SetBet2XBtnEnable(UserChips() >= 2 * BetAmount);
+  }
+}
+
+void Player::ClearChips() {
+  UserBetChipList.clear();
+  BetAmount = 0;
+  if (UserBetAction && UserBetAction->BetComplete) {
+    UserBetAction->ClearBet(0);
+  } else {
+    UserActionList.push_back("ClearBet");
+  }
+  if (UserChipsController* display = UserChipsController::Instance()) display->ResetFakeChip();
+  if (NewGamePage* page = Page()) page->SetBet2XBtnEnable(false);
+}
+
+void Player::ReBetChips() {
+  if (UserBetAction) {
+    eng::Node* spot = UserBetAction->GetNode();
+    if (eng::Node* home = BetReferTransform.Get(); home && spot->Parent() != home) spot->SetParent(home, false);
+    eng::Tweens::KillAll(spot, false);
+    spot->SetLocalPosition({0, 0, 0});
+  }
+  CommitOnDisplay(BetAmount);
+  if (UserBetAction) UserBetAction->ReBet(UserBetChipList, BetAmount);
+}
+
+void Player::BetSurrender() {
+  if (UserChips() >= BetAmount) {
+    CommitOnDisplay(BetAmount);
+    if (UserBetAction) UserBetAction->BetSurrender(BetAmount / 2, BetAmount);
+  } else {
+    BetAmount = BetAmount - BetAmount / 2;
+  }
+}

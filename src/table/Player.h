@@ -1,0 +1,139 @@
+#pragma once
+// One hand seat of the table: MyPlayer (Id 0), SplitPlayer (Id 1) or the
+// dealer EnemyPlayer (Id 2). Holds the hand's cards, its stake and the flags of
+// where the hand stands in the round; carries out the player's actions and the
+// per-frame procedures Operate / OperateSplit / OperateDeal that the page runs.
+//
+// The page attaches it to a seat node of the NewMain layout with these children
+// (looked up by name in Awake): "Container" (ParentStorageTransform) holding
+// "CardPos" (DealCardPosTransform), "Cards" (DealCardStorageTransform),
+// "ScoreBg" (image, with the Text child "ScoreText") and "WinEffect"; and
+// "BetRefer" (BetReferTransform) holding the bet spot "BetSpot"
+// (UserBetAction). The main seat also has the win stack "WinBetSpot".
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Node.h"
+#include "platform/Sprite.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+class PokerCard;
+class UserBetController;
+
+class Player : public eng::Component {
+ public:
+  static constexpr int32_t MyPlayerId = 0;
+  static constexpr int32_t SplitPlayerId = 1;
+  static constexpr int32_t EnemyPlayerId = 2;
+
+  eng::NodeRef DealCardPosTransform;
+  eng::NodeRef DealCardStorageTransform;
+  eng::NodeRef ParentStorageTransform;
+  eng::NodeRef BetReferTransform;
+  eng::Vec3 DeltaPos{50, 0, 0};  // spacing of the card row, canvas units
+  eng::NodeRef ScoreBg;
+  eng::NodeRef WinEffectGo;
+  eng::Image* ScoreBgImage = nullptr;
+  eng::Text* ScoreText = nullptr;
+  int64_t BetAmount = 0;  // chips on this hand; 0 for the dealer
+  UserBetController* UserBetAction = nullptr;
+  UserBetController* UserWinBetAction = nullptr;  // main seat only
+  bool IsSplit = false;
+  int32_t Id = 0;
+  std::vector<PokerCard*> DealCardList;
+  std::vector<int64_t> UserBetChipList;  // chip values of the stake, smallest first
+  std::vector<std::string> UserActionList;  // "Bet2X" / "ClearBet" waiting for a rebuild
+  int32_t Score = 0;
+  int32_t ScoreExtend = 0;
+  bool IsBust = false;
+  bool IsBlackjack = false;
+  bool IsStand = false;
+  bool IsDouble = false;
+  bool IsOperateComplete = false;
+  bool IsSplitEnable = false;
+  bool IsInsurance = false;
+  bool IsInsuranceComplete = false;
+  eng::NodeRef mTransform;
+  eng::Vec3 dealCardPos;
+  float splitMoveX = 250;
+  int32_t dealingGettingCardCount = 0;  // cards dealt to this hand not yet landed
+  bool IsGettingingCard = false;        // a split hand still owes its second card
+  float GettingingCardDelay = 1;        // seconds
+  int64_t UserWinAmount = 0;
+  bool IsResult = false;
+  bool IsWin = false;
+  bool IsPush = false;
+  bool IsLost = false;
+  bool IsSurrender = false;
+  bool IsHasA = false;
+  bool IsOperateShow = false;          // dealer: the reveal has started
+  bool IsOperateShowComplete = false;  // dealer: the reveal has finished
+  float DealingCardDelay = 0.2f;       // dealer: seconds before each draw
+  bool IsSplitSwitchComplete = false;
+  bool IsSplitSwitch = false;
+  float splitDelayToOver = 1;  // seconds; 0.5 after an explicit Stand
+  bool startsplitToOver = false;
+
+  void Awake() override;
+
+  // Round.
+  void Init();
+  void DealCard(PokerCard* pokerCard, bool opencard, float delay);
+  void DealingCardComplete();
+  void CalcScore();
+  void StandToDo();
+  void HitToDo();
+  void DoubleToDo();
+  void SurrenderToDo();
+  void Insurance();
+  void SplitToDoSplit();
+  void SplitCards(PokerCard* pokerCard);
+  void SplitToDo();
+  void SplitSwitch();
+  void SplitSwitchMyPlayer();
+  void SplitSwitchSplitPlayer();
+  void Operate();
+  void OperateSplit();
+  void OperateDeal();
+  void OperatingCardUp();
+
+  // Settlement.
+  void ResultRefresh();
+  void Result();
+  void InsuranceResult();
+  void WinBetShow();
+  void WinBetShow(int64_t winAmount);
+  void WinBetMoveComplete();
+  void LostBetShow();
+  void SurrenderLostBet();
+  void SplitBetClear();
+  void ShowWinEffect();
+  void ShowBlackJack();
+  void HandLuck();
+  void JudgeLuckySevens();
+
+  // Bet phase (main seat).
+  void BetChips(int32_t betindex, eng::SpritePtr betSprite);
+  void BetMinChips(int64_t bet);
+  void Bet2XChips();
+  void RefreshBet2XBtn();
+  void ClearChips();
+  void ReBetChips();
+  void BetSurrender();
+
+  bool IsDealer() const { return Id == EnemyPlayerId; }
+  // Cards dealt to this hand still in the air.
+  bool IsCardInFlight() const { return dealingGettingCardCount > 0; }
+
+ private:
+  void LayOutRow(float delay, PokerCard* dealt, bool opencard);
+  void SetBadgeSprite(const char* sprite);
+  void ShowScoreBadge();
+  void SetLocalX(const eng::NodeRef& node, float x);
+  void SlideLocalX(const eng::NodeRef& node, float x, float time);
+};

@@ -49,6 +49,7 @@ class TableWorld : public ::testing::Test {
   void TearDown() override { game_.reset(); }
 
   void Open(const TableOptions& o = {}) {
+    game_.reset();  // one world at a time
     game_ = std::make_unique<HeadlessGame>();
     game_->Frames(2);  // the lobby is up
     PlayerData* pd = PlayerData::Instance();

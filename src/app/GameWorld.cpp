@@ -7,6 +7,7 @@
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
+#include "shell/BackKeyManager.h"
 #include "shell/GameRoot.h"
 #include "shell/GameSingletons.h"
 #include "shell/Res.h"
@@ -82,6 +83,8 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   RegisterPresentationComponents();
 #endif
   RegisterScreens(*engine_);
+  // The back key reaches the topmost registered handler once per frame.
+  engine_->AddFrameHook([] { BackKeyManager::Init()->Update(); });
   GameRoot::Create(engine_.get());
 }
 

@@ -434,12 +434,7 @@ void SdlPlatform::Present(Engine& engine) {
   force_render_ = false;
   engine.BuildDrawList(list_);
   draw_->Render(list_);
-  if (shot_due) {
-    // Read before presenting: the back buffer is undefined afterwards.
-    screenshot_done_ = true;
-    SaveScreenshot();
-    quit_pending_ = true;
-  }
+  SDL_Surface* shot = shot_due ? ReadOutput() : nullptr;  // before presenting: the back buffer is undefined after
   SDL_RenderPresent(renderer_);
   last_render_ = now;
   ++renders_;
@@ -450,17 +445,27 @@ void SdlPlatform::Present(Engine& engine) {
                   .count();
     Announce("first frame: " + std::to_string(ms) + " ms");
   }
+  if (shot_due) {
+    screenshot_done_ = true;
+    SaveScreenshot(shot);
+    quit_pending_ = true;
+  }
 }
 
-bool SdlPlatform::SaveScreenshot() {
+SDL_Surface* SdlPlatform::ReadOutput() {
   int w = box_.OutputWidth(), h = box_.OutputHeight();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!shot) {
-    Log::Error(std::string("screenshot failed: ") + SDL_GetError());
-    return false;
+  if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+    SDL_FreeSurface(shot);
+    shot = nullptr;
   }
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-            IMG_SavePNG(shot, options_.ScreenshotFile.c_str()) == 0;
+  if (!shot) Log::Error(std::string("screenshot failed: ") + SDL_GetError());
+  return shot;
+}
+
+bool SdlPlatform::SaveScreenshot(SDL_Surface* shot) {
+  if (!shot) return false;
+  bool ok = IMG_SavePNG(shot, options_.ScreenshotFile.c_str()) == 0;
   SDL_FreeSurface(shot);
   if (ok)
     Announce("screenshot: " + options_.ScreenshotFile);

@@ -56,7 +56,8 @@ class SdlPlatform : public IPlatform {
   void UpdateLetterbox();
   void InjectScriptedClicks();
   void SyncTextInput();
-  bool SaveScreenshot();
+  SDL_Surface* ReadOutput();  // the drawn frame, output size; null on failure
+  bool SaveScreenshot(SDL_Surface* shot);  // takes ownership
   double Seconds() const;  // real time since Init
 
   PlatformOptions options_;

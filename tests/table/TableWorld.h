@@ -17,6 +17,7 @@
 #include "data/PlayerData.h"
 #include "platform/Log.h"
 #include "progress/Tombstone.h"
+#include "table/GameOverItem.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"

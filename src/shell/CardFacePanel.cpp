@@ -1,0 +1,134 @@
+#include "shell/CardFacePanel.h"
+
+#include <cstddef>
+
+#include "data/CommonSetting.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "presentation/Config.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameRoot.h"
+#include "shell/Res.h"
+#include "shell/SettingPanel.h"
+#include "shell/SettingType.h"
+#include "shell/UiHelpers.h"
+#ifdef BJ_HAVE_TABLE
+#include "table/NewGamePage.h"
+#endif
+
+namespace {
+
+CardFacePanel* g_instance = nullptr;
+
+void PlayClick() {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+}
+
+void TableRefreshCardFace() {
+#ifdef BJ_HAVE_TABLE
+  if (NewGamePage* page = NewGamePage::Instance()) page->RefreshCardFace();
+#endif
+}
+
+}  // namespace
+
+CardFacePanel* CardFacePanel::Instance() { return g_instance; }
+
+CardFacePanel* CardFacePanel::Create(eng::Node* parent) {
+  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
+  return n ? n->AddComponent<CardFacePanel>() : nullptr;
+}
+
+CardFacePanel* CardFacePanel::Open(eng::Node* parent) {
+  CardFacePanel* panel = g_instance ? g_instance : Create(parent);
+  if (panel) panel->Show();
+  return panel;
+}
+
+void CardFacePanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  if (eng::Node* list = ui::Find(root, "CardFaceList", LayoutName)) {
+    for (size_t i = 0; i < list->ChildCount(); ++i) CardFaceList.emplace_back(list->Child(i));
+  }
+  if (CardFaceList.size() != Config::CardFaceHead.size())
+    eng::Log::Mine(eng::LogLevel::Error, "layout {0}: CardFaceList holds {1} items, not {2}", LayoutName,
+                   CardFaceList.size(), Config::CardFaceHead.size());
+  SelectImage = ui::Find(root, "SelectImage", LayoutName);
+  TopUi = ui::Find(root, "TopUi", LayoutName);
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+  ui::ApplyLongScreenTopBar(TopUi.Get());
+  ShowFaces();
+}
+
+void CardFacePanel::ShowFaces() {
+  // The item pictures come from the same tables as the cards, so they never disagree.
+  for (size_t i = 0; i < CardFaceList.size() && i < Config::CardFaceHead.size(); ++i) {
+    eng::Node* item = CardFaceList[i].Get();
+    eng::Node* card = item ? item->FindDeep("CardImage") : nullptr;
+    auto* image = card ? card->GetComponent<eng::Image>() : nullptr;
+    if (!image) {
+      eng::Log::Mine(eng::LogLevel::Error, "layout {0}: item {1} has no CardImage", LayoutName, i);
+      continue;
+    }
+    image->SetSprite(Res::SpriteGet(Config::CardDir[i], std::string(Config::CardFaceHead[i]) + "_spade13"));
+  }
+}
+
+void CardFacePanel::OnDestroy() {
+  RescindBackKey();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void CardFacePanel::Show() {
+  Refresh();
+  if (!registered_) {
+    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+        BackKey, [this](const std::string& key) { return OnBackKeyPressed(key); }, false, 1);
+    registered_ = true;
+  }
+}
+
+void CardFacePanel::Refresh() {
+  const int32_t face = CommonSetting::Instance()->CardFace;
+  eng::Node* marker = SelectImage.Get();
+  if (marker && face >= 0 && static_cast<size_t>(face) < CardFaceList.size()) {
+    if (eng::Node* item = CardFaceList[static_cast<size_t>(face)].Get()) {
+      marker->SetParent(item);
+      marker->SetAsFirstSibling();  // a glow behind the card
+      marker->SetLocalPosition({0, 0, 0});
+    }
+  }
+  TableRefreshCardFace();
+}
+
+void CardFacePanel::OnClick(int index) {
+  PlayClick();
+  if (index == 0) {
+    Hide();
+  } else if (index >= 1 && index <= 4) {
+    CommonSetting::Instance()->CardFace = index - 1;
+    Refresh();
+  }
+}
+
+bool CardFacePanel::OnBackKeyPressed(const std::string& /*key*/) {
+  Hide();
+  return false;
+}
+
+void CardFacePanel::Hide() {
+  GetNode()->SetActive(false);
+  RescindBackKey();
+  if (SettingPanel* settings = SettingPanel::Instance()) settings->Refresh(SettingType::CardFace);
+  CommonSetting::Instance()->Save();
+  GetNode()->Destroy();
+  // The node lives until the end of the frame; a new Open in this frame builds a fresh page.
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void CardFacePanel::RescindBackKey() {
+  if (!registered_) return;
+  BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+}

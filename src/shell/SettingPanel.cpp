@@ -1,0 +1,282 @@
+#include "shell/SettingPanel.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "data/CommonSetting.h"
+#include "data/GameData.h"
+#include "platform/Button.h"
+#include "platform/Device.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "presentation/Config.h"
+#include "shell/BackKeyManager.h"
+#include "shell/BuildSettings.h"
+#include "shell/CardFacePanel.h"
+#include "shell/GameHelper.h"
+#include "shell/GameRoot.h"
+#include "shell/LanguageService.h"
+#include "shell/Res.h"
+#include "shell/SupportMail.h"
+#include "shell/UiHelpers.h"
+#ifdef BJ_HAVE_TABLE
+#include "table/NewGamePage.h"
+#endif
+
+namespace {
+
+SettingPanel* g_instance = nullptr;
+
+constexpr const char* kAtlas = "Setting";
+constexpr eng::Color kDeckInk{0.114f, 0.122f, 0.141f, 1};  // dark digits on a white segment
+
+void PlayClick() {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+}
+
+// The table is told about three settings at once while it is open.
+void TableShowSurrenderButton() {
+#ifdef BJ_HAVE_TABLE
+  if (NewGamePage* page = NewGamePage::Instance()) page->ShowSurrenderButton(true);
+#endif
+}
+
+void TableRefreshSoft17() {
+#ifdef BJ_HAVE_TABLE
+  if (NewGamePage* page = NewGamePage::Instance()) page->RefreshSoft17();
+#endif
+}
+
+// Stand-ins for the pages that are not in the game yet; their rows are hidden.
+void ShowRulesPanelStandIn() { eng::Log::Mine(eng::LogLevel::Info, "RulesPanel.Show: the rules page is not available"); }
+void ShowHelpPanelStandIn() { eng::Log::Mine(eng::LogLevel::Info, "HelpPanel.Show: the help pages are not available"); }
+void ShowAlertStandIn(const char* status) {
+  eng::Log::Mine(eng::LogLevel::Info, "AlertPanel.Show({0}): the alert is not available", status);
+}
+
+}  // namespace
+
+SettingPanel* SettingPanel::Instance() { return g_instance; }
+
+SettingPanel* SettingPanel::Create(eng::Node* parent) {
+  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
+  return n ? n->AddComponent<SettingPanel>() : nullptr;
+}
+
+SettingPanel* SettingPanel::Open(eng::Node* parent) {
+  SettingPanel* panel = g_instance ? g_instance : Create(parent);
+  if (panel) panel->Show();
+  return panel;
+}
+
+void SettingPanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  auto button = [root](const char* name) { return ui::FindButton(root, name, LayoutName); };
+  BtnMusic = button("BtnMusic");
+  BtnSound = button("BtnSound");
+  BtnInsurance = button("BtnInsurance");
+  BtnSurrender = button("BtnSurrender");
+  BtnHandDrag = button("BtnHandDrag");
+  BtnSoft = button("BtnSoft");
+  BtnDeck1 = button("BtnDeck1");
+  BtnDeck2 = button("BtnDeck2");
+  BtnDeck4 = button("BtnDeck4");
+  BtnDeck6 = button("BtnDeck6");
+  BtnDeck8 = button("BtnDeck8");
+  ImageCardFace = ui::FindImage(root, "ImageCardFace", LayoutName);
+  VersionText = ui::FindText(root, "VersionText", LayoutName);
+  TopUi = ui::Find(root, "TopUi", LayoutName);
+  ScrollView = ui::Find(root, "ScrollView", LayoutName);
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+  StackRows();
+  ApplyLongScreen();
+}
+
+void SettingPanel::OnDestroy() {
+  // Leaving the screen destroys the panel without Hide.
+  RescindBackKey();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void SettingPanel::StackRows() {
+  eng::Node* view = ScrollView.Get();
+  eng::Node* content = view ? view->Find("Content") : nullptr;
+  if (!content) {
+    if (view) eng::Log::Mine(eng::LogLevel::Error, "layout {0} has no child Content", LayoutName);
+    return;
+  }
+  // Rows are anchored to the content's top edge; inactive rows take no room.
+  float y = RowsTop;
+  for (size_t i = 0; i < content->ChildCount(); ++i) {
+    eng::Node* row = content->Child(i);
+    if (!row->ActiveSelf()) continue;
+    row->SetAnchoredPosition({row->AnchoredPosition().x, -y});
+    y += row->SizeDelta().y + RowSpacing;
+  }
+  eng::Vec2 size = content->SizeDelta();
+  content->SetSizeDelta({size.x, y - RowSpacing + RowsBottom});
+}
+
+void SettingPanel::ApplyLongScreen() {
+  ui::ApplyLongScreenTopBar(TopUi.Get());
+  if (eng::Node* view = ScrollView.Get(); view && GameHelper::CheckLongScreen())
+    view->SetOffsetMax({0, LongScreenScrollTop});
+}
+
+bool SettingPanel::IsShown() const { return GetNode()->ActiveSelf(); }
+
+void SettingPanel::Show() {
+  GetNode()->SetActive(true);
+  GetNode()->SetAsLastSibling();
+  if (VersionText) {
+    eng::Device* device = eng::Services::GetDevice();
+    std::string version = device ? device->AppVersion() : std::string();
+    VersionText->SetText(LanguageService::Instance()->GetFromFile("UI", "Setting.Version", version, {version}));
+  }
+  for (SettingType type : {SettingType::Music, SettingType::Sound, SettingType::Deck, SettingType::Insurance,
+                           SettingType::Surrender, SettingType::HandDrag, SettingType::Soft17, SettingType::CardFace})
+    Refresh(type);
+  RegisterBackKey();
+}
+
+void SettingPanel::Hide() {
+  CommonSetting::Instance()->Save();
+  GetNode()->SetActive(false);
+  RescindBackKey();
+}
+
+void SettingPanel::RegisterBackKey() {
+  if (registered_) return;
+  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
+  registered_ = true;
+}
+
+void SettingPanel::RescindBackKey() {
+  if (!registered_) return;
+  BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+}
+
+bool SettingPanel::BackKeyPressed(const std::string& /*args*/) {
+  Hide();
+  return false;
+}
+
+void SettingPanel::SetToggle(eng::Button* toggle, bool on) {
+  if (!toggle) return;
+  if (auto* image = toggle->GetNode()->GetComponent<eng::Image>())
+    image->SetSprite(Res::SpriteGet(kAtlas, on ? "btn_on" : "btn_off"));
+}
+
+void SettingPanel::SetDeckButton(eng::Button* button, const char* side, bool selected) {
+  if (!button) return;
+  eng::Node* n = button->GetNode();
+  if (auto* image = n->GetComponent<eng::Image>())
+    image->SetSprite(Res::SpriteGet(kAtlas, std::string("btn_") + side + (selected ? "_blue" : "_white")));
+  if (eng::Node* label = n->Find("Label"))
+    if (auto* text = label->GetComponent<eng::Text>()) text->SetColor(selected ? eng::Color::White() : kDeckInk);
+}
+
+void SettingPanel::Refresh(SettingType type) {
+  const CommonSetting* setting = CommonSetting::Instance();
+  switch (type) {
+    case SettingType::Music: SetToggle(BtnMusic, setting->IsMusic); break;
+    case SettingType::Sound: SetToggle(BtnSound, setting->IsSound); break;
+    case SettingType::Insurance: SetToggle(BtnInsurance, setting->Insurance); break;
+    case SettingType::Surrender: SetToggle(BtnSurrender, setting->Surrender); break;
+    case SettingType::HandDrag: SetToggle(BtnHandDrag, setting->HandDrag); break;
+    case SettingType::Soft17: SetToggle(BtnSoft, setting->IsS17StandNeeed); break;
+    case SettingType::Deck:
+      // 1 and 2 decks have their own buttons, which keep their look.
+      SetDeckButton(BtnDeck4, "left", setting->CardDeck == 4);
+      SetDeckButton(BtnDeck6, "middle", setting->CardDeck == 6);
+      SetDeckButton(BtnDeck8, "right", setting->CardDeck == 8);
+      break;
+    case SettingType::CardFace: {
+      if (!ImageCardFace) break;
+      if (setting->CardFace < 0 || setting->CardFace >= static_cast<int32_t>(Config::CardFaceHead.size())) {
+        eng::Log::Mine(eng::LogLevel::Warning, "card face {0} has no set; the preview stays", setting->CardFace);
+        break;
+      }
+      const auto face = static_cast<size_t>(setting->CardFace);
+      ImageCardFace->SetSprite(
+          Res::SpriteGet(Config::CardDir[face], std::string(Config::CardFaceHead[face]) + "_spade13"));
+      break;
+    }
+  }
+}
+
+void SettingPanel::OnClick(int index) {
+  PlayClick();
+  CommonSetting* setting = CommonSetting::Instance();
+  switch (index) {
+    case 0: Hide(); break;
+    case 2:
+      setting->IsMusic = !setting->IsMusic;
+      Refresh(SettingType::Music);
+      if (GameRoot* root = GameRoot::Instance()) root->PlayMusic();
+      break;
+    case 3:
+      setting->IsSound = !setting->IsSound;
+      Refresh(SettingType::Sound);
+      break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: {
+      static constexpr int32_t kDecks[] = {1, 2, 4, 6, 8};
+      setting->CardDeck = kDecks[index - 4];
+      Refresh(SettingType::Deck);
+      break;
+    }
+    case 9:
+      setting->Insurance = !setting->Insurance;
+      Refresh(SettingType::Insurance);
+      break;
+    case 10: OpenCardFacePanel(); break;
+    case 11: ShowRulesPanelStandIn(); break;
+    case 12: SupportMail::Open(); break;
+    case 13:
+    case 18: OpenPrivacyPage(); break;
+    case 14:
+      setting->Surrender = !setting->Surrender;
+      Refresh(SettingType::Surrender);
+      TableShowSurrenderButton();
+      break;
+    case 17: ShowHelpPanelStandIn(); break;
+    case 19:
+      setting->IsS17StandNeeed = !setting->IsS17StandNeeed;
+      Refresh(SettingType::Soft17);
+      TableRefreshSoft17();
+      break;
+    case 20:
+      setting->HandDrag = !setting->HandDrag;
+      Refresh(SettingType::HandDrag);
+      break;
+    default: break;
+  }
+}
+
+void SettingPanel::OpenCardFacePanel() {
+  // Above the settings panel, on the same screen.
+  CardFacePanel::Open(GetNode()->Parent());
+}
+
+void SettingPanel::OpenPrivacyPage() {
+  const std::string& url = BuildSettings::Instance()->PrivacyPolicyUrl;
+  eng::Device* device = eng::Services::GetDevice();
+  if (!device || url.empty()) {
+    eng::Log::Mine(eng::LogLevel::Warning, "privacy page not opened: {0}", url.empty() ? "no address" : "no device");
+    return;
+  }
+  device->OpenUrl(url);
+}
+
+void SettingPanel::AlertPlayMode() {
+  if (GameData::Instance()->state == GameState::Playing) ShowAlertStandIn("ChangePlayMode");
+}

@@ -1,0 +1,375 @@
+// The settings panel and the card-face page, driven through the pointer path
+// as a player would: over the lobby, and over a live table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/CommonSetting.h"
+#include "data/GameData.h"
+#include "data/Security.h"
+#include "data/SerializerHelper.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/ScrollArea.h"
+#include "platform/Text.h"
+#include "shell/BackKeyManager.h"
+#include "shell/BuildSettings.h"
+#include "shell/CardFacePanel.h"
+#include "shell/LobbyWorld.h"
+#include "shell/SettingPanel.h"
+#include "table/NewGamePage.h"
+#include "table/PokerCard.h"
+
+namespace {
+
+std::string SpriteOf(eng::Button* b) {
+  auto* image = b ? b->GetNode()->GetComponent<eng::Image>() : nullptr;
+  return image && image->GetSprite() ? image->GetSprite()->Name : "";
+}
+std::string SpriteOf(eng::Image* image) { return image && image->GetSprite() ? image->GetSprite()->Name : ""; }
+std::string AtlasOf(eng::Image* image) { return image && image->GetSprite() ? image->GetSprite()->Atlas : ""; }
+
+std::vector<std::string> StackKeys() {
+  std::vector<std::string> keys;
+  for (const auto& d : BackKeyManager::Init()->Stack) keys.push_back(d.Key);
+  return keys;
+}
+
+// The settings record as it is stored now; none before the first save.
+std::optional<CommonSetting> Stored(HeadlessGame& game) {
+  std::optional<std::string> text = game.Prefs().GetString(CommonSetting::StoreKey);
+  if (!text || text->empty()) return std::nullopt;
+  std::optional<CommonSetting> record = SerializerHelper::Deserialize<CommonSetting>(Security::Decrypt(*text));
+  EXPECT_TRUE(record.has_value()) << "the stored text does not read back";
+  return record;
+}
+
+class SettingPanelTest : public LobbyWorld {
+ protected:
+  void SetUp() override {
+    LobbyWorld::SetUp();
+    eng::Log::SetEcho(getenv("BJ_SETTING_LOG") != nullptr);
+  }
+  // The panel over the live screen, as the settings buttons open it.
+  SettingPanel* OpenPanel() {
+    SettingPanel* panel = SettingPanel::Open(Game().Engine().ScreenRoot());
+    Game().Frames(1);
+    return panel;
+  }
+  // Presses this very button (names repeat between the table and the panel),
+  // scrolling the panel's list first when the row lies outside its view.
+  bool Tap(eng::Button* b) {
+    if (!b) return false;
+    if (!Game().Engine().CanPress(b)) ScrollIntoView(b->GetNode());
+    if (!Game().Engine().PressButton(b)) return false;
+    Game().Frames(1);
+    return true;
+  }
+  void ScrollIntoView(eng::Node* n) {
+    SettingPanel* panel = SettingPanel::Instance();
+    if (!panel || !n->IsDescendantOf(panel->ScrollView.Get())) return;
+    eng::Node* view = panel->ScrollView.Get();
+    auto* scroll = view->GetComponent<eng::ScrollArea>();
+    float view_y = view->LocalToCanvas().Apply(view->LocalRect().Center()).y;
+    float row_y = n->LocalToCanvas().Apply(n->LocalRect().Center()).y;
+    float max_y = std::max(0.0f, scroll->Content()->Size().y - view->Size().y);
+    float y = std::clamp(scroll->ContentPosition().y + (view_y - row_y), 0.0f, max_y);
+    scroll->SetContentPosition({0, y});
+    Game().Frames(1);
+  }
+  eng::Button* CardFaceItem(int face) {
+    return CardFacePanel::Instance()->CardFaceList[static_cast<size_t>(face)]->GetComponent<eng::Button>();
+  }
+  eng::Button* Named(eng::Node* root, const std::string& name) {
+    eng::Node* n = root->FindDeep(name);
+    return n ? n->GetComponent<eng::Button>() : nullptr;
+  }
+
+  // The table of room 0, between rounds, with a hand in which nobody has a blackjack.
+  void OpenTable() {
+    Open();
+    CommonSetting* cs = CommonSetting::Instance();
+    cs->Surrender = false;
+    cs->HandDragGuide = true;  // the swipe guide would cover the table
+    GameData::Instance()->RoomId = 0;
+    Game().Engine().LoadScreen("NewMain");
+    Game().Frames(2);
+    ASSERT_NE(NewGamePage::Instance(), nullptr);
+    ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnDeal"); }, 5));
+  }
+  eng::Button* TableButton(const std::string& name) { return Named(NewGamePage::Instance()->GetNode(), name); }
+};
+
+TEST_F(SettingPanelTest, TogglesFlipTheirFieldAndSwitchSprite) {
+  Open();
+  SettingPanel* panel = OpenPanel();
+  ASSERT_NE(panel, nullptr);
+  CommonSetting* cs = CommonSetting::Instance();
+  struct Row {
+    const char* name;
+    eng::Button* button;
+    bool* field;
+  };
+  const Row rows[] = {{"Music", panel->BtnMusic, &cs->IsMusic},
+                      {"Sound", panel->BtnSound, &cs->IsSound},
+                      {"Insurance", panel->BtnInsurance, &cs->Insurance},
+                      {"Surrender", panel->BtnSurrender, &cs->Surrender},
+                      {"HandDrag", panel->BtnHandDrag, &cs->HandDrag},
+                      {"Soft17", panel->BtnSoft, &cs->IsS17StandNeeed}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_NE(r.button, nullptr);
+    const bool before = *r.field;
+    EXPECT_EQ(SpriteOf(r.button), before ? "btn_on" : "btn_off") << "Show draws the stored value";
+    Game().ClearSounds();
+    ASSERT_TRUE(Tap(r.button));
+    EXPECT_EQ(*r.field, !before);
+    EXPECT_EQ(SpriteOf(r.button), !before ? "btn_on" : "btn_off");
+    ASSERT_TRUE(Tap(r.button));
+    EXPECT_EQ(*r.field, before);
+    EXPECT_EQ(SpriteOf(r.button), before ? "btn_on" : "btn_off");
+  }
+  // The click is heard (sound is on again after its row).
+  EXPECT_NE(std::find(Game().Sounds().begin(), Game().Sounds().end(), "button_click"), Game().Sounds().end());
+}
+
+TEST_F(SettingPanelTest, MusicOffPausesAtOnceAndOnResumesLooped) {
+  Open();
+  auto& audio = Game().Platform().Audio();
+  ASSERT_TRUE(audio.IsMusicPlaying());
+  SettingPanel* panel = OpenPanel();
+  ASSERT_TRUE(Tap(panel->BtnMusic));
+  EXPECT_FALSE(CommonSetting::Instance()->IsMusic);
+  EXPECT_FALSE(audio.IsMusicPlaying());
+  ASSERT_TRUE(Tap(panel->BtnMusic));
+  EXPECT_TRUE(audio.IsMusicPlaying());
+  EXPECT_TRUE(audio.MusicLooping());
+  EXPECT_EQ(audio.MusicClip(), "bg_lobby") << "the screen's own music resumes";
+}
+
+TEST_F(SettingPanelTest, DeckButtonsHighlightFourSixEightOnly) {
+  Open();
+  CommonSetting::Instance()->CardDeck = 1;  // an earlier choice
+  const int32_t room_decks = GameData::Instance()->CardDeck;
+  SettingPanel* panel = OpenPanel();
+  auto sprites = [panel] {
+    return std::vector<std::string>{SpriteOf(panel->BtnDeck4), SpriteOf(panel->BtnDeck6), SpriteOf(panel->BtnDeck8)};
+  };
+  const std::vector<std::string> none{"btn_left_white", "btn_middle_white", "btn_right_white"};
+  EXPECT_EQ(sprites(), none);
+
+  struct Row {
+    eng::Button* button;
+    int32_t decks;
+    std::vector<std::string> expected;
+  };
+  const Row rows[] = {
+      {panel->BtnDeck6, 6, {"btn_left_white", "btn_middle_blue", "btn_right_white"}},
+      {panel->BtnDeck4, 4, {"btn_left_blue", "btn_middle_white", "btn_right_white"}},
+      {panel->BtnDeck8, 8, {"btn_left_white", "btn_middle_white", "btn_right_blue"}},
+      {panel->BtnDeck2, 2, none},
+      {panel->BtnDeck6, 6, {"btn_left_white", "btn_middle_blue", "btn_right_white"}},
+      {panel->BtnDeck1, 1, none},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.decks);
+    ASSERT_TRUE(Tap(r.button));
+    EXPECT_EQ(CommonSetting::Instance()->CardDeck, r.decks);
+    EXPECT_EQ(sprites(), r.expected);
+    EXPECT_EQ(SpriteOf(panel->BtnDeck1), "btn_deck_small");
+    EXPECT_EQ(SpriteOf(panel->BtnDeck2), "btn_deck_small");
+  }
+  EXPECT_EQ(GameData::Instance()->CardDeck, room_decks) << "only entering a room copies the count";
+}
+
+TEST_F(SettingPanelTest, ShowWritesTheVersionLineAndTakesTheBackKey) {
+  Open();
+  SettingPanel* panel = OpenPanel();
+  ASSERT_NE(panel->VersionText, nullptr);
+  const std::string version = Game().Platform().Dev().AppVersion();
+  ASSERT_FALSE(version.empty());
+  EXPECT_EQ(panel->VersionText->GetText(), "Version " + version);
+  EXPECT_EQ(StackKeys(), (std::vector<std::string>{"MenuScreen", "SettingPanel"}));
+  // The panel covers the screen below it.
+  EXPECT_FALSE(Game().CanPress("BtnPlayNow"));
+  Game().BackKey();
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_EQ(StackKeys(), std::vector<std::string>{"MenuScreen"});
+  EXPECT_TRUE(Game().CanPress("BtnPlayNow"));
+  // Shown again: the same panel, registered once.
+  EXPECT_EQ(OpenPanel(), panel);
+  EXPECT_EQ(OpenPanel(), panel);
+  EXPECT_EQ(StackKeys(), (std::vector<std::string>{"MenuScreen", "SettingPanel"}));
+}
+
+TEST_F(SettingPanelTest, ClosingSavesTheSettingsRecord) {
+  Open();
+  SettingPanel* panel = OpenPanel();
+  const bool insurance = CommonSetting::Instance()->Insurance;
+  ASSERT_TRUE(Tap(panel->BtnDeck6));
+  ASSERT_TRUE(Tap(panel->BtnInsurance));
+  std::optional<CommonSetting> before = Stored(Game());
+  EXPECT_TRUE(!before || before->CardDeck != 6) << "a tap does not reach storage yet";
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnClose")));
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_EQ(SettingPanel::Instance(), panel) << "closing only hides";
+  std::optional<CommonSetting> stored = Stored(Game());
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_EQ(stored->CardDeck, 6);
+  EXPECT_EQ(stored->Insurance, !insurance);
+}
+
+TEST_F(SettingPanelTest, BackKeyOnTheCardFacePageClosesOnlyThatPage) {
+  Open();
+  SettingPanel* panel = OpenPanel();
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnCardFace")));
+  ASSERT_NE(CardFacePanel::Instance(), nullptr);
+  EXPECT_EQ(StackKeys(), (std::vector<std::string>{"MenuScreen", "SettingPanel", "CardFacePanel"}));
+  EXPECT_FALSE(Game().Engine().CanPress(panel->BtnMusic)) << "the page covers the settings";
+
+  Game().BackKey();
+  Game().Frames(1);
+  EXPECT_EQ(CardFacePanel::Instance(), nullptr);
+  EXPECT_EQ(Game().Engine().ScreenRoot()->FindDeep(CardFacePanel::LayoutName), nullptr) << "the page is destroyed";
+  EXPECT_TRUE(panel->IsShown());
+  EXPECT_EQ(StackKeys(), (std::vector<std::string>{"MenuScreen", "SettingPanel"}));
+
+  Game().BackKey();
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_EQ(StackKeys(), std::vector<std::string>{"MenuScreen"});
+}
+
+TEST_F(SettingPanelTest, ChosenFaceMovesTheMarkerAndReachesThePreviewOnClose) {
+  Open();
+  SettingPanel* panel = OpenPanel();
+  ASSERT_EQ(CommonSetting::Instance()->CardFace, 1);
+  EXPECT_EQ(SpriteOf(panel->ImageCardFace), "bigcard_spade13");
+  EXPECT_EQ(AtlasOf(panel->ImageCardFace), "GameScreen");
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnCardFace")));
+  CardFacePanel* page = CardFacePanel::Instance();
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->CardFaceList.size(), 4u);
+
+  // Each item shows the king of spades of its style.
+  const char* kings[] = {"card_spade13", "bigcard_spade13", "standard_spade13", "fresh_spade13"};
+  const char* atlases[] = {"GameScreen", "GameScreen", "StandardCard", "StandardCard"};
+  for (size_t i = 0; i < 4; ++i) {
+    auto* image = page->CardFaceList[i]->FindDeep("CardImage")->GetComponent<eng::Image>();
+    EXPECT_EQ(SpriteOf(image), kings[i]) << i;
+    EXPECT_EQ(AtlasOf(image), atlases[i]) << i;
+  }
+  auto marker_on = [&page](int face) {
+    eng::Node* marker = page->SelectImage.Get();
+    return marker && marker->Parent() == page->CardFaceList[static_cast<size_t>(face)].Get() &&
+           marker->LocalPosition() == eng::Vec3{0, 0, 0};
+  };
+  EXPECT_TRUE(marker_on(1));
+
+  ASSERT_TRUE(Tap(CardFaceItem(2)));
+  EXPECT_EQ(CommonSetting::Instance()->CardFace, 2);
+  EXPECT_TRUE(marker_on(2));
+  ASSERT_TRUE(Tap(Named(page->GetNode(), "BtnCardFaceClose")));
+  Game().Frames(1);
+  EXPECT_EQ(CardFacePanel::Instance(), nullptr);
+  EXPECT_EQ(SpriteOf(panel->ImageCardFace), "standard_spade13");
+  EXPECT_EQ(AtlasOf(panel->ImageCardFace), "StandardCard");
+  std::optional<CommonSetting> stored = Stored(Game());
+  ASSERT_TRUE(stored.has_value()) << "the page saves when it closes";
+  EXPECT_EQ(stored->CardFace, 2);
+
+  // Opened again, the marker starts on the stored choice.
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnCardFace")));
+  page = CardFacePanel::Instance();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(marker_on(2));
+}
+
+TEST_F(SettingPanelTest, RulesAndHelpRowsAreHiddenAndTheListLeavesNoGap) {
+  Open();
+  SettingPanel* panel = OpenPanel();
+  eng::Node* root = panel->GetNode();
+  EXPECT_FALSE(Game().CanPress("BtnRules"));
+  EXPECT_FALSE(Game().CanPress("BtnHelp"));
+  eng::Node* privacy = root->FindDeep("BtnPrivacy");
+  eng::Node* support = root->FindDeep("BtnSupport");
+  eng::Node* soft = root->FindDeep("RowSoft17");
+  // Support follows the last rule row with only the group gap between them.
+  float gap = -support->AnchoredPosition().y - (-soft->AnchoredPosition().y + soft->SizeDelta().y);
+  EXPECT_LT(gap, 60.0f);
+  EXPECT_GT(-privacy->AnchoredPosition().y, -support->AnchoredPosition().y);
+}
+
+TEST_F(SettingPanelTest, SupportAndPrivacyOpenTheirLinks) {
+  Open();
+  SettingPanel* panel = OpenPanel();
+  auto& urls = Game().Platform().Dev().OpenedUrls;
+  urls.clear();
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnSupport")));
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnPrivacy")));
+  ASSERT_EQ(urls.size(), 2u);
+  const std::string version = Game().Platform().Dev().AppVersion();
+  EXPECT_EQ(urls[0], "mailto:" + BuildSettings::Instance()->SupportEmail + "?subject=Brightfelt%20-%20Support%20" +
+                         version + "-LinuxDesktopHeadless&body=");
+  EXPECT_EQ(urls[1], BuildSettings::Instance()->PrivacyPolicyUrl);
+  EXPECT_TRUE(panel->IsShown());
+}
+
+TEST_F(SettingPanelTest, SurrenderSwitchedOnBetweenRoundsWaitsForTheNextRound) {
+  OpenTable();
+  ASSERT_NE(GameData::Instance()->state, GameState::Playing);
+  eng::Button* table_surrender = TableButton("BtnSurrender");
+  ASSERT_NE(table_surrender, nullptr);
+  SettingPanel* panel = SettingPanel::Open(NewGamePage::Instance()->GetNode()->Parent());
+  Game().Frames(1);
+  EXPECT_FALSE(Game().CanPress("BtnDeal")) << "the panel blocks the table";
+  ASSERT_TRUE(Tap(panel->BtnSurrender));
+  ASSERT_TRUE(CommonSetting::Instance()->Surrender);
+  EXPECT_FALSE(table_surrender->GetNode()->ActiveInHierarchy());
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnClose")));
+  EXPECT_FALSE(table_surrender->GetNode()->ActiveInHierarchy());
+
+  // No blackjack on either side and no ace up: the hand is played.
+  NewGamePage::Instance()->StackShoeTop({{Suit::Club, 10}, {Suit::Heart, 9}, {Suit::Spade, 6}, {Suit::Diamond, 8}});
+  ASSERT_TRUE(Game().Press("BtnDeal"));
+  ASSERT_TRUE(Game().RunUntil([] { return GameData::Instance()->state == GameState::Playing; }, 5));
+  ASSERT_TRUE(Game().RunUntil([&] { return Game().Engine().CanPress(TableButton("BtnHit")); }, 5));
+  EXPECT_TRUE(table_surrender->GetNode()->ActiveInHierarchy());
+
+  // Switched off during the round, the table hides it at once.
+  SettingPanel::Open(NewGamePage::Instance()->GetNode()->Parent());
+  Game().Frames(1);
+  ASSERT_TRUE(Tap(panel->BtnSurrender));
+  EXPECT_FALSE(CommonSetting::Instance()->Surrender);
+  EXPECT_FALSE(table_surrender->GetNode()->ActiveInHierarchy());
+}
+
+TEST_F(SettingPanelTest, SoftSeventeenAndCardFaceReachTheOpenTable) {
+  OpenTable();
+  NewGamePage* page = NewGamePage::Instance();
+  ASSERT_FALSE(CommonSetting::Instance()->IsS17StandNeeed);
+  ASSERT_NE(page->Soft17Image, nullptr);
+  EXPECT_EQ(SpriteOf(page->Soft17Image), "bg_soft17off");
+  SettingPanel* panel = SettingPanel::Open(page->GetNode()->Parent());
+  Game().Frames(1);
+  ASSERT_TRUE(Tap(panel->BtnSoft));
+  EXPECT_EQ(SpriteOf(page->Soft17Image), "bg_soft17on");
+
+  ASSERT_FALSE(page->washedCardsList.empty());
+  auto face_of = [](PokerCard* card) {
+    return card->GetNode()->Child(0)->Child(1)->GetComponent<eng::Image>();
+  };
+  PokerCard* card = page->washedCardsList.front();
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnCardFace")));
+  ASSERT_TRUE(Tap(CardFaceItem(2)));
+  // Re-skinned at once, before the page closes.
+  eng::Image* face = face_of(card);
+  EXPECT_EQ(AtlasOf(face), "StandardCard");
+  EXPECT_EQ(SpriteOf(face).rfind("standard_", 0), 0u) << SpriteOf(face);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "table/HandDragGuidePanel.h"
 #include "table/QuitPlayPanel.h"
 #include "table/WashCardElement.h"
 #include "TableWorld.h"
@@ -258,4 +259,26 @@ TEST_F(TableWorld, DealTimelineRowByRow) {
     EXPECT_FALSE(Page()->BtnDeal->GetNode()->ActiveSelf()) << "at " << r.At;
   }
   EXPECT_EQ(SoundCount("card_deal"), 1 + 1 + 2 + 2) << "each delivery plays one sound per card of the hand";
+}
+
+TEST_F(TableWorld, HandDragGuideAppearsAfterHalfASecondAndCanBeDismissedForGood) {
+  game_.reset();
+  game_ = std::make_unique<HeadlessGame>();
+  game_->Frames(2);
+  CommonSetting::Instance()->HandDragGuide = false;
+  CommonSetting::Instance()->HandDrag = true;
+  game_->Engine().LoadScreen("NewMain");
+  game_->Frames(2);
+  ASSERT_NE(HandDragGuidePanel::Instance(), nullptr);
+  EXPECT_FALSE(HandDragGuidePanel::Instance()->Visible);
+  EXPECT_FALSE(Game().CanPress("BtnNever"));
+  Game().Seconds(0.55f);
+  EXPECT_TRUE(HandDragGuidePanel::Instance()->Visible);
+  EXPECT_FALSE(Game().CanPress("BtnDeal")) << "the guide covers the table";
+  Game().Seconds(0.3f);
+  ASSERT_TRUE(Game().Press("BtnNever"));
+  Game().Frames(2);
+  EXPECT_EQ(HandDragGuidePanel::Instance(), nullptr);
+  EXPECT_TRUE(CommonSetting::Instance()->HandDragGuide);
+  EXPECT_TRUE(Game().CanPress("BtnDeal"));
 }

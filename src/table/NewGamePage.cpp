@@ -1,7 +1,6 @@
 #include "table/NewGamePage.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "chips/ExtensionHelper.h"
 #include "chips/GameConfig.h"
@@ -288,10 +287,13 @@ void NewGamePage::HandleKeys() {
 
 void NewGamePage::CheckFlags() const {
 #ifndef NDEBUG
+  // The round flags are set only by the round's steps; in the bet phase and the
+  // deal they must all be clear. Logged rather than asserted: the game menu's
+  // restart can reset the state in the middle of a round.
   GameState s = State();
-  if (s == GameState::LevelClear || s == GameState::WashCard || s == GameState::Start) {
-    assert(!IsInsuranceComplete && !IsBlackJackComplete && !IsDealerOperateComplete &&
-           "round flags must be clear in the bet phase and during the deal; set them only through the round steps");
+  if ((s == GameState::LevelClear || s == GameState::WashCard || s == GameState::Start) &&
+      (IsInsuranceComplete || IsBlackJackComplete || IsDealerOperateComplete)) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set in state {0}", std::string(GameStateName(s)));
   }
 #endif
 }

@@ -47,7 +47,10 @@ struct TableOptions {
 class TableWorld : public ::testing::Test {
  protected:
   void SetUp() override { eng::Log::SetEcho(getenv("BJ_TABLE_LOG") != nullptr); }
-  void TearDown() override { game_.reset(); }
+  void TearDown() override {
+    game_.reset();
+    EXPECT_FALSE(log_.Contains("round flags set")) << "a flag combination that must not occur";
+  }
 
   void Open(const TableOptions& o = {}) {
     game_.reset();  // one world at a time
@@ -113,4 +116,5 @@ class TableWorld : public ::testing::Test {
   }
 
   std::unique_ptr<HeadlessGame> game_;
+  eng::LogCapture log_;
 };

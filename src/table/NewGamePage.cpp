@@ -29,6 +29,7 @@
 #include "shell/GameRoot.h"
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
+#include "shell/SettingPanel.h"
 #include "table/BJDragController.h"
 #include "table/GameOverItem.h"
 #include "table/HandDragGuidePanel.h"
@@ -1172,8 +1173,7 @@ void NewGamePage::QuitPlayGame(bool quit) {
 
 void NewGamePage::OnSettingRelease() {
   PlaySound("button_click");
-  // FIXME: the settings panel (SettingPanelIOS) is not built yet.
-  eng::Log::Mine(eng::LogLevel::Info, "SettingPanel.Show: the settings panel is not available");
+  SettingPanel::Open(GetNode()->Parent());
 }
 
 void NewGamePage::OnStartGameRelease() {

@@ -4,7 +4,9 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
+#include "shell/SettingPanel.h"
 #include "table/HandDragGuidePanel.h"
+#include "table/NewGamePanel.h"
 #include "table/QuitPlayPanel.h"
 #include "table/WashCardElement.h"
 #include "TableWorld.h"
@@ -281,4 +283,24 @@ TEST_F(TableWorld, HandDragGuideAppearsAfterHalfASecondAndCanBeDismissedForGood)
   EXPECT_EQ(HandDragGuidePanel::Instance(), nullptr);
   EXPECT_TRUE(CommonSetting::Instance()->HandDragGuide);
   EXPECT_TRUE(Game().CanPress("BtnDeal"));
+}
+
+TEST_F(TableWorld, TopBarOpensTheSettingsAndTheGameMenu) {
+  Open();
+  ASSERT_TRUE(Game().Press("BtnSetting"));
+  Game().Frames(2);
+  ASSERT_NE(SettingPanel::Instance(), nullptr);
+  EXPECT_TRUE(SettingPanel::Instance()->IsShown());
+  SettingPanel::Instance()->Hide();
+  Game().Seconds(1);
+  ASSERT_TRUE(Game().Press("BtnNewGame"));
+  Game().Seconds(0.6f);
+  ASSERT_NE(NewGamePanel::Instance(), nullptr);
+  EXPECT_FLOAT_EQ(NewGamePanel::Instance()->Panel->AnchoredPosition().y, NewGamePanel::ShownY);
+  // A new game builds a new shoe; the bet is placed again.
+  ASSERT_TRUE(Game().Press("BtnStartNewGame"));
+  Game().Seconds(0.6f);
+  EXPECT_FALSE(NewGamePanel::Instance()->GetNode()->ActiveSelf());
+  EXPECT_EQ(Page()->washedCardsList.size(), 208u);
+  EXPECT_EQ(Me()->BetAmount, 100);
 }

@@ -319,6 +319,31 @@ TEST_F(SettingPanelTest, SupportAndPrivacyOpenTheirLinks) {
   EXPECT_TRUE(panel->IsShown());
 }
 
+TEST_F(SettingPanelTest, LongScreenMovesTheTopBarsDownAndTheListWithThem) {
+  struct Row {
+    int height;
+    eng::Vec2 top_bar;
+    eng::Vec2 scroll_top;
+  };
+  for (const Row& r : {Row{1280, {0, 0}, {0, -50}}, Row{1560, {0, -70}, {0, SettingPanel::LongScreenScrollTop}}}) {
+    SCOPED_TRACE(r.height);
+    HeadlessGame::Config config;
+    config.ScreenHeight = r.height;
+    game_.reset();  // one world at a time
+    Open(config);
+    SettingPanel* panel = OpenPanel();
+    EXPECT_EQ(panel->TopUi->AnchoredPosition(), r.top_bar);
+    EXPECT_EQ(panel->ScrollView->OffsetMax(), r.scroll_top);
+    ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnCardFace")));
+    EXPECT_EQ(CardFacePanel::Instance()->TopUi->AnchoredPosition(), r.top_bar);
+    // The first row starts below the bar either way.
+    eng::Node* music = panel->GetNode()->FindDeep("RowMusic");
+    float row_top = music->LocalToCanvas().Apply({0, music->LocalRect().y + music->LocalRect().h}).y;
+    float bar_bottom = panel->TopUi->LocalToCanvas().Apply({0, panel->TopUi->LocalRect().y}).y;
+    EXPECT_LE(row_top, bar_bottom);
+  }
+}
+
 TEST_F(SettingPanelTest, SurrenderSwitchedOnBetweenRoundsWaitsForTheNextRound) {
   OpenTable();
   ASSERT_NE(GameData::Instance()->state, GameState::Playing);

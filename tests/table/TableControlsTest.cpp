@@ -304,3 +304,38 @@ TEST_F(TableWorld, TopBarOpensTheSettingsAndTheGameMenu) {
   EXPECT_EQ(Page()->washedCardsList.size(), 208u);
   EXPECT_EQ(Me()->BetAmount, 100);
 }
+
+namespace {
+eng::Rect CanvasRect(eng::Node* n) {
+  eng::Rect r = n->LocalRect();
+  eng::Affine m = n->LocalToCanvas();
+  eng::Vec2 a = m.Apply({r.x, r.y});
+  eng::Vec2 b = m.Apply({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+}  // namespace
+
+TEST_F(TableWorld, VisibleControlsLieOnTheCanvasAndDoNotOverlap) {
+  Open();
+  Stack({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 6}, {Suit::Diamond, 7}});
+  auto check = [&](const char* phase) {
+    std::vector<eng::Button*> buttons;
+    Page()->GetNode()->GetComponentsInChildren<eng::Button>(buttons, false);
+    std::vector<std::pair<std::string, eng::Rect>> shown;
+    for (eng::Button* b : buttons) {
+      eng::Node* n = b->GetNode();
+      if (!n->ActiveInHierarchy() || n->Name() == "Face" || n->Name() == "Back") continue;  // cards
+      eng::Rect r = CanvasRect(n);
+      EXPECT_TRUE(r.x >= -360 && r.x + r.w <= 360 && r.y >= -640 && r.y + r.h <= 640) << n->Name() << " " << phase;
+      for (const auto& [name, other] : shown) EXPECT_FALSE(Overlap(r, other)) << n->Name() << " / " << name << " " << phase;
+      shown.emplace_back(n->Name(), r);
+    }
+    EXPECT_GE(shown.size(), 8u) << phase;
+  };
+  check("bet phase");
+  Deal();
+  check("playing");
+}

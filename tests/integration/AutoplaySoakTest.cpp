@@ -114,8 +114,8 @@ TEST_P(AutoplaySoak, EveryCardInOneListAndTheBooksBalance) {
 INSTANTIATE_TEST_SUITE_P(Rules, AutoplaySoak,
                          ::testing::Values(SoakCase{1, false, false, false, 6000}, SoakCase{2, true, true, false, 6000},
                                            SoakCase{6, false, true, true, 6000}, SoakCase{8, true, false, true, 6000}),
-                         [](const auto& info) {
-                           const SoakCase& c = info.param;
+                         [](const auto& param_info) {
+                           const SoakCase& c = param_info.param;
                            return "Decks" + std::to_string(c.decks) + (c.h17 ? "H17" : "S17") +
                                   (c.surrender ? "Surrender" : "") + (c.insurance ? "Insurance" : "");
                          });

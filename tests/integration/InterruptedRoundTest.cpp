@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/HeadlessGame.h"
+#include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "platform/Button.h"
@@ -32,6 +33,7 @@ class InterruptedRoundTest : public ::testing::Test {
   }
   // From the lobby into room 0 with its play button.
   static void EnterRoom0(HeadlessGame& g) {
+    CommonSetting::Instance()->HandDragGuide = true;  // no swipe guide over the table
     eng::Node* card = g.Engine().Canvas()->FindDeep("RoomItem0");
     ASSERT_NE(card, nullptr);
     eng::Node* play = card->FindDeep("BtnPlay");

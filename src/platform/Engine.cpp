@@ -131,11 +131,11 @@ void Engine::ComponentAdded(Component* c) { RefreshComponent(c); }
 void Engine::RefreshComponent(Component* c) {
   Node* n = c->node_;
   if (!n) return;
-  bool node_live = !n->pending_destroy_ && n->ActiveInHierarchy();
+  bool node_live = !n->PendingDestroy() && n->ActiveInHierarchy();
   if (node_live && !c->awoken_) {
     c->awoken_ = true;
     c->Awake();
-    node_live = !n->pending_destroy_ && n->ActiveInHierarchy();
+    node_live = !n->PendingDestroy() && n->ActiveInHierarchy();
   }
   bool want = node_live && c->enabled_;
   if (want && !c->live_) {
@@ -185,7 +185,7 @@ void Engine::RunUpdates() {
   size_t count = updates_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = updates_[i];
-    if (c && !c->node_->pending_destroy_) c->Update();
+    if (c && !c->node_->PendingDestroy()) c->Update();
   }
   if (updates_dirty_) {
     size_t w = 0;

@@ -18,7 +18,8 @@ NodeRef::NodeRef(Node* node) {
 
 Node* NodeRef::Get() const {
   auto p = weak_.lock();
-  if (!p || p->pending_destroy_) return nullptr;
+  // A child of a destroyed node goes with it at the end of the frame: dead already.
+  if (!p || p->PendingDestroy()) return nullptr;
   return p.get();  // owned by its parent; the lock only proves it still exists
 }
 
@@ -176,6 +177,12 @@ void Node::PropagateActive(bool now_active) {
     auto child = children_[i];  // keep alive if a hook reparents it
     if (child->active_) child->PropagateActive(now_active);
   }
+}
+
+bool Node::PendingDestroy() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (n->pending_destroy_) return true;
+  return false;
 }
 
 void Node::Destroy() {

@@ -131,7 +131,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Deferred destruction (end of frame). Safe to call twice.
   void Destroy();
-  bool PendingDestroy() const { return pending_destroy_; }
+  // True once this node or one of its ancestors was destroyed.
+  bool PendingDestroy() const;
 
   // Transform (local). Position z is kept but not drawn; rotation is euler
   // degrees, only z is drawn.

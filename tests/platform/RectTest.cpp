@@ -1,0 +1,107 @@
+// Rect anchors on the 720 x 1280 canvas: stretching, corner anchors, offsets,
+// and canvas positions under a rotated and scaled parent.
+#include <gtest/gtest.h>
+
+#include "platform/Node.h"
+#include "EngineFixture.h"
+
+namespace {
+
+using eng::Node;
+using eng::Vec2;
+using eng::Vec3;
+
+class RectTest : public EngineFixture {};
+
+void ExpectNear(Vec2 actual, Vec2 expected, float tolerance = 1e-3f) {
+  EXPECT_NEAR(actual.x, expected.x, tolerance);
+  EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+TEST_F(RectTest, StretchedChildrenTakeTheirParentsSize) {
+  EXPECT_EQ(Engine().Canvas()->Size(), Vec2(720, 1280));
+  Node* a = Node::Create("A", Screen());
+  a->SetAnchors({0, 0}, {1, 1});
+  EXPECT_EQ(a->Size(), Vec2(720, 1280));
+  EXPECT_EQ(a->Position().xy(), Vec2(0, 0));
+  // Half-stretch with a size delta: the lower half of the canvas, 40 narrower.
+  Node* b = Node::Create("B", a);
+  b->SetAnchors({0, 0}, {1, 0.5f});
+  b->SetSizeDelta({-40, 0});
+  EXPECT_EQ(b->Size(), Vec2(680, 640));
+  EXPECT_EQ(b->Position().xy(), Vec2(0, -320));
+  // The parent's size change reaches a stretched child.
+  a->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  a->SetSizeDelta({100, 200});
+  EXPECT_EQ(b->Size(), Vec2(60, 100));
+}
+
+TEST_F(RectTest, CornerAnchorsAndPivots) {
+  struct Row {
+    Vec2 anchor, pivot, pos;
+    Vec2 expect_centre;
+  };
+  const Row rows[] = {
+      {{0, 1}, {0.5f, 0.5f}, {60, -50}, {-300, 590}},  // top-left corner
+      {{1, 0}, {1, 0}, {0, 0}, {310, -610}},            // pivot in the rect's own corner
+      {{0.5f, 1}, {0.5f, 1}, {0, -70}, {0, 540}},       // a top bar 70 down
+  };
+  for (const Row& row : rows) {
+    Node* n = Node::Create("N", Screen());
+    n->SetAnchors(row.anchor, row.anchor);
+    n->SetPivot(row.pivot);
+    n->SetAnchoredPosition(row.pos);
+    n->SetSizeDelta({100, 60});
+    Vec2 centre = n->LocalToCanvas().Apply(n->LocalRect().Center());
+    ExpectNear(centre, row.expect_centre);
+  }
+}
+
+TEST_F(RectTest, OffsetsInsetAStretchedRect) {
+  Node* n = Node::Create("Inset", Screen());
+  n->SetAnchors({0, 0}, {1, 1});
+  n->SetOffsetMin({20, 30});
+  n->SetOffsetMax({-40, -50});
+  EXPECT_EQ(n->OffsetMin(), Vec2(20, 30));
+  EXPECT_EQ(n->OffsetMax(), Vec2(-40, -50));
+  EXPECT_EQ(n->Size(), Vec2(660, 1200));
+  Vec2 origin = n->LocalToCanvas().Apply({n->LocalRect().x, n->LocalRect().y});
+  ExpectNear(origin, {-340, -610});
+  // Offsets of zero on full anchors fill the parent exactly.
+  n->SetOffsetMin({0, 0});
+  n->SetOffsetMax({0, 0});
+  EXPECT_EQ(n->Size(), Vec2(720, 1280));
+  EXPECT_EQ(n->Position().xy(), Vec2(0, 0));
+  // On point anchors the offsets are the corners around the anchor.
+  Node* p = Node::Create("Point", Screen());
+  p->SetAnchors({1, 1}, {1, 1});
+  p->SetOffsetMin({-120, -80});
+  p->SetOffsetMax({-20, -10});
+  EXPECT_EQ(p->Size(), Vec2(100, 70));
+  ExpectNear(p->Position().xy(), {290, 595});
+}
+
+TEST_F(RectTest, CanvasPositionRoundTripsUnderARotatedScaledParent) {
+  Node* parent = Node::Create("Parent", Screen());
+  parent->SetAnchoredPosition({100, -200});
+  parent->SetLocalEuler({0, 0, 90});
+  parent->SetLocalScale({2, 0.5f, 1});
+  Node* child = Node::Create("Child", parent);
+  child->SetLocalPosition({10, 40, 0});
+  // Local x runs along canvas y (times 2), local y along canvas -x (times 0.5).
+  ExpectNear(child->Position().xy(), {100 - 20, -200 + 20});
+
+  parent->SetLocalEuler({0, 0, 33});
+  for (Vec2 target : {Vec2(0, 0), Vec2(-250, 400), Vec2(123.5f, -77.25f)}) {
+    child->SetPosition({target.x, target.y, 5});
+    ExpectNear(child->Position().xy(), target);
+    EXPECT_FLOAT_EQ(child->Position().z, 5);
+  }
+  // Reparenting with keep_world leaves the canvas position alone.
+  Vec2 before = child->Position().xy();
+  child->SetParent(Screen(), true);
+  ExpectNear(child->Position().xy(), before);
+  EXPECT_EQ(child->Parent(), Screen());
+}
+
+}  // namespace

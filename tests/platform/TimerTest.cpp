@@ -1,0 +1,68 @@
+// One-shot timers: scaled, real and frame-counted, cancelling, and timers set
+// from inside a timer.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Time.h"
+#include "platform/Timers.h"
+#include "EngineFixture.h"
+
+namespace {
+
+using eng::Timers;
+
+class TimerTest : public EngineFixture {};
+
+TEST_F(TimerTest, FiresOnceWhenDueAndNotBefore) {
+  int fired = 0;
+  uint64_t id = Timers::After(0.5f, [&] { ++fired; });
+  EXPECT_TRUE(Timers::Pending(id));
+  EXPECT_DOUBLE_EQ(Timers::NextDue(), 0.5);
+  Frames(1, 0.25f);
+  EXPECT_EQ(fired, 0);
+  Frames(1, 0.25f);
+  EXPECT_EQ(fired, 1);
+  EXPECT_FALSE(Timers::Pending(id));
+  Frames(10, 0.25f);
+  EXPECT_EQ(fired, 1);
+  EXPECT_LT(Timers::NextDue(), 0);
+}
+
+TEST_F(TimerTest, SixtyFramesOfASixtiethFireAOneSecondTimerOnTheLastOne) {
+  int fired_at = -1;
+  int frame = 0;
+  Timers::After(1.0f, [&] { fired_at = frame; });
+  for (frame = 1; frame <= 61; ++frame) Engine().Frame(1.0f / 60);
+  EXPECT_EQ(fired_at, 60);
+}
+
+TEST_F(TimerTest, TimeScaleZeroHoldsScaledTimersAndLetsRealOnesRun) {
+  std::vector<std::string> fired;
+  Timers::After(0.5f, [&] { fired.push_back("scaled"); });
+  Timers::After(0.5f, [&] { fired.push_back("real"); }, true);
+  Timers::AfterFrames(1, [&] { fired.push_back("frames"); });
+  eng::Time::SetTimeScale(0);
+  Frames(4, 0.25f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"frames", "real"}));
+  EXPECT_EQ(Timers::Count(), 1u);
+  eng::Time::SetTimeScale(1);
+  Frames(2, 0.25f);
+  EXPECT_EQ(fired.back(), "scaled");
+}
+
+TEST_F(TimerTest, CancelAndTimersSetFromATimer) {
+  int cancelled = 0, chained = 0;
+  uint64_t id = Timers::After(0.25f, [&] { ++cancelled; });
+  EXPECT_TRUE(Timers::Cancel(id));
+  EXPECT_FALSE(Timers::Cancel(id));
+  Timers::After(0.25f, [&] { Timers::After(0.25f, [&] { ++chained; }); });
+  Frames(1, 0.25f);
+  EXPECT_EQ(chained, 0);  // the inner one waits its own quarter second
+  Frames(1, 0.25f);
+  EXPECT_EQ(chained, 1);
+  EXPECT_EQ(cancelled, 0);
+}
+
+}  // namespace

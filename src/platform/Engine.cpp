@@ -140,12 +140,20 @@ void Engine::RefreshComponent(Component* c) {
   bool want = node_live && c->enabled_;
   if (want && !c->live_) {
     c->live_ = true;
-    if (c->WantsUpdate()) Register(c);
+    if (c->WantsUpdate() || c->update_requested_) Register(c);
     c->OnEnable();
   } else if (!want && c->live_) {
     c->live_ = false;
     Unregister(c);
     c->OnDisable();
+  }
+}
+
+void Engine::UpdateRegistration(Component* c) {
+  if (c->live_ && (c->WantsUpdate() || c->update_requested_)) {
+    Register(c);
+  } else {
+    Unregister(c);
   }
 }
 
@@ -185,7 +193,8 @@ void Engine::RunUpdates() {
   size_t count = updates_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = updates_[i];
-    if (c && !c->node_->PendingDestroy()) c->Update();
+    // Only a node destroyed earlier in this frame is pending; the walk up is skipped otherwise.
+    if (c && (destroy_queue_.empty() || !c->node_->PendingDestroy())) c->Update();
   }
   if (updates_dirty_) {
     size_t w = 0;

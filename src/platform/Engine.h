@@ -90,6 +90,7 @@ class Engine {
   void RefreshComponent(Component* c);
   void ComponentDestroyed(Component* c);
   void ForgetComponent(Component* c);
+  void UpdateRegistration(Component* c);
   void QueueDestroy(Node* n);
 
   // Pixel size of the canvas area, for screen-space pointer coordinates.

@@ -23,6 +23,13 @@ Node* NodeRef::Get() const {
   return p.get();  // owned by its parent; the lock only proves it still exists
 }
 
+void Component::SetUpdating(bool on) {
+  if (update_requested_ == on) return;
+  update_requested_ = on;
+  if (!node_ || !live_) return;
+  if (Engine* e = Engine::Current()) e->UpdateRegistration(this);
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

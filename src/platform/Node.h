@@ -66,6 +66,9 @@ class Component {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Turns per-frame Update on or off while the component is live, for
+  // behaviours that only need frames now and then (most of a card's life is idle).
+  void SetUpdating(bool on);
 
  private:
   friend class Node;
@@ -74,6 +77,7 @@ class Component {
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;     // OnEnable has run and OnDisable not since
+  bool update_requested_ = false;
   int32_t update_slot_ = -1;
 };
 

@@ -13,5 +13,6 @@ void ScaleSpecial::Update() {
   } else if (updateCount == 1) {
     GetNode()->SetLocalScale(localScale);
     updateCount = 2;
+    SetUpdating(false);
   }
 }

@@ -11,9 +11,11 @@ class ScaleSpecial : public eng::Component {
   eng::Vec3 localScale{1, 1, 1};  // the widget's configured scale; taken in Awake
   int32_t updateCount = 2;        // 0 = nudge next frame, 1 = restore next frame, 2 = idle
 
-  void SetScaleToScale() { updateCount = 0; }
+  void SetScaleToScale() {
+    updateCount = 0;
+    SetUpdating(true);  // two frames of work, then idle again
+  }
 
   void Awake() override;
-  bool WantsUpdate() const override { return true; }
   void Update() override;
 };

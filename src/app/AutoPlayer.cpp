@@ -314,7 +314,13 @@ bool AutoPlayer::Play(int64_t rounds, std::string* error) {
       return false;
     }
     if (stats_.rounds == before && ++idle_frames_ > kStuckFrames) {
-      *error = "the table stopped answering after " + std::to_string(stats_.rounds) + " rounds";
+      int64_t balance = PlayerData::Instance()->UserChips;
+      if (balance < bet_) {
+        *error = "the balance (" + std::to_string(balance) + ") no longer covers the bet of " + std::to_string(bet_) +
+                 " after " + std::to_string(stats_.rounds) + " rounds; give more with --chips";
+      } else {
+        *error = "the table stopped answering after " + std::to_string(stats_.rounds) + " rounds";
+      }
       return false;
     }
     if (stats_.rounds != before) idle_frames_ = 0;

@@ -10,7 +10,8 @@ TEST_P(ParticleChipTest, DelayedFlightKeepsRealTimeWhateverTheFrameRate) {
   auto* chip = n->AddComponent<ParticleChip>();
   eng::Vec3 start{0, 0, 0}, middle{100, 200, 0}, end{200, 0, 0};
   n->SetPosition(start);
-  chip->Fly(start, middle, end, 1.4f, false, true, false);
+  // Hidden but kept at the end, so the landing can be looked at.
+  chip->Fly(start, middle, end, 1.4f, false, false, false);
   // Game time stopped: the flight does not care.
   eng::Time::SetTimeScale(0);
 
@@ -26,8 +27,18 @@ TEST_P(ParticleChipTest, DelayedFlightKeepsRealTimeWhateverTheFrameRate) {
   EXPECT_FALSE(chip->IsEffect);
   EXPECT_FALSE(n->ActiveSelf());
   EXPECT_EQ(n->Position(), end);
-  EXPECT_TRUE(n->PendingDestroy());
   eng::Time::SetTimeScale(1);
+}
+
+TEST_F(ChipsWorld, AFlightThatEndsInDestructionTakesItsChipAway) {
+  eng::Node* n = eng::Node::Create("Chip", Root());
+  eng::NodeRef ref(n);
+  auto* chip = n->AddComponent<ParticleChip>();
+  chip->Fly({0, 0, 0}, {100, 200, 0}, {200, 0, 0}, 0.2f, false, true, false);
+  Seconds(0.6f);
+  EXPECT_TRUE(ref.Alive()) << "still flying";
+  Seconds(0.3f);
+  EXPECT_FALSE(ref.Alive());
 }
 
 INSTANTIATE_TEST_SUITE_P(FrameRates, ParticleChipTest, ::testing::Values(1.0f / 30, 1.0f / 144));

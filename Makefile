@@ -28,7 +28,10 @@ test: build
 asan: setup
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBJ_ASAN=ON -DBJ_UBSAN=ON -DBJ_BENCH=OFF >/dev/null
 	@cmake --build build-asan -j$(JOBS)
-	@./scripts/run_tests.sh build-asan $(JOBS)
+	@CTEST_ARGS="-LE e2e" ./scripts/run_tests.sh build-asan $(JOBS)
+	@# The window tests run the real build against the system's display and GL
+	@# libraries, whose own allocations at exit are not ours to check for leaks.
+	@ASAN_OPTIONS=detect_leaks=0 CTEST_ARGS="-L e2e" ./scripts/run_tests.sh build-asan $(JOBS)
 
 sheets: configure
 	@cmake --build $(BUILD) --target sheets -j$(JOBS)

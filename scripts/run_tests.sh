@@ -6,7 +6,8 @@ build=${1:-build}
 jobs=${2:-2}
 
 run_ctest() {
-  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900
+  # shellcheck disable=SC2086 # CTEST_ARGS holds several words on purpose
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 ${CTEST_ARGS:-}
 }
 
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then

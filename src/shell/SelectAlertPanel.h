@@ -1,0 +1,47 @@
+#pragma once
+// The yes/no confirmation. Created once per screen from its layout, then
+// hidden and reshown. Yes (index 1) hides, then calls back with true; no
+// (index 0, and the back key) calls back with false, then hides. The callback
+// is dropped after every click, so a late second click calls nothing.
+//
+// Children looked up in Awake: "Panel" (the box that pops in), "TitleText",
+// buttons with click indexes 0 (no) and 1 (yes).
+#include <functional>
+#include <string>
+
+#include "platform/Node.h"
+
+namespace eng {
+class Text;
+}  // namespace eng
+
+class SelectAlertPanel : public eng::Component {
+ public:
+  static constexpr const char* LayoutName = "SelectAlertPanel";
+  static constexpr const char* BackKey = "SelectAlertPanel";
+  static constexpr float PopInTime = 0.3f;  // seconds, scale of the box from 0 to 1
+
+  // The confirmation of the live screen, or null.
+  static SelectAlertPanel* Instance();
+  // Builds the confirmation under `screen_root` from its layout; null when the layout is missing.
+  static SelectAlertPanel* Create(eng::Node* screen_root);
+  // Creates the confirmation when there is none; it stays hidden until Show.
+  static SelectAlertPanel* Open(eng::Node* screen_root);
+
+  // The button captions come from the layout; `cancelText` and `okText` are not used.
+  void Show(const std::string& text, const std::string& cancelText, const std::string& okText,
+            std::function<void(bool)> callback);
+  void OnClick(int index);
+  void Hide();
+  bool IsShown() const;
+
+  eng::NodeRef PanelTransform;
+  eng::Text* TitleText = nullptr;
+  std::function<void(bool)> CallBack;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool registered_ = false;
+};

@@ -77,12 +77,14 @@ int main(int argc, char** argv) {
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
 
-    // Printed lines and payout text on an arc between dealer and player.
-    const double cx = kW / 2, cy = -260, r_text = 1000;
+    // Printed lines and payout text on an arc under the table logo, well above
+    // the player's cards: the baseline crosses the middle 106 units above the
+    // centre of the table, and the flat arc rises only slightly to the sides.
+    const double cx = kW / 2, r_text = 1400, cy = kH / 2 - 106 - r_text;
     const Rgb print = lighter(theme, 0.55);
-    for (double r : {r_text - 40, r_text + 26}) {
+    for (double r : {r_text - 34, r_text + 20}) {
         cairo_new_path(cr);
-        cairo_arc(cr, cx, cy, r, M_PI / 2 - 0.36, M_PI / 2 + 0.36);
+        cairo_arc(cr, cx, cy, r, M_PI / 2 - 0.24, M_PI / 2 + 0.24);
         cairo_set_line_width(cr, 2.5);
         draw::setColor(cr, print, 0.4);
         cairo_stroke(cr);
@@ -93,7 +95,7 @@ int main(int argc, char** argv) {
     cairo_fill(cr);
     // Small spade marks at the ends of the text.
     for (int side = -1; side <= 1; side += 2) {
-        double a = M_PI / 2 + side * 0.3;
+        double a = M_PI / 2 + side * 270 / r_text;
         cairo_new_path(cr);
         draw::suitPath(cr, draw::Suit::Spade, cx + (r_text - 8) * std::cos(a), cy + (r_text - 8) * std::sin(a), 22);
         draw::setColor(cr, print, 0.45);

@@ -303,7 +303,8 @@ void faceClassic(cairo_t* cr, int n, Suit s) {
 void faceBig(cairo_t* cr, int n, Suit s) {
     Rgb color = suitColor(s, 1);
     std::string r = rankText(n);
-    double size = draw::fitSize(cr, r, 46, true, 58);
+    // Narrow enough that the next card of a hand (50 units on) leaves the whole index visible.
+    double size = draw::fitSize(cr, r, 46, true, 40);
     draw::TextBox box = draw::measure(cr, r, size, true);
     cairo_new_path(cr);
     cairo_move_to(cr, 7 - box.x_bearing, 8 - box.y_bearing);

@@ -1,0 +1,42 @@
+#pragma once
+// What the rules and the help page share: a full-screen page with a top bar
+// and a scroll list of sections, built once from one long localised text (see
+// InfoPageText). Show takes the back key; the close button (index 0) and the
+// back key destroy the page, which then gives the key up.
+//
+// Children looked up in Awake: "TopUi", "ScrollView" with its "Content", and
+// in the content the inactive style templates "HeadingTemplate" and
+// "BodyTemplate" (their rect width and text style are used for every section).
+#include <string>
+
+#include "platform/Node.h"
+
+class InfoPagePanel : public eng::Component {
+ public:
+  static constexpr float LongScreenScrollTop = -130;  // the scroll area's top offset on a long screen
+  static constexpr float ContentTop = 36;             // above the first heading
+  static constexpr float HeadingGap = 6;              // between a heading and its body
+  static constexpr float SectionGap = 34;             // between sections
+  static constexpr float ContentBottom = 60;
+
+  void Show();
+  void OnClick(int index);
+  bool IsRegistered() const { return registered_; }
+
+  eng::NodeRef TopUi;
+  eng::NodeRef ScrollView;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ protected:
+  virtual const char* PageLayout() const = 0;
+  virtual const char* PageBackKey() const = 0;
+  virtual const char* PageTextKey() const = 0;
+
+ private:
+  void BuildSections();
+  void Close();
+  void RescindBackKey();
+  bool registered_ = false;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// The player's name and avatar. A tap on an avatar (indexes 0..7) chooses
+// it at once; closing (the close button, index -1, and the back key) copies
+// the typed name into CommonSetting, saves it and destroys the panel.
+//
+// Children looked up in Awake: "InputField" (the name), "CardBackList" (its
+// children are the avatar items in IconId order), "SelectImage" (the marker,
+// moved onto the chosen item), "BtnClose".
+#include <string>
+#include <vector>
+
+#include "platform/Node.h"
+
+namespace eng {
+class InputField;
+}  // namespace eng
+
+class PlayerInfoPanel : public eng::Component {
+ public:
+  static constexpr const char* LayoutName = "PlayerInfoPanel";
+  static constexpr const char* BackKey = "PlayerInfoPanel";
+  static constexpr const char* DefaultName = "Player";
+  static constexpr int CloseIndex = -1;
+
+  // The panel of the live screen, or null.
+  static PlayerInfoPanel* Instance();
+  // Builds the panel under `screen_root` from its layout; null when the layout is missing.
+  static PlayerInfoPanel* Create(eng::Node* screen_root);
+  // Creates the panel under `screen_root` when there is none, then shows it.
+  static PlayerInfoPanel* Open(eng::Node* screen_root);
+
+  void Show();
+  void OnClick(int index);
+  void Close();
+
+  eng::InputField* InputField = nullptr;
+  std::vector<eng::NodeRef> CardBackList;
+  eng::NodeRef SelectImage;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void MarkItem(int index);
+  void RescindBackKey();
+  bool registered_ = false;
+  bool closed_ = false;
+};

@@ -1,0 +1,170 @@
+#include "shell/ProfilePanel.h"
+
+#include <string>
+
+#include "chips/ExtensionHelper.h"
+#include "data/CommonSetting.h"
+#include "data/PlayerData.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/Tween.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameRoot.h"
+#include "shell/PlayerInfoPanel.h"
+#include "shell/RateUsPanel.h"
+#include "shell/Res.h"
+#include "shell/RulesPanel.h"
+#include "shell/SettingPanel.h"
+#include "shell/SupportMail.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+
+ProfilePanel* g_instance = nullptr;
+
+// The statistics and achievement screens are not in the game yet; their
+// entries are hidden and these only report the call.
+constexpr bool kHaveStatisticsPanel = false;
+constexpr bool kHaveAchievementPanel = false;
+void OpenStatisticsStandIn() {
+  eng::Log::Mine(eng::LogLevel::Info, "StatisticsPanel.Show: the statistics screen is not available");
+}
+void OpenAchievementStandIn() {
+  eng::Log::Mine(eng::LogLevel::Info, "AchievementPanel.Show: the achievements screen is not available");
+}
+void OpenMakerPageStandIn() {
+  eng::Log::Mine(eng::LogLevel::Info, "ProfilePanel: the maker's store page is not part of this game");
+}
+
+}  // namespace
+
+ProfilePanel* ProfilePanel::Instance() { return g_instance; }
+
+ProfilePanel* ProfilePanel::Create(eng::Node* screen_root) {
+  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
+  return n ? n->AddComponent<ProfilePanel>() : nullptr;
+}
+
+ProfilePanel* ProfilePanel::Open(eng::Node* screen_root) {
+  ProfilePanel* menu = g_instance && !g_instance->GetNode()->PendingDestroy() ? g_instance : Create(screen_root);
+  if (menu) menu->Show();
+  return menu;
+}
+
+void ProfilePanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  Parent = ui::Find(root, "Parent", LayoutName);
+  ChipsText = ui::FindText(root, "ChipsText", LayoutName);
+  TopUi = ui::Find(root, "TopUi", LayoutName);
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+  if (auto* player = ui::FindButton(root, "BtnPlayer", LayoutName)) player->OnClick = [this] { OpenPlayerInfo(); };
+  if (!kHaveStatisticsPanel)
+    if (eng::Node* n = ui::Find(root, "BtnStatistics", LayoutName)) n->SetActive(false);
+  if (!kHaveAchievementPanel)
+    if (eng::Node* n = ui::Find(root, "BtnAchievements", LayoutName)) n->SetActive(false);
+  StackEntries();
+  ui::ApplyLongScreenTopBar(TopUi.Get());
+}
+
+void ProfilePanel::StackEntries() {
+  eng::Node* entries = ui::Find(GetNode(), "Entries", LayoutName);
+  if (!entries) return;
+  // Rows hang from the list's top edge; inactive rows take no room.
+  float y = 0;
+  for (size_t i = 0; i < entries->ChildCount(); ++i) {
+    eng::Node* row = entries->Child(i);
+    if (!row->ActiveSelf()) continue;
+    row->SetAnchoredPosition({row->AnchoredPosition().x, -y});
+    y += row->SizeDelta().y + EntrySpacing;
+  }
+}
+
+void ProfilePanel::OnDestroy() {
+  RescindBackKey();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void ProfilePanel::Show() {
+  eng::Node* drawer = Parent.Get();
+  if (drawer) {
+    // A menu that is sliding out stays: its slide stops where it is, without
+    // the destruction at its end. Any other slide is run to its end first.
+    eng::Tweens::KillAll(drawer, !closing_);
+    closing_ = false;
+    eng::Tweens::AnchorMoveX(drawer, ShownX, SlideTime).SetEase(eng::Ease::OutCubic);
+  }
+  GetNode()->SetAsLastSibling();
+  if (ChipsText) ChipsText->SetText(ExtensionHelper::NormalChipString(PlayerData::Instance()->UserChips));
+  ShowPlayer();
+  if (registered_) return;
+  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+      BackKey,
+      [this](const std::string&) {
+        Hide();
+        return false;
+      },
+      false, 1);
+  registered_ = true;
+}
+
+void ProfilePanel::ShowPlayer() {
+  const CommonSetting* setting = CommonSetting::Instance();
+  if (auto* avatar = ui::FindImage(GetNode(), "PlayerAvatar", LayoutName))
+    if (auto sprite = Res::SpriteGet("Common", "avatar" + std::to_string(setting->IconId))) avatar->SetSprite(sprite);
+  if (auto* name = ui::FindText(GetNode(), "PlayerName", LayoutName))
+    name->SetText(setting->UserName.empty() ? std::string("Player") : setting->UserName);
+}
+
+void ProfilePanel::Hide() {
+  closing_ = true;
+  eng::Node* drawer = Parent.Get();
+  if (!drawer) {
+    GetNode()->Destroy();
+    return;
+  }
+  eng::Tweens::KillAll(drawer, false);
+  eng::Tweens::AnchorMoveX(drawer, HiddenX, SlideTime)
+      .SetEase(eng::Ease::InQuad)
+      .OnComplete([this] {
+        // The key goes with the slide's end, so a menu opened in the same frame can take it.
+        RescindBackKey();
+        GetNode()->Destroy();
+      });
+}
+
+void ProfilePanel::OnClick(int index) {
+  // The entries of a menu on its way out no longer answer.
+  if (closing_) return;
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Hide();
+  // What an entry opens goes over the same screen, above the sliding drawer.
+  eng::Node* screen = GetNode()->Parent();
+  switch (index) {
+    case 2: SettingPanel::Open(screen); break;
+    case 3: OpenStatisticsStandIn(); break;
+    case 4: OpenAchievementStandIn(); break;
+    case 5: RulesPanel::Open(screen); break;
+    case 6: SupportMail::Open(); break;
+    case 7:
+      if (RateUsPanel* prompt = RateUsPanel::Create(screen)) prompt->DelayShow();
+      break;
+    case 8: OpenMakerPageStandIn(); break;
+    default: break;
+  }
+}
+
+void ProfilePanel::OpenPlayerInfo() {
+  if (closing_) return;
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Hide();
+  PlayerInfoPanel::Open(GetNode()->Parent());
+}
+
+void ProfilePanel::RescindBackKey() {
+  if (!registered_) return;
+  BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+}

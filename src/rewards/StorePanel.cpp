@@ -1,0 +1,104 @@
+#include "rewards/StorePanel.h"
+
+#include "chips/ExtensionHelper.h"
+#include "chips/UserChipsShowController.h"
+#include "data/PlayerData.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "rewards/StoreItemElement.h"
+#include "rewards/VideoController.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameRoot.h"
+#include "shell/Res.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+StorePanel* g_instance = nullptr;
+}
+
+StorePanel* StorePanel::Instance() { return g_instance; }
+
+StorePanel* StorePanel::Open() {
+  if (!g_instance) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine) return nullptr;
+    eng::Node* node = Res::LayoutCreate(LayoutName, engine->ScreenRoot());
+    if (!node) {
+      eng::Log::Mine(eng::LogLevel::Error, "layout {0} is missing; the chips panel does not open", LayoutName);
+      return nullptr;
+    }
+    node->AddComponent<StorePanel>();
+  }
+  if (g_instance) g_instance->Show();
+  return g_instance;
+}
+
+void StorePanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  TopUi = ui::Find(root, "TopUi", LayoutName);
+  if (eng::Node* display = ui::Find(root, "UserChips", LayoutName)) {
+    UserChipsController = display->GetComponent<UserChipsShowController>();
+    if (!UserChipsController) UserChipsController = display->AddComponent<UserChipsShowController>();
+  }
+  ChipsText = ui::FindText(root, "ChipText", LayoutName);
+  if (eng::Node* items = ui::Find(root, "Items", LayoutName)) {
+    for (auto& child : items->Children()) {
+      eng::Node* item = child.get();
+      StoreItemElementList.emplace_back(item);
+      if (item->Name() == "FreeBonus" && !item->GetComponent<StoreItemElement>())
+        item->AddComponent<StoreItemElement>()->Id = StoreItemElement::FreeBonusId;
+      if (item->Name() == "Video" && !item->GetComponent<VideoController>()) item->AddComponent<VideoController>();
+    }
+  }
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+  ui::ApplyLongScreenTopBar(TopUi.Get());
+}
+
+void StorePanel::OnDestroy() {
+  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void StorePanel::Show() {
+  if (ChipsText) ChipsText->SetText(ExtensionHelper::NormalChipString(PlayerData::Instance()->UserChips));
+  if (!StoreItemElementList.empty())
+    if (eng::Node* first = StoreItemElementList[0].Get()) firstPos = first->LocalPosition();
+  if (!registered_) {
+    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+        BackKey, [this](const std::string& key) { return OnBackKeyPressed(key); }, false, 1);
+    registered_ = true;
+  }
+  for (size_t i = 1; i < StoreItemElementList.size(); ++i) {
+    eng::Node* item = StoreItemElementList[i].Get();
+    if (!item) continue;
+    float y = firstPos.y - DeltaHeight * static_cast<float>(i - 1);
+    item->SetLocalPosition({firstPos.x, y, firstPos.z});
+    if (auto* element = item->GetComponent<StoreItemElement>()) element->Init();
+  }
+  GetNode()->SetActive(true);
+}
+
+void StorePanel::Hide() {
+  // Withdrawn now, not at the end of the frame, so a panel opened again at once can register.
+  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+  if (g_instance == this) g_instance = nullptr;
+  GetNode()->Destroy();
+}
+
+void StorePanel::OnClick(int index) {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  if (index == 0) Hide();
+}
+
+bool StorePanel::OnBackKeyPressed(const std::string& key) {
+  Hide();
+  return false;
+}
+
+void StorePanel::ShowChipsAddEffect(eng::Vec3 position) {
+  if (UserChipsController) UserChipsController->ShowBuyChipsEffect(position);
+}

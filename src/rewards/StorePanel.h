@@ -1,0 +1,48 @@
+#pragma once
+// The chips panel: the balance, the free bonus and the rewarded video. Opened
+// by a tap on a balance display or from the table's low-chip prompts; built
+// from its layout each time and destroyed on close.
+//
+// Children looked up in Awake (layout "StorePanel"): "TopUi" (the top bar),
+// "UserChips" (the balance display), "ChipText" inside it, and "Items",
+// whose children are the entries in order; the first is the native-advert
+// slot, never filled, whose place the free-bonus entry takes.
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "platform/Node.h"
+
+class UserChipsShowController;
+namespace eng {
+class Text;
+}
+
+class StorePanel : public eng::Component {
+ public:
+  static constexpr const char* LayoutName = "StorePanel";
+  static constexpr const char* BackKey = "StorePanel";
+
+  static StorePanel* Instance();  // the open panel, or null
+  // Creates the panel over the current screen when there is none, then shows it.
+  static StorePanel* Open();
+
+  eng::Text* ChipsText = nullptr;
+  std::vector<eng::NodeRef> StoreItemElementList;  // layout order
+  float DeltaHeight = 130;  // vertical step between entries, canvas units
+  eng::Vec3 firstPos;       // local position of the first entry
+  eng::NodeRef TopUi;
+  UserChipsShowController* UserChipsController = nullptr;
+
+  void Show();
+  void Hide();
+  void OnClick(int index);
+  bool OnBackKeyPressed(const std::string& key);
+  void ShowChipsAddEffect(eng::Vec3 position);
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool registered_ = false;
+};

@@ -1,0 +1,103 @@
+#include "rewards/VideoController.h"
+
+#include "data/PlayerData.h"
+#include "data/XmlConfigManager.h"
+#include "platform/Button.h"
+#include "platform/Layout.h"
+#include "platform/Timers.h"
+#include "platform/Tween.h"
+#include "rewards/AdMediationHelper.h"
+#include "shell/GameRoot.h"
+
+namespace {
+VideoController* g_instance = nullptr;
+
+bool VideosLeftToday() {
+  return PlayerData::Instance()->VideoWatchCount < XmlConfigManager::Instance()->XmlConfig.VideoPlayCount;
+}
+}  // namespace
+
+VideoController* VideoController::Instance() { return g_instance; }
+
+void VideoController::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  if (eng::Node* n = eng::Layout::Require(root, "BtnVideo", root->Name())) {
+    BtnVideo = n->GetComponent<eng::Button>();
+    if (BtnVideo) BtnVideo->OnClick = [this] { OnClick(); };
+  }
+  VideoTv = eng::Layout::Require(root, "VideoTv", root->Name());
+  if (BtnVideo) BtnVideo->SetInteractable(false);
+  if (eng::Node* tv = VideoTv.Get()) tv->SetActive(false);
+  AdMediationHelper* ads = AdMediationHelper::Instance();
+  OnVideoPlayAbleChange(ads && ads->videoEnable);
+}
+
+void VideoController::OnDestroy() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+bool VideoController::TvShown() const {
+  eng::Node* tv = VideoTv.Get();
+  return tv && tv->ActiveSelf();
+}
+
+void VideoController::StopTv() {
+  eng::Timers::Cancel(show_timer_);
+  eng::Timers::Cancel(loop_timer_);
+  show_timer_ = loop_timer_ = 0;
+  looping_ = false;
+  if (BtnVideo) eng::Tweens::KillAll(BtnVideo->GetNode(), true);
+  if (eng::Node* tv = VideoTv.Get()) {
+    eng::Tweens::KillAll(tv, true);
+    tv->SetLocalScale({1, 1, 1});
+  }
+}
+
+void VideoController::OnVideoPlayAbleChange(bool enable) {
+  StopTv();
+  eng::Node* tv = VideoTv.Get();
+  if (VideosLeftToday() && enable) {
+    if (BtnVideo) BtnVideo->SetInteractable(true);
+    show_timer_ = eng::Timers::After(TvShowDelay, [this] { PlayOnce(); }, true, GetNode());
+    loop_timer_ = eng::Timers::After(TvLoopDelay, [this] { PlayLoop(); }, true, GetNode());
+    return;
+  }
+  if (BtnVideo) BtnVideo->SetInteractable(false);
+  if (tv) tv->SetActive(false);
+}
+
+void VideoController::PlayOnce() {
+  eng::Node* tv = VideoTv.Get();
+  if (!tv) return;
+  tv->SetActive(true);
+  tv->SetLocalScale({0.2f, 0.2f, 1});
+  eng::Tweens::Scale(tv, {1, 1, 1}, TvPopTime).SetEase(eng::Ease::OutBack).SetRealtime();
+}
+
+void VideoController::PlayLoop() {
+  eng::Node* tv = VideoTv.Get();
+  if (!tv) return;
+  eng::Tweens::KillAll(tv, true);
+  tv->SetActive(true);
+  looping_ = true;
+  Pulse(true);
+}
+
+void VideoController::Pulse(bool grow) {
+  eng::Node* tv = VideoTv.Get();
+  if (!tv || !looping_) return;
+  float s = grow ? TvPulseScale : 1.0f;
+  eng::Tweens::Scale(tv, {s, s, 1}, TvPulseTime).SetRealtime().OnComplete([this, grow] {
+    // A kill that completes the tween ends the loop here (looping_ is already false).
+    Pulse(!grow);
+  });
+}
+
+void VideoController::OnClick() {
+  if (VideosLeftToday()) {
+    if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+    if (AdMediationHelper* ads = AdMediationHelper::Instance()) ads->PlayAd();
+  }
+  OnVideoPlayAbleChange(false);
+}

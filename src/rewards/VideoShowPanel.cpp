@@ -1,0 +1,83 @@
+#include "rewards/VideoShowPanel.h"
+
+#include "data/XmlConfigManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "rewards/AdMediationHelper.h"
+#include "rewards/VideoController.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameRoot.h"
+#include "shell/LanguageService.h"
+#include "shell/Res.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+VideoShowPanel* g_instance = nullptr;
+}
+
+VideoShowPanel* VideoShowPanel::Instance() { return g_instance; }
+
+VideoShowPanel* VideoShowPanel::Open() {
+  if (!g_instance) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (!engine) return nullptr;
+    eng::Node* node = Res::LayoutCreate(LayoutName, engine->ScreenRoot());
+    if (!node) {
+      eng::Log::Mine(eng::LogLevel::Error, "layout {0} is missing; the video offer does not open", LayoutName);
+      return nullptr;
+    }
+    node->AddComponent<VideoShowPanel>();
+  }
+  if (g_instance) g_instance->Show();
+  return g_instance;
+}
+
+void VideoShowPanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  if (eng::Text* desc = ui::FindText(root, "DescText", LayoutName)) {
+    std::string reward = std::to_string(XmlConfigManager::Instance()->XmlConfig.VideoPlayReward);
+    desc->SetText(LanguageService::Instance()->GetFromFile("UI", "Video.OfferDesc", "Video.OfferDesc", {reward}));
+  }
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+}
+
+void VideoShowPanel::OnDestroy() {
+  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void VideoShowPanel::Show() {
+  if (!registered_) {
+    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+        BackKey,
+        [this](const std::string&) {
+          Hide();
+          return false;
+        },
+        false, 1);
+    registered_ = true;
+  }
+  GetNode()->SetActive(true);
+}
+
+void VideoShowPanel::OnClick(int index) {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  if (index == 1) {
+    if (VideoController* button = VideoController::Instance()) button->OnVideoPlayAbleChange(false);
+    if (AdMediationHelper* ads = AdMediationHelper::Instance()) ads->PlayAd();
+    Hide();
+  } else if (index == 0) {
+    Hide();
+  }
+}
+
+void VideoShowPanel::Hide() {
+  // Withdrawn now, not at the end of the frame, so an offer opened again at once can register.
+  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+  if (g_instance == this) g_instance = nullptr;
+  GetNode()->Destroy();
+}

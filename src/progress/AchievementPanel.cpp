@@ -1,0 +1,148 @@
+#include "progress/AchievementPanel.h"
+
+#include "chips/UserChipsShowController.h"
+#include "data/PlayerData.h"
+#include "data/XmlConfigManager.h"
+#include "platform/Log.h"
+#include "platform/ScrollArea.h"
+#include "platform/Timers.h"
+#include "progress/AchieveElement.h"
+#include "progress/Tombstone.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameHelper.h"
+#include "shell/GameRoot.h"
+#include "shell/Res.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+
+AchievementPanel* g_instance = nullptr;
+
+bool Waiting(const AchieveCompleteInfo& info) { return info.RewardStep < info.FinishStep; }
+
+}  // namespace
+
+AchievementPanel* AchievementPanel::Instance() { return g_instance; }
+
+AchievementPanel* AchievementPanel::Create(eng::Node* screen_root) {
+  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
+  return n ? n->AddComponent<AchievementPanel>() : nullptr;
+}
+
+AchievementPanel* AchievementPanel::Open(eng::Node* screen_root) {
+  AchievementPanel* panel = g_instance ? g_instance : Create(screen_root);
+  if (panel) panel->Show();
+  return panel;
+}
+
+std::vector<int32_t> AchievementPanel::RowOrder() {
+  const auto& progress = PlayerData::Instance()->AchieveCompleteInfoList;
+  const auto achievements = static_cast<int32_t>(XmlConfigManager::Instance()->XmlConfig.AchieveItemList.size());
+  auto waiting = [&progress](int32_t id) {
+    return static_cast<size_t>(id) < progress.size() && Waiting(progress[static_cast<size_t>(id)]);
+  };
+  std::vector<int32_t> order;
+  for (int32_t id = 0; id < achievements; ++id)
+    if (waiting(id)) order.push_back(id);
+  for (int32_t id = 0; id < achievements; ++id)
+    if (!waiting(id)) order.push_back(id);
+  return order;
+}
+
+void AchievementPanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  TopUi = ui::Find(root, "TopUi", LayoutName);
+  ScrollView = ui::Find(root, "ScrollView", LayoutName);
+  Content = ui::Find(root, "Content", LayoutName);
+  RowTemp = ui::Find(root, "AchieveElementTemp", LayoutName);
+  if (eng::Node* row = RowTemp.Get()) row->SetActive(false);
+  if (eng::Node* chips = ui::Find(root, "UserChips", LayoutName)) {
+    UserChips = chips->GetComponent<UserChipsShowController>();
+    if (!UserChips) UserChips = chips->AddComponent<UserChipsShowController>();
+  }
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+  ApplyLongScreen();
+}
+
+void AchievementPanel::OnDestroy() {
+  // Leaving the screen destroys the panel without Hide.
+  RescindBackKey();
+  Rows.clear();
+  UserChips = nullptr;
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void AchievementPanel::ApplyLongScreen() {
+  ui::ApplyLongScreenTopBar(TopUi.Get());
+  if (eng::Node* view = ScrollView.Get(); view && GameHelper::CheckLongScreen())
+    view->SetOffsetMax({0, LongScreenListTop});
+}
+
+void AchievementPanel::Show() {
+  GetNode()->SetActive(true);
+  GetNode()->SetAsLastSibling();
+  BuildRows();
+  RegisterBackKey();
+}
+
+void AchievementPanel::BuildRows() {
+  for (AchieveElement* row : Rows) row->GetNode()->Destroy();
+  Rows.clear();
+  eng::Node* content = Content.Get();
+  eng::Node* temp = RowTemp.Get();
+  if (!content || !temp) return;
+  const std::vector<int32_t> order = RowOrder();
+  for (size_t i = 0; i < order.size(); ++i) {
+    eng::Node* n = temp->Clone(content);
+    n->SetName("AchieveElement" + std::to_string(order[i]));
+    n->SetActive(true);
+    n->SetAnchoredPosition({n->AnchoredPosition().x, FirstRowY - RowHeight * static_cast<float>(i)});
+    auto* row = n->AddComponent<AchieveElement>();
+    row->Init(order[i]);
+    Rows.push_back(row);
+  }
+  content->SetSizeDelta({content->SizeDelta().x, -FirstRowY + RowHeight * static_cast<float>(order.size() + 1)});
+  if (eng::Node* view = ScrollView.Get())
+    if (auto* scroll = view->GetComponent<eng::ScrollArea>()) scroll->SetContentPosition({0, 0});
+}
+
+void AchievementPanel::Hide() {
+  RescindBackKey();
+  if (g_instance == this) g_instance = nullptr;
+  GetNode()->Destroy();
+}
+
+void AchievementPanel::OnClick(int index) {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  if (index == 0) Hide();
+}
+
+void AchievementPanel::ShowChipsAddEffect(eng::Vec3 position) {
+  if (!UserChips) {
+    Tombstone::Instance()->ClearAndSaveRewards();
+    return;
+  }
+  UserChips->ShowBuyChipsEffect(position);
+  eng::Timers::After(
+      UserChipsShowController::BuyChipsEffectTime, [] { Tombstone::Instance()->ClearAndSaveRewards(); }, true,
+      GetNode());
+}
+
+void AchievementPanel::RegisterBackKey() {
+  if (registered_) return;
+  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
+  registered_ = true;
+}
+
+void AchievementPanel::RescindBackKey() {
+  if (!registered_) return;
+  BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+}
+
+bool AchievementPanel::BackKeyPressed(const std::string& /*args*/) {
+  Hide();
+  return false;
+}

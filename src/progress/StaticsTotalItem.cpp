@@ -1,0 +1,27 @@
+#include "progress/StaticsTotalItem.h"
+
+#include <numeric>
+
+#include "chips/ExtensionHelper.h"
+#include "data/PlayerData.h"
+#include "platform/Text.h"
+
+namespace {
+template <class T>
+int64_t Sum(const std::vector<T>& list) {
+  return std::accumulate(list.begin(), list.end(), int64_t{0});
+}
+}  // namespace
+
+void StaticsTotalItem::Awake() {
+  StaticsItem::Awake();
+  HighestChipText = FindText("HighestChipText");
+}
+
+int64_t StaticsTotalItem::Value(const std::vector<int32_t>& list) const { return Sum(list); }
+int64_t StaticsTotalItem::Value(const std::vector<int64_t>& list) const { return Sum(list); }
+
+void StaticsTotalItem::Refresh() {
+  StaticsItem::Refresh();
+  if (HighestChipText) HighestChipText->SetText(ExtensionHelper::NormalChipString(PlayerData::Instance()->HighestChips));
+}

@@ -1,0 +1,216 @@
+#include "progress/StatisticsPanel.h"
+
+#include <algorithm>
+
+#include "data/PlayerData.h"
+#include "data/XmlConfigManager.h"
+#include "platform/Button.h"
+#include "platform/Device.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "platform/Tween.h"
+#include "progress/StaticsItem.h"
+#include "progress/StaticsTotalItem.h"
+#include "shell/BackKeyManager.h"
+#include "shell/GameHelper.h"
+#include "shell/GameRoot.h"
+#include "shell/LanguageService.h"
+#include "shell/Res.h"
+#include "shell/SelectAlertPanel.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+
+StatisticsPanel* g_instance = nullptr;
+
+void PlayClick() {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+}
+
+std::string UiText(const std::string& key) { return LanguageService::Instance()->GetFromFile("UI", key, key); }
+
+}  // namespace
+
+StatisticsPanel* StatisticsPanel::Instance() { return g_instance; }
+
+StatisticsPanel* StatisticsPanel::Create(eng::Node* screen_root) {
+  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
+  return n ? n->AddComponent<StatisticsPanel>() : nullptr;
+}
+
+StatisticsPanel* StatisticsPanel::Open(eng::Node* screen_root) {
+  StatisticsPanel* panel = g_instance ? g_instance : Create(screen_root);
+  if (panel) panel->Show();
+  return panel;
+}
+
+void StatisticsPanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  TopUi = ui::Find(root, "TopUi", LayoutName);
+  TitleText = ui::FindText(root, "TitleText", LayoutName);
+  BtnPrev = ui::FindButton(root, "BtnPrev", LayoutName);
+  BtnNext = ui::FindButton(root, "BtnNext", LayoutName);
+  DotOn = ui::Find(root, "DotOn", LayoutName);
+  eng::Node* pages = ui::Find(root, "Pages", LayoutName);
+  eng::Node* page_temp = ui::Find(root, "PageTemp", LayoutName);
+  if (pages && page_temp) BuildPages(pages, page_temp);
+  eng::Node* dots = ui::Find(root, "Dots", LayoutName);
+  eng::Node* dot_temp = ui::Find(root, "DotTemp", LayoutName);
+  if (dots && dot_temp) BuildDots(dots, dot_temp);
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+  ApplyLongScreen();
+}
+
+void StatisticsPanel::OnDestroy() {
+  // Leaving the screen destroys the panel without Hide.
+  RescindBackKey();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void StatisticsPanel::BuildPages(eng::Node* pages, eng::Node* page_temp) {
+  size_t rooms = XmlConfigManager::Instance()->XmlConfig.RoomItemList.size();
+  Pages.clear();
+  for (size_t page = 0; page <= rooms; ++page) {
+    eng::Node* n = page_temp->Clone(pages);
+    n->SetName(page == 0 ? "PageTotal" : "PageRoom" + std::to_string(page - 1));
+    n->SetActive(true);  // the page's texts are looked up when it wakes
+    if (page == 0) {
+      Pages.push_back(n->AddComponent<StaticsTotalItem>());
+      continue;
+    }
+    if (eng::Node* row = n->FindDeep("RowHighestChip")) row->SetActive(false);
+    Pages.push_back(n->AddComponent<StaticsItem>());
+  }
+  page_temp->Destroy();
+}
+
+void StatisticsPanel::BuildDots(eng::Node* dots, eng::Node* dot_temp) {
+  Dots.clear();
+  const float first_x = -DotSpacing * static_cast<float>(Pages.size() > 0 ? Pages.size() - 1 : 0) / 2;
+  for (size_t i = 0; i < Pages.size(); ++i) {
+    eng::Node* dot = dot_temp->Clone(dots);
+    dot->SetName("Dot" + std::to_string(i));
+    dot->SetActive(true);
+    dot->SetAnchoredPosition({first_x + DotSpacing * static_cast<float>(i), 0});
+    Dots.emplace_back(dot);
+  }
+  dot_temp->Destroy();
+  if (eng::Node* on = DotOn.Get()) on->SetAsLastSibling();
+}
+
+void StatisticsPanel::ApplyLongScreen() {
+  ui::ApplyLongScreenTopBar(TopUi.Get());
+  if (!GameHelper::CheckLongScreen()) return;
+  for (StaticsItem* page : Pages) page->GetNode()->SetOffsetMax({0, LongScreenPageTop});
+}
+
+void StatisticsPanel::Show() {
+  GetNode()->SetActive(true);
+  GetNode()->SetAsLastSibling();
+  const eng::Device* device = eng::Services::GetDevice();
+  if (device && device->ScreenHeight() > 0)
+    width = static_cast<float>(device->ScreenWidth()) * 1280.0f / static_cast<float>(device->ScreenHeight());
+  currentIndex = 0;
+  Refresh();
+  for (size_t i = 0; i < Pages.size(); ++i) {
+    eng::Node* n = Pages[i]->GetNode();
+    eng::Tweens::KillAll(n, false);
+    if (i == 0) {
+      n->SetAnchoredPosition({0, n->AnchoredPosition().y});
+      n->SetActive(true);
+      Pages[i]->Refresh();
+      continue;
+    }
+    n->SetAnchoredPosition({width, n->AnchoredPosition().y});
+    Pages[i]->Init(static_cast<int32_t>(i) - 1);
+    n->SetActive(false);
+  }
+  RegisterBackKey();
+}
+
+void StatisticsPanel::Refresh() {
+  if (TitleText) {
+    std::string key = "Play.Room" + std::to_string(currentIndex);
+    TitleText->SetText(LanguageService::Instance()->GetFromFile("UI", key, TitleText->GetText()));
+  }
+  if (currentIndex >= 0 && static_cast<size_t>(currentIndex) < Dots.size())
+    if (eng::Node* on = DotOn.Get(); on && Dots[static_cast<size_t>(currentIndex)])
+      on->SetAnchoredPosition(Dots[static_cast<size_t>(currentIndex)]->AnchoredPosition());
+  if (BtnPrev) BtnPrev->SetInteractable(true);
+  if (BtnNext) BtnNext->SetInteractable(true);
+  if (currentIndex == 0 && BtnPrev) BtnPrev->SetInteractable(false);
+  if (currentIndex == LastPage() && BtnNext) BtnNext->SetInteractable(false);
+}
+
+void StatisticsPanel::Hide() {
+  RescindBackKey();
+  if (g_instance == this) g_instance = nullptr;
+  GetNode()->Destroy();
+}
+
+void StatisticsPanel::OnClick(int index) {
+  PlayClick();
+  switch (index) {
+    case 0: Hide(); break;
+    case 1: AskReset(); break;
+    case 2: Turn(-1); break;
+    case 3: Turn(+1); break;
+    default: break;
+  }
+}
+
+void StatisticsPanel::Turn(int32_t step) {
+  if (Pages.empty()) return;
+  // The page leaves on the side it came from when going back, and the other side going on.
+  eng::Node* leaving = Pages[static_cast<size_t>(currentIndex)]->GetNode();
+  eng::Tweens::KillAll(leaving, false);
+  eng::Tweens::AnchorMoveX(leaving, step < 0 ? width : -width, SlideTime);
+  currentIndex = std::clamp(currentIndex + step, 0, LastPage());
+  Refresh();
+  eng::Node* coming = Pages[static_cast<size_t>(currentIndex)]->GetNode();
+  eng::Tweens::KillAll(coming, false);  // also the page that could not turn: it stays
+  coming->SetActive(true);
+  eng::Tweens::AnchorMoveX(coming, 0, SlideTime);
+}
+
+void StatisticsPanel::AskReset() {
+  SelectAlertPanel* alert = SelectAlertPanel::Open(GetNode()->Parent());
+  if (!alert) {
+    eng::Log::Mine(eng::LogLevel::Error, "the reset confirmation could not be created; nothing is reset");
+    return;
+  }
+  alert->GetNode()->SetAsLastSibling();  // above this screen, also when it was created before it
+  eng::NodeRef self = GetNode();
+  alert->Show(UiText("Statistis.ResetTitle"), UiText("UI.PlayCancel"), UiText("UI.OK"), [self](bool confirmed) {
+    if (eng::Node* n = self.Get())
+      if (auto* panel = n->GetComponent<StatisticsPanel>()) panel->Reset(confirmed);
+  });
+}
+
+void StatisticsPanel::Reset(bool confirmed) {
+  if (!confirmed) return;
+  PlayerData* player = PlayerData::Instance();
+  player->ResetData();
+  player->Save();
+  for (StaticsItem* page : Pages) page->Refresh();
+}
+
+void StatisticsPanel::RegisterBackKey() {
+  if (registered_) return;
+  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
+  registered_ = true;
+}
+
+void StatisticsPanel::RescindBackKey() {
+  if (!registered_) return;
+  BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+}
+
+bool StatisticsPanel::BackKeyPressed(const std::string& /*args*/) {
+  Hide();
+  return false;
+}

@@ -89,12 +89,22 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   };
   options_ = options;
   if (Assets::Root().empty() && !options.AssetsDir.empty()) Assets::SetRoot(options.AssetsDir);
-  if (const char* script = std::getenv(SdlScriptedClicks::EnvVar)) {
+  if (const char* script = std::getenv(SdlEventScript::EnvVar)) {
+    // A broken script runs nothing; the test that wrote it then fails on what it expected.
     std::string why;
-    if (!clicks_.Parse(script, &why)) {
+    if (!script_.Parse(script, &why)) {
+      Log::Error(std::string(SdlEventScript::EnvVar) + " ignored: " + why);
+      script_ = SdlEventScript();
+    }
+  }
+  if (const char* script = std::getenv(SdlScriptedClicks::EnvVar)) {
+    SdlScriptedClicks clicks;
+    std::string why;
+    if (!clicks.Parse(script, &why)) {
       if (error) *error = std::string(SdlScriptedClicks::EnvVar) + ": " + why;
       return false;
     }
+    for (const auto& c : clicks.TakeDue(1e300)) script_.AddClick(c.At, c.X, c.Y);
   }
 
   if (const char* always = std::getenv("BJ_REDRAW_ALWAYS")) redraw_always_ = std::string(always) == "1";
@@ -180,44 +190,36 @@ bool SdlPlatform::IsFullscreen() const {
 
 void SdlPlatform::ToggleFullscreen() {
   if (!window_) return;
-  SDL_SetWindowFullscreen(window_, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  bool want = !IsFullscreen();
+  if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("window: fullscreen ") + (want ? "on" : "off") + " failed: " + SDL_GetError());
+    return;
+  }
   UpdateLetterbox();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  Log::Info(std::string("window: fullscreen ") + (IsFullscreen() ? "on" : "off") + " (" + std::to_string(w) + "x" +
+            std::to_string(h) + ")");
 }
 
-void SdlPlatform::InjectScriptedClicks() {
-  if (clicks_.Empty() || !window_) return;
-  for (const auto& c : clicks_.TakeDue(Seconds())) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = SDL_GetWindowID(window_);
-    e.motion.which = 0;
-    e.motion.x = c.X;
-    e.motion.y = c.Y;
-    SDL_PushEvent(&e);
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-      e = SDL_Event{};
-      e.type = type;
-      e.button.windowID = SDL_GetWindowID(window_);
-      e.button.which = 0;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = c.X;
-      e.button.y = c.Y;
-      SDL_PushEvent(&e);
-    }
-    Log::Info("scripted click at " + std::to_string(c.X) + "," + std::to_string(c.Y));
-  }
+void SdlPlatform::InjectScript() {
+  if (script_.Empty() || !window_) return;
+  for (const auto& step : script_.TakeDue(Seconds())) Log::Info("scripted " + script_.Push(step, window_));
 }
 
 bool SdlPlatform::PumpEvents(Engine& engine) {
   if (!sdl_up_ || quit_notified_) return false;
   UpdateLetterbox();
-  InjectScriptedClicks();
+  InjectScript();
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleEvent(e, engine);
   if (g_signalled.load() || device_.QuitRequested() || engine.QuitRequested()) quit_pending_ = true;
   if (quit_pending_) {
+    const char* why = quit_reason_                ? quit_reason_
+                      : g_signalled.load()        ? "a termination signal"
+                      : device_.QuitRequested()   ? "the game"
+                                                  : "the engine";
+    Log::Info(std::string("quitting: asked by ") + why);
     quit_notified_ = true;
     engine.NotifyQuit();
     return false;
@@ -266,9 +268,16 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
     case SDL_QUIT:
     case SDL_APP_TERMINATING:
       quit_pending_ = true;
+      if (!quit_reason_) quit_reason_ = e.type == SDL_QUIT ? "the window" : "the system";
       break;
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true, engine); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false, engine); break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      Log::Info("app: entering the background, pausing");
+      SetPaused(true, engine);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      Log::Info("app: back in the foreground, resuming");
+      SetPaused(false, engine);
+      break;
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window, engine); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -325,12 +334,14 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
   switch (w.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
+      if (!minimized_) Log::Info("window: minimised, pausing");
       minimized_ = true;
       SetPaused(true, engine);
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       if (minimized_) {
+        Log::Info("window: restored, resuming");
         minimized_ = false;
         SetPaused(false, engine);
       }
@@ -368,7 +379,10 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& k) {
   if (!down) {
     bool back = code == SDLK_ESCAPE || k.keysym.scancode == SDL_SCANCODE_AC_BACK || code == SDLK_AC_BACK ||
                 (code == SDLK_BACKSPACE && !editing);
-    if (back) Input::QueueBackKey();
+    if (back) {
+      Log::Info(std::string("input: back key (") + SDL_GetKeyName(code) + ")");
+      Input::QueueBackKey();
+    }
   }
 }
 
@@ -379,7 +393,7 @@ float SdlPlatform::WaitFrame(Engine& engine) {
     // Nothing moves: sleep until an event, a scripted click or the screenshot is due.
     double now = Seconds();
     double wait = IdleWaitMs / 1000.0;
-    double next_click = clicks_.NextIn(now);
+    double next_click = script_.NextIn(now);
     if (next_click >= 0) wait = std::min(wait, next_click);
     if (!options_.ScreenshotFile.empty() && !screenshot_done_)
       wait = std::min(wait, std::max(0.0, options_.ScreenshotAfter - now));
@@ -388,7 +402,7 @@ float SdlPlatform::WaitFrame(Engine& engine) {
       HandleEvent(e, engine);
       while (SDL_PollEvent(&e)) HandleEvent(e, engine);
     }
-    InjectScriptedClicks();
+    InjectScript();
   } else {
     // Xvfb and some drivers have no vsync: cap the rate here. With vsync the
     // present waits already, so the cap is a little looser to not fight it.
@@ -449,6 +463,7 @@ void SdlPlatform::Present(Engine& engine) {
     screenshot_done_ = true;
     SaveScreenshot(shot);
     quit_pending_ = true;
+    if (!quit_reason_) quit_reason_ = "the screenshot";
   }
 }
 

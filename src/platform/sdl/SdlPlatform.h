@@ -3,10 +3,16 @@
 // it, mouse/touch/keyboard input, lifecycle events, audio, frame pacing and
 // screenshots.
 //
-// Environment (for end-to-end tests): BJ_TEST_CLICKS="t:x,y;..." pushes a
-// left click at window coordinates (x, y) when t seconds of real time have
-// passed since Init, through the SDL event queue. BJ_REDRAW_ALWAYS=1 draws
-// every frame at the frame cap even when nothing changes (CPU measurements).
+// Environment (for end-to-end tests): BJ_TEST_EVENTS is a timed script of
+// clicks, taps, keys, text and window changes pushed through the SDL event
+// queue (see SdlEventScript.h). BJ_TEST_CLICKS="t:x,y;..." is the older
+// form: a left click at window coordinates (x, y) when t seconds of real time
+// have passed since Init. BJ_REDRAW_ALWAYS=1 draws every frame at the frame
+// cap even when nothing changes (CPU measurements).
+//
+// Lifecycle changes are logged on one line each ("window: minimised,
+// pausing", "window: restored, resuming", "window: fullscreen on (WxH)",
+// "back key", "quit requested"), so the tests can follow them on stderr.
 #include <SDL.h>
 
 #include <map>
@@ -18,6 +24,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlLetterbox.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/SdlEventScript.h"
 #include "platform/sdl/SdlScriptedClicks.h"
 
 namespace eng {
@@ -54,7 +61,7 @@ class SdlPlatform : public IPlatform {
   Vec2 WindowToPixel(int x, int y) const;
   void SetPaused(bool paused, Engine& engine);
   void UpdateLetterbox();
-  void InjectScriptedClicks();
+  void InjectScript();
   void SyncTextInput();
   SDL_Surface* ReadOutput();  // the drawn frame, output size; null on failure
   bool SaveScreenshot(SDL_Surface* shot);  // takes ownership
@@ -67,7 +74,7 @@ class SdlPlatform : public IPlatform {
   SdlDevice device_;
   SdlAudio audio_;
   SdlLetterbox box_;
-  SdlScriptedClicks clicks_;
+  SdlEventScript script_;
   DrawList list_;
   bool sdl_up_ = false;
   bool redraw_always_ = false;
@@ -87,6 +94,7 @@ class SdlPlatform : public IPlatform {
   bool screenshot_done_ = false;
   bool quit_pending_ = false;
   bool quit_notified_ = false;
+  const char* quit_reason_ = nullptr;  // for the log; null = found in PumpEvents
   bool minimized_ = false;
   bool paused_ = false;
   bool mouse_down_ = false;

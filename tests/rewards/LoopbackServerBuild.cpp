@@ -1,0 +1,2 @@
+// The loopback HTTP server of the platform tests, built into this test program too.
+#include "platform/LoopbackServer.cpp"

@@ -10,6 +10,8 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
+#include "progress/AchievementPanel.h"
+#include "progress/StatisticsPanel.h"
 #include "shell/BackKeyManager.h"
 #include "shell/GameRoot.h"
 #include "shell/PlayerInfoPanel.h"
@@ -24,16 +26,6 @@ namespace {
 
 ProfilePanel* g_instance = nullptr;
 
-// The statistics and achievement screens are not in the game yet; their
-// entries are hidden and these only report the call.
-constexpr bool kHaveStatisticsPanel = false;
-constexpr bool kHaveAchievementPanel = false;
-void OpenStatisticsStandIn() {
-  eng::Log::Mine(eng::LogLevel::Info, "StatisticsPanel.Show: the statistics screen is not available");
-}
-void OpenAchievementStandIn() {
-  eng::Log::Mine(eng::LogLevel::Info, "AchievementPanel.Show: the achievements screen is not available");
-}
 void OpenMakerPageStandIn() {
   eng::Log::Mine(eng::LogLevel::Info, "ProfilePanel: the maker's store page is not part of this game");
 }
@@ -61,10 +53,6 @@ void ProfilePanel::Awake() {
   TopUi = ui::Find(root, "TopUi", LayoutName);
   ui::BindClicks(root, [this](int index) { OnClick(index); });
   if (auto* player = ui::FindButton(root, "BtnPlayer", LayoutName)) player->OnClick = [this] { OpenPlayerInfo(); };
-  if (!kHaveStatisticsPanel)
-    if (eng::Node* n = ui::Find(root, "BtnStatistics", LayoutName)) n->SetActive(false);
-  if (!kHaveAchievementPanel)
-    if (eng::Node* n = ui::Find(root, "BtnAchievements", LayoutName)) n->SetActive(false);
   StackEntries();
   ui::ApplyLongScreenTopBar(TopUi.Get());
 }
@@ -144,8 +132,8 @@ void ProfilePanel::OnClick(int index) {
   eng::Node* screen = GetNode()->Parent();
   switch (index) {
     case 2: SettingPanel::Open(screen); break;
-    case 3: OpenStatisticsStandIn(); break;
-    case 4: OpenAchievementStandIn(); break;
+    case 3: StatisticsPanel::Open(screen); break;
+    case 4: AchievementPanel::Open(screen); break;
     case 5: RulesPanel::Open(screen); break;
     case 6: SupportMail::Open(); break;
     case 7:

@@ -743,6 +743,7 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       break;
     case 4:
       PlaySound("button_tap");
+      eng::Log::Mine(eng::LogLevel::Info, "stand on {0}", active->Score);
       active->StandToDo();
       SetButtonVisible(BtnSplit, false);
       SetButtonVisible(BtnDouble, false);

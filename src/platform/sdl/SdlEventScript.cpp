@@ -166,6 +166,8 @@ bool SdlEventScript::Parse(const std::string& text, std::string* error) {
     Step step;
     if (!ParseStep(item, &step)) {
       if (error) *error = "bad step \"" + Trim(item) + "\"";
+      steps_.clear();
+      next_ = 0;
       return false;
     }
     out.push_back(std::move(step));

@@ -39,7 +39,7 @@ class SdlEventScript {
     std::string Text;                             // Text
   };
 
-  // False (and nothing kept) when the text is malformed.
+  // False, and no steps left at all, when the text is malformed.
   bool Parse(const std::string& text, std::string* error);
   void AddClick(double at, int x, int y);
   // Steps due at `now`, each returned once, in time order.

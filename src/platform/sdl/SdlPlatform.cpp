@@ -178,6 +178,7 @@ void SdlPlatform::UpdateLetterbox() {
   int w = 0, h = 0;
   if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
   if (w == box_.OutputWidth() && h == box_.OutputHeight() && draw_ && draw_->Letterbox().OutputWidth() == w) return;
+  if (box_.OutputWidth() > 0) Log::Info("window: drawing at " + std::to_string(w) + "x" + std::to_string(h));
   box_.Update(w, h);
   if (draw_) draw_->SetLetterbox(box_);
   device_.SetLetterbox(box_);
@@ -191,15 +192,17 @@ bool SdlPlatform::IsFullscreen() const {
 void SdlPlatform::ToggleFullscreen() {
   if (!window_) return;
   bool want = !IsFullscreen();
+  if (want) SDL_GetWindowSize(window_, &windowed_w_, &windowed_h_);
   if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
     Log::Warning(std::string("window: fullscreen ") + (want ? "on" : "off") + " failed: " + SDL_GetError());
     return;
   }
+  // Without a window manager (or with a forgetful one) X11 keeps the full
+  // screen size after leaving: ask for the old size back. The new size may
+  // arrive frames later, with a size event.
+  if (!want && windowed_w_ > 0) SDL_SetWindowSize(window_, windowed_w_, windowed_h_);
+  Log::Info(std::string("window: fullscreen ") + (IsFullscreen() ? "on" : "off"));
   UpdateLetterbox();
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  Log::Info(std::string("window: fullscreen ") + (IsFullscreen() ? "on" : "off") + " (" + std::to_string(w) + "x" +
-            std::to_string(h) + ")");
 }
 
 void SdlPlatform::InjectScript() {
@@ -259,6 +262,10 @@ void SdlPlatform::Pointer(int id, PointerPhase phase, Vec2 pixel) {
   p.Id = id;
   p.Canvas = box_.PixelToCanvas(pixel);
   p.Screen = box_.PixelToAreaScreen(pixel);
+  // Presses and releases only (moves would flood the log): a tap that counts twice shows here.
+  if (phase != PointerPhase::Move)
+    Log::Info(std::string("input: pointer ") + std::to_string(id) + (phase == PointerPhase::Down ? " down" : " up") +
+              " at " + std::to_string(std::lround(p.Canvas.x)) + "," + std::to_string(std::lround(p.Canvas.y)));
   Input::QueuePointer(p);
 }
 
@@ -271,12 +278,12 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
       if (!quit_reason_) quit_reason_ = e.type == SDL_QUIT ? "the window" : "the system";
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      Log::Info("app: entering the background, pausing");
       SetPaused(true, engine);
+      Log::Info("app: in the background, paused");
       break;
     case SDL_APP_DIDENTERFOREGROUND:
-      Log::Info("app: back in the foreground, resuming");
       SetPaused(false, engine);
+      Log::Info("app: in the foreground, resumed");
       break;
     case SDL_WINDOWEVENT: HandleWindowEvent(e.window, engine); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -334,16 +341,17 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
 void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
   switch (w.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
-      if (!minimized_) Log::Info("window: minimised, pausing");
+      if (minimized_) break;
       minimized_ = true;
       SetPaused(true, engine);
+      Log::Info("window: minimised, paused");  // after the game saved
       break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
       if (minimized_) {
-        Log::Info("window: restored, resuming");
         minimized_ = false;
         SetPaused(false, engine);
+        Log::Info("window: restored, resumed");
       }
       UpdateLetterbox();
       force_render_ = true;

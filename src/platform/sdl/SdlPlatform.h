@@ -11,8 +11,10 @@
 // cap even when nothing changes (CPU measurements).
 //
 // Lifecycle changes are logged on one line each ("window: minimised,
-// pausing", "window: restored, resuming", "window: fullscreen on (WxH)",
-// "back key", "quit requested"), so the tests can follow them on stderr.
+// paused" once the game has saved, "window: restored, resumed", "window:
+// fullscreen on", "window: drawing at WxH", "input: back key (Escape)",
+// "quitting: asked by ..."), and so are pointer presses and releases, so the
+// tests can follow them on stderr.
 #include <SDL.h>
 
 #include <map>
@@ -96,6 +98,7 @@ class SdlPlatform : public IPlatform {
   bool quit_notified_ = false;
   const char* quit_reason_ = nullptr;  // for the log; null = found in PumpEvents
   bool minimized_ = false;
+  int windowed_w_ = 0, windowed_h_ = 0;  // window size before fullscreen
   bool paused_ = false;
   bool mouse_down_ = false;
   bool text_input_ = false;

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -18,6 +19,7 @@
 #include "e2e/GameProcess.h"
 #include "e2e/LayoutProbe.h"
 #include "e2e/PngImage.h"
+#include "nlohmann/json.hpp"
 #include "platform/DateTime.h"
 #include "platform/PrefStore.h"
 #include "platform/sdl/SdlLetterbox.h"
@@ -118,6 +120,27 @@ class WindowLifecycleTest : public ::testing::Test {
     return std::to_string(static_cast<int>(px.x)) + "," + std::to_string(static_cast<int>(px.y));
   }
   bool PlayLeadsToTheTable() const { return play_ && play_->ScreenAfter == "NewMain"; }
+
+  // The game's assets with one input field added on top of the lobby, in the
+  // canvas centre (600 x 120): the lobby has no field of its own. Returns its folder.
+  std::string AssetsWithAField() const {
+    fs::path src = BJ_ASSETS_DIR, dst = dir_ / "assets";
+    fs::create_directories(dst / "layouts");
+    for (const auto& e : fs::directory_iterator(src))
+      if (e.path().filename() != "layouts") fs::create_directory_symlink(e.path(), dst / e.path().filename());
+    for (const auto& e : fs::directory_iterator(src / "layouts"))
+      if (e.path().filename() != "Menu.json") fs::create_symlink(e.path(), dst / "layouts" / e.path().filename());
+    std::ifstream in(src / "layouts" / "Menu.json");
+    nlohmann::json menu = nlohmann::json::parse(in);
+    menu["children"].push_back(nlohmann::json::parse(R"({
+      "name": "TestField", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "pos": [0, 0], "size": [600, 120],
+      "image": {"color": "#FFFFFF"}, "input": {"maxLength": 24},
+      "children": [
+        {"name": "Text", "stretch": true, "text": {"text": "", "size": 60, "color": "#000000"}},
+        {"name": "Placeholder", "stretch": true, "text": {"text": "name", "size": 60, "color": "#888888"}}]})"));
+    std::ofstream(dst / "layouts" / "Menu.json") << menu.dump();
+    return dst.string();
+  }
 
   fs::path dir_;
   static std::optional<e2e::ProbedButton> play_;
@@ -241,6 +264,54 @@ TEST_F(WindowLifecycleTest, BackKeysInTheLobbyQuitAfterSaving) {
     for (const char* record : kRecords) EXPECT_TRUE(store->HasKey(record)) << key << ": " << record;
     EXPECT_FALSE(store->HasKey(kPauseKey)) << key;
   }
+}
+
+// Pixels of the test field's inside (canvas (-300, -60) to (300, 60)) that differ between two shots.
+int FieldPixelsApart(const e2e::PngImage& a, const e2e::PngImage& b) {
+  eng::SdlLetterbox box;
+  box.Update(kWidth, kHeight);
+  eng::Vec2 lo = box.CanvasToPixel({-296, 56}), hi = box.CanvasToPixel({296, -56});
+  int apart = 0;
+  for (int y = static_cast<int>(lo.y); y < static_cast<int>(hi.y); ++y)
+    for (int x = static_cast<int>(lo.x); x < static_cast<int>(hi.x); ++x) {
+      e2e::Rgb p = a.At(x, y), q = b.At(x, y);
+      if (std::abs(p.r - q.r) > 8 || std::abs(p.g - q.g) > 8 || std::abs(p.b - q.b) > 8) ++apart;
+    }
+  return apart;
+}
+
+// Typed text reaches a focused field whether it comes as committed text or as
+// key presses; Backspace there deletes instead of quitting; with no field
+// focused, text input is off and typed text goes nowhere.
+TEST_F(WindowLifecycleTest, TextTypedIntoAFieldArrivesAndBackspaceEditsIt) {
+  std::vector<std::string> assets = {"--assets", AssetsWithAField()};
+  const std::string tap = "1.0:click " + std::to_string(kWidth / 2) + "," + std::to_string(kHeight / 2);
+  struct Pass {
+    explicit Pass(std::string s) : script(std::move(s)) {}
+    std::string script;
+    e2e::PngImage shot;
+    std::string log;
+  };
+  Pass keys(tap + "; 1.2:text He; 1.3:key L; 1.4:key L; 1.5:key O; 1.6:key Backspace; 1.7:key Return");
+  Pass text(tap + "; 1.2:text Hell; 1.7:key Return");
+  Pass unfocused("1.2:text Hell; 1.7:key Return");
+  for (Pass* r : {&keys, &text, &unfocused}) {
+    ASSERT_EQ(Run(r->script, 2.2, &r->log, assets), 0) << r->script << "\n" << r->log;
+    ASSERT_TRUE(r->shot.Load(Shot())) << r->log;
+  }
+  for (Pass* r : {&keys, &text}) {
+    size_t on = r->log.find("input: text input on"), off = r->log.find("input: text input off");
+    ASSERT_NE(on, std::string::npos) << r->log;
+    EXPECT_LT(r->log.find("scripted text"), off) << r->log;
+    EXPECT_LT(on, off) << r->log;
+  }
+  EXPECT_EQ(keys.log.find("input: back key"), std::string::npos) << keys.log;
+  EXPECT_NE(keys.log.find("quitting: asked by the screenshot"), std::string::npos) << keys.log;
+  EXPECT_NE(unfocused.log.find("scripted text dropped: text input is off"), std::string::npos) << unfocused.log;
+  EXPECT_EQ(unfocused.log.find("input: text input on"), std::string::npos) << unfocused.log;
+
+  EXPECT_EQ(FieldPixelsApart(keys.shot, text.shot), 0) << "\"He\" + L, L, O, Backspace is not \"Hell\"";
+  EXPECT_GT(FieldPixelsApart(text.shot, unfocused.shot), 200) << "the typed text does not show";
 }
 
 TEST_F(WindowLifecycleTest, ABrokenScriptIsReportedAndIgnored) {

@@ -235,6 +235,7 @@ void SdlPlatform::SyncTextInput() {
   bool want = InputField::FocusedField() != nullptr;
   if (want == text_input_) return;
   text_input_ = want;
+  Log::Info(std::string("input: text input ") + (want ? "on" : "off"));
   if (want)
     SDL_StartTextInput();
   else

@@ -148,7 +148,7 @@ class WindowLifecycleTest : public ::testing::Test {
 std::optional<e2e::ProbedButton> WindowLifecycleTest::play_;
 
 TEST_F(WindowLifecycleTest, MinimisingSavesEverythingAndMarksThePause) {
-  auto p = Launch("1.0:minimize");
+  auto p = Launch("1.5:minimize");
   ASSERT_TRUE(p->WaitForOutput("window: minimised, paused", 30)) << p->Output();
   // The system may end a program in the background without a word: whatever
   // the pause wrote must already be on disk.
@@ -256,7 +256,7 @@ TEST_F(WindowLifecycleTest, BackKeysInTheLobbyQuitAfterSaving) {
     fs::remove_all(Data());
     fs::create_directories(Data());
     std::string log;
-    EXPECT_EQ(Run(std::string("1.0:key ") + key, -1, &log), 0) << key << "\n" << log;
+    EXPECT_EQ(Run(std::string("1.5:key ") + key, -1, &log), 0) << key << "\n" << log;
     EXPECT_NE(log.find("input: back key"), std::string::npos) << key << "\n" << log;
     EXPECT_NE(log.find("quitting: asked by the game"), std::string::npos) << key << "\n" << log;
     auto store = Store();

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/GameWorld.h"
+#include "app/HeadlessGame.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
@@ -244,6 +245,17 @@ void AutoPlayer::Act() {
   eng::Engine& e = world_.Engine();
   GameState state = GameData::Instance()->state;
 
+  // An advert over the table is closed as soon as its close button can be pressed.
+  eng::Node* overlay = e.OverlayRoot();
+  for (size_t i = 0; overlay && i < overlay->ChildCount(); ++i) {
+    eng::Node* ad = overlay->Child(i);
+    for (const char* path : {"Card/AdCloseButton", "Card/AdVideoClose"}) {
+      if (eng::Node* close = ad->FindPath(path); close && close != ad) {
+        if (e.PressButton(close->GetComponent<eng::Button>())) idle_frames_ = 0;
+        return;
+      }
+    }
+  }
   if (state == GameState::GameOver && round_open_ && !result_recorded_) {
     RecordResult();
     result_recorded_ = true;
@@ -363,6 +375,7 @@ int RunAutoplay(const Options& options, const std::string& assets) {
   setup.AssetsDir = assets;
   setup.Seed = options.Seed;
   GameWorld world(platform, std::move(prefs), setup);
+  KeepOffTheNetwork();
   if (!world.Start()) {
     std::fprintf(stderr, "blackjack: the game configuration in %s cannot be read\n", assets.c_str());
     return 1;

@@ -30,6 +30,9 @@
 #include "table/NewMainScreen.h"
 #endif
 #include "app/DemoScreen.h"
+#include "progress/AchieveFinishElement.h"
+#include "rewards/RewardServices.h"
+#include "shell/DialogLinks.h"
 
 void ResetWorldState() {
   GameRoot::DestroyInstance();
@@ -53,8 +56,14 @@ void RegisterScreens(eng::Engine& engine) {
 #endif
 }
 
+namespace {
+// The world whose objects the process-wide pointers hold.
+GameWorld* g_current_world = nullptr;
+}  // namespace
+
 GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> prefs, const Setup& setup)
     : platform_(platform), prefs_(std::move(prefs)) {
+  g_current_world = this;
   ResetWorldState();
   eng::Assets::SetRoot(setup.AssetsDir);
   if (setup.Seed) {
@@ -86,12 +95,23 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   // The back key reaches the topmost registered handler once per frame.
   engine_->AddFrameHook([] { BackKeyManager::Init()->Update(); });
   GameRoot::Create(engine_.get());
+  // The long-lived services start with the root's start-up; the links let the
+  // balance displays open the chips panel and the side menu on any screen.
+  InstallRewardHooks();
+  RegisterDialogLinks();
+  InstallAchievementNotice(engine_->OverlayRoot());
 }
 
 GameWorld::~GameWorld() {
+  // A world dropped after a newer one was built must not take the newer one's
+  // process-wide objects with it.
+  bool current = g_current_world == this;
   engine_.reset();
-  ResetWorldState();
-  eng::Services::Clear();
+  if (current) {
+    ResetWorldState();
+    eng::Services::Clear();
+    g_current_world = nullptr;
+  }
   http_.reset();
 }
 

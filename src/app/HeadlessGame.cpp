@@ -1,6 +1,9 @@
 #include "app/HeadlessGame.h"
 
+#include <cstdlib>
+
 #include "platform/Input.h"
+#include "shell/BuildSettings.h"
 #include "platform/Log.h"
 
 std::string HeadlessGame::DefaultAssets() {
@@ -38,6 +41,7 @@ HeadlessGame::HeadlessGame(const Config& config) : config_(config) {
   setup.Seed = config_.Seed;
   setup.Ads = config_.Ads;
   world_ = std::make_unique<GameWorld>(platform_, std::move(prefs), setup);
+  if (!config_.Network) KeepOffTheNetwork();
   if (config_.Start) {
     world_->Start();
     Frames(1);  // the lobby opens at the end of the first frame
@@ -45,6 +49,14 @@ HeadlessGame::HeadlessGame(const Config& config) : config_(config) {
 }
 
 HeadlessGame::~HeadlessGame() { world_.reset(); }
+
+void KeepOffTheNetwork() {
+  // Headless runs never reach outside: the time service gets no endpoints unless
+  // a test serves its own on loopback (through the environment variables).
+  BuildSettings* settings = BuildSettings::Instance();
+  if (!std::getenv("BJ_TIME_ENDPOINT_PRIMARY")) settings->TimeEndpointPrimary.clear();
+  if (!std::getenv("BJ_TIME_ENDPOINT_SECONDARY")) settings->TimeEndpointSecondary.clear();
+}
 
 void HeadlessGame::Frames(int n) {
   for (int i = 0; i < n; ++i)

@@ -10,6 +10,10 @@
 #include "app/GameWorld.h"
 #include "platform/headless/HeadlessPlatform.h"
 
+// Clears the outside time endpoints of the build settings unless the
+// environment names them (tests serve them on loopback).
+void KeepOffTheNetwork();
+
 class HeadlessGame {
  public:
   struct Config {
@@ -22,6 +26,7 @@ class HeadlessGame {
     std::string Language = "English";
     eng::IAdMediation* Ads = nullptr;
     bool Start = true;             // run the start-up sequence and open the lobby
+    bool Network = false;          // keep the settings' outside addresses (otherwise cleared)
   };
   HeadlessGame();
   explicit HeadlessGame(const Config& config);

@@ -52,16 +52,23 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  // An engine replaced by a newer one (a test building the next world before
+  // dropping the last) tears down as itself and leaves the newer one current.
+  bool was_current = g_current == this;
+  Engine* after = was_current ? previous_ : g_current;
+  g_current = this;
   // Behaviours get their OnDisable/OnDestroy while the engine still exists.
   for (Node* root : {overlay_root_, screen_root_, persistent_root_}) {
     while (root->ChildCount() > 0) root->Child(root->ChildCount() - 1)->DestroyNow();
   }
   destroy_queue_.clear();
   canvas_.reset();
-  Tweens::Reset();
-  Timers::Reset();
-  Input::Reset();
-  g_current = previous_;
+  if (was_current) {
+    Tweens::Reset();
+    Timers::Reset();
+    Input::Reset();
+  }
+  g_current = after;
 }
 
 void Engine::RegisterScreen(const std::string& name, ScreenFactory factory) { screens_[name] = std::move(factory); }

@@ -1,5 +1,10 @@
 #include "shell/MenuScene.h"
 
+#include "progress/AchievementPanel.h"
+#include "progress/StatisticsPanel.h"
+#include "shell/ProfilePanel.h"
+#include "shell/RulesPanel.h"
+
 #include <cmath>
 
 #include "chips/UserChipsShowController.h"
@@ -34,12 +39,6 @@ void LoadTable() {
   if (eng::Engine* engine = eng::Engine::Current()) engine->LoadScreen("NewMain");
 }
 
-// The panels behind buttons 3, 4, 5 and 7 are not built yet; their buttons stay hidden.
-void PanelNotBuilt(const char* panel) { eng::Log::Mine(eng::LogLevel::Info, "{0} not built yet", panel); }
-
-// Buttons whose panels do not exist yet: statistics, side menu (also behind the
-// top bar's profile button), rules and achievements.
-constexpr const char* kPanelButtons[] = {"BtnStatistics", "BtnMenu", "BtnRules", "BtnAchievements", "BtnProfile"};
 }  // namespace
 
 MenuScene* MenuScene::Instance() { return g_instance; }
@@ -47,7 +46,6 @@ MenuScene* MenuScene::Instance() { return g_instance; }
 void MenuScene::Awake() {
   g_instance = this;
   FindWidgets();
-  HidePanelButtons();
   ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
 
   MoveTopBarOnLongScreen();
@@ -97,12 +95,6 @@ void MenuScene::FindWidgets() {
   }
   RoomItemTemp = ui::Find(root, "RoomItemTemp", LayoutName);
   AchieveShowText = ui::Find(root, "AchieveShowText", LayoutName);
-}
-
-void MenuScene::HidePanelButtons() {
-  // They show once their panels exist.
-  for (const char* name : kPanelButtons)
-    if (eng::Node* n = ui::Find(GetNode(), name, LayoutName)) n->SetActive(false);
 }
 
 void MenuScene::MoveTopBarOnLongScreen() { ui::ApplyLongScreenTopBar(TopUI.Get()); }
@@ -274,16 +266,16 @@ void MenuScene::OnClick(int index) {
       LoadTable();
       break;
     case 3:
-      PanelNotBuilt("StatisticsPanel");
+      if (eng::Node* screen = GetNode()->Parent()) StatisticsPanel::Open(screen);
       break;
     case 4:
-      PanelNotBuilt("ProfilePanel");
+      if (eng::Node* screen = GetNode()->Parent()) ProfilePanel::Open(screen);
       break;
     case 5:
-      PanelNotBuilt("RulesPanel");
+      if (eng::Node* screen = GetNode()->Parent()) RulesPanel::Open(screen);
       break;
     case 7:
-      PanelNotBuilt("AchievementPanel");
+      if (eng::Node* screen = GetNode()->Parent()) AchievementPanel::Open(screen);
       break;
     default:
       break;

@@ -64,7 +64,6 @@ class MenuScene : public eng::Component {
 
  private:
   void FindWidgets();
-  void HidePanelButtons();
   void MoveTopBarOnLongScreen();
   void ComputeCentreLine();
   void LayOutStrip();

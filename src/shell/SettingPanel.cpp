@@ -15,7 +15,10 @@
 #include "shell/BackKeyManager.h"
 #include "shell/BuildSettings.h"
 #include "shell/CardFacePanel.h"
+#include "shell/AlertPanel.h"
 #include "shell/GameHelper.h"
+#include "shell/HelpPanel.h"
+#include "shell/RulesPanel.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
 #include "shell/Res.h"
@@ -49,12 +52,6 @@ void TableRefreshSoft17() {
 #endif
 }
 
-// Stand-ins for the pages that are not in the game yet; their rows are hidden.
-void ShowRulesPanelStandIn() { eng::Log::Mine(eng::LogLevel::Info, "RulesPanel.Show: the rules page is not available"); }
-void ShowHelpPanelStandIn() { eng::Log::Mine(eng::LogLevel::Info, "HelpPanel.Show: the help pages are not available"); }
-void ShowAlertStandIn(const char* status) {
-  eng::Log::Mine(eng::LogLevel::Info, "AlertPanel.Show({0}): the alert is not available", status);
-}
 
 }  // namespace
 
@@ -239,7 +236,9 @@ void SettingPanel::OnClick(int index) {
       Refresh(SettingType::Insurance);
       break;
     case 10: OpenCardFacePanel(); break;
-    case 11: ShowRulesPanelStandIn(); break;
+    case 11:
+      if (eng::Node* screen = GetNode()->Parent()) RulesPanel::Open(screen);
+      break;
     case 12: SupportMail::Open(); break;
     case 13:
     case 18: OpenPrivacyPage(); break;
@@ -248,7 +247,9 @@ void SettingPanel::OnClick(int index) {
       Refresh(SettingType::Surrender);
       TableShowSurrenderButton();
       break;
-    case 17: ShowHelpPanelStandIn(); break;
+    case 17:
+      if (eng::Node* screen = GetNode()->Parent()) HelpPanel::Open(screen);
+      break;
     case 19:
       setting->IsS17StandNeeed = !setting->IsS17StandNeeed;
       Refresh(SettingType::Soft17);
@@ -278,5 +279,6 @@ void SettingPanel::OpenPrivacyPage() {
 }
 
 void SettingPanel::AlertPlayMode() {
-  if (GameData::Instance()->state == GameState::Playing) ShowAlertStandIn("ChangePlayMode");
+  if (GameData::Instance()->state != GameState::Playing) return;
+  if (AlertPanel* alert = AlertPanel::Open(GetNode()->Parent())) alert->Show(AlertStatus::ChangePlayMode);
 }

@@ -22,6 +22,8 @@
 #include "shell/CardFacePanel.h"
 #include "shell/LobbyWorld.h"
 #include "shell/SettingPanel.h"
+#include "shell/HelpPanel.h"
+#include "shell/RulesPanel.h"
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
 
@@ -289,19 +291,17 @@ TEST_F(SettingPanelTest, ChosenFaceMovesTheMarkerAndReachesThePreviewOnClose) {
   EXPECT_TRUE(marker_on(2));
 }
 
-TEST_F(SettingPanelTest, RulesAndHelpRowsAreHiddenAndTheListLeavesNoGap) {
+TEST_F(SettingPanelTest, RulesAndHelpRowsOpenTheirPagesAboveTheSettings) {
   Open();
   SettingPanel* panel = OpenPanel();
-  eng::Node* root = panel->GetNode();
-  EXPECT_FALSE(Game().CanPress("BtnRules"));
-  EXPECT_FALSE(Game().CanPress("BtnHelp"));
-  eng::Node* privacy = root->FindDeep("BtnPrivacy");
-  eng::Node* support = root->FindDeep("BtnSupport");
-  eng::Node* soft = root->FindDeep("RowSoft17");
-  // Support follows the last rule row with only the group gap between them.
-  float gap = -support->AnchoredPosition().y - (-soft->AnchoredPosition().y + soft->SizeDelta().y);
-  EXPECT_LT(gap, 60.0f);
-  EXPECT_GT(-privacy->AnchoredPosition().y, -support->AnchoredPosition().y);
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnRules")));
+  ASSERT_NE(RulesPanel::Instance(), nullptr);
+  Game().BackKey();  // closes the rules page only
+  Game().Frames(1);
+  EXPECT_EQ(RulesPanel::Instance(), nullptr);
+  EXPECT_TRUE(panel->IsShown());
+  ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnHelp")));
+  EXPECT_NE(HelpPanel::Instance(), nullptr);
 }
 
 TEST_F(SettingPanelTest, SupportAndPrivacyOpenTheirLinks) {

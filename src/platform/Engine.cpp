@@ -417,7 +417,11 @@ void Engine::InjectDrag(Vec2 from, Vec2 to, int steps) {
 }
 
 bool Engine::NeedsFrames() const {
-  return Tweens::AnyRunning() || Timers::Count() > 0 || !pending_screen_.empty() || Input::HasPending() ||
+  // A timer far in the future (a retry in 20 s) needs no frames now: an idle
+  // loop wakes often enough to meet it.
+  double next_timer = Timers::NextDue();
+  bool timer_soon = next_timer >= 0 && next_timer < 0.25;
+  return Tweens::AnyRunning() || timer_soon || !pending_screen_.empty() || Input::HasPending() ||
          !destroy_queue_.empty() || !captures_.empty();
 }
 

@@ -65,4 +65,26 @@ TEST_F(ChipsWorld, LocalFlightStaysVisibleAtItsEnd) {
   EXPECT_FLOAT_EQ(n->Position().x, parent->Position().x + 40);
 }
 
+TEST_F(ChipsWorld, ASecondWaitRestartsTheFlightFromWhereTheChipIs) {
+  eng::Node* n = eng::Node::Create("Chip", Root());
+  auto* chip = n->AddComponent<ParticleChip>();
+  chip->Fly({0, 0, 0}, {0, 0, 0}, {100, 0, 0}, 0, false, false, true);
+  Seconds(0.25f);
+  float halfway = n->Position().x;
+  ASSERT_GT(halfway, 10);
+  ASSERT_LT(halfway, 90);
+  chip->BezierDelay = 0.3f;
+  Seconds(0.2f);
+  EXPECT_FLOAT_EQ(n->Position().x, halfway) << "waits in place";
+  Seconds(0.15f);
+  // The wait is over: the flight starts again, whole, from the halfway point.
+  EXPECT_FLOAT_EQ(chip->StartPosition.x, halfway);
+  EXPECT_LT(chip->BezierTime1, 0.1f);
+  Seconds(0.3f);
+  EXPECT_TRUE(chip->IsEffect) << "a full flight time again";
+  Seconds(0.3f);
+  EXPECT_FALSE(chip->IsEffect);
+  EXPECT_EQ(n->Position(), (eng::Vec3{100, 0, 0}));
+}
+
 }  // namespace

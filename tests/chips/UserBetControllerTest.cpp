@@ -249,4 +249,28 @@ TEST_F(BetStackTest, ReBetWaitsThenFliesTheLastChipAndRebuildsTheWholeStake) {
   EXPECT_EQ(Names(stack_->BetItemList), (std::vector<std::string>{"Bet25", "Bet10", "Bet5"}));
 }
 
+TEST_F(BetStackTest, LostInsuranceSendsAtMostFiveOfTheSmallestChipsFromTheBalanceToTheDealer) {
+  // 134 breaks into 100, 25, 5, 1, 1, 1, 1: the five smallest leave.
+  stack_->LostInsurance(134);
+  std::vector<ParticleChip*> chips;
+  win_stack_->BetStorageTransform->GetComponentsInChildren<ParticleChip>(chips);
+  ASSERT_EQ(chips.size(), 5u);
+  std::vector<std::string> names;
+  eng::Vec3 home = display_->GetNode()->Position();
+  eng::Vec3 dealer = TableLink::Get().DealChipPosTransform->Position();
+  for (size_t i = 0; i < chips.size(); ++i) {
+    names.push_back(chips[i]->GetNode()->Name());
+    EXPECT_TRUE(chips[i]->IsEffect);
+    EXPECT_EQ(chips[i]->EndPosition, dealer);
+    // A row of 20 around the balance display, the first at the right.
+    EXPECT_FLOAT_EQ(chips[i]->StartPosition.x, home.x + 20 * (2 - static_cast<float>(i)));
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"Bet5", "Bet1", "Bet1", "Bet1", "Bet1"}));
+  EXPECT_TRUE(stack_->OldBetItemList.empty());
+  Seconds(kFly + 0.1f);
+  chips.clear();
+  win_stack_->BetStorageTransform->GetComponentsInChildren<ParticleChip>(chips);
+  EXPECT_TRUE(chips.empty());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/XmlConfigManager.h"
 #include "platform/DateTime.h"
 #include "platform/PrefStore.h"
+#include "platform/Services.h"
 #include "progress/Tombstone.h"
 #include "shell/GameRoot.h"
 #include "shell/RootHooks.h"
@@ -158,6 +159,30 @@ TEST_F(LifecycleTest, ASaveOutsideARoundClearsAStaleContinueFlag) {
   GameRoot::Instance()->DataSave();
   EXPECT_FALSE(GameData::Instance()->IsContinue);
   EXPECT_EQ(GameData::Instance()->QuitAndBetAmout, 0);
+}
+
+TEST_F(LifecycleTest, ASaveByTypeWritesOnlyTheRecordsItNames) {
+  auto game = Start();
+  eng::PrefStore* prefs = eng::Services::Prefs();
+  ASSERT_NE(prefs, nullptr);
+  GameRoot::Instance()->DataSave();
+  auto stored = [&](const char* key) { return prefs->GetString(key).value_or(""); };
+  std::string player = stored("PlayerData"), settings = stored("CommonSetting"), round = stored("GameData");
+  int64_t chips = PlayerData::Instance()->UserChips;
+
+  Tombstone::Instance()->AddTempChips(40, "WinResult");
+  GameRoot::Instance()->DataSave("PlayerData");
+  // Every save draws a fresh key, so an unchanged text means no save.
+  EXPECT_NE(stored("PlayerData"), player);
+  EXPECT_EQ(stored("CommonSetting"), settings);
+  EXPECT_EQ(stored("GameData"), round);
+  EXPECT_EQ(PlayerData::Instance()->UserChips, chips + 40) << "pending chips are booked before the save";
+
+  player = stored("PlayerData");
+  GameRoot::Instance()->DataSave("CommonSetting,GameData");
+  EXPECT_EQ(stored("PlayerData"), player);
+  EXPECT_NE(stored("CommonSetting"), settings);
+  EXPECT_NE(stored("GameData"), round);
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class SdlPlatform : public IPlatform {
   static constexpr double TargetFrameSeconds = 1.0 / 60;
   static constexpr float MaxDelta = 0.1f;
   static constexpr int IdleWaitMs = 100;
-  static constexpr double RefreshSeconds = 0.5;  // redraw at least this often
+  // A safety net only: exposes, resizes and device resets force a redraw anyway.
+  static constexpr double RefreshSeconds = 2.0;  // redraw at least this often
 
   SdlPlatform() = default;
   ~SdlPlatform() override;

@@ -479,6 +479,9 @@ void UserBetController::WinToMoveTarget2(eng::Vec3 target_pos, float delay) {
         Clear();
         if (auto* display = UserChipsController::Instance()) display->ShowEffect();
         Tombstone::Instance()->ClearAndSave("WinResult", 0);
+        // The round's end refreshed the bet buttons before the win was booked;
+        // now the balance that enables them has grown.
+        if (auto& refresh = Tombstone::GetHooks().RefreshTableBetButtons) refresh();
       },
       true, GetNode());
 }

@@ -339,6 +339,7 @@ void NewGamePage::GameUpdate() {
       MyPlayer->Operate();
       MyPlayer->Result();
       IsBlackJackComplete = true;
+      HidePlayingButton();  // a blackjack's turn is over at once
     }
   }
   MyPlayer->Operate();
@@ -687,6 +688,14 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
   if (dealCarding) return;
   if (index < 1 || (index > 5 && index != 8 && index != 9)) return;
   Player* active = !MyPlayer->IsOperateComplete ? MyPlayer : SplitPlayer;
+  // A hand whose play is decided (busted, 21, surrendered, a blackjack, or
+  // stood and waiting for its pause) takes no more actions, and no card may go
+  // to the split seat of a hand that was never split. Without this a press in
+  // the frame before the buttons hide would deal to a finished hand.
+  if (index <= 5) {
+    bool unused_split_seat = active == SplitPlayer && !MyPlayer->IsSplit;
+    if (unused_split_seat || active->IsStand || active->IsOperateComplete || active->IsResult) return;
+  }
   switch (index) {
     case 1: {
       if (MyPlayer->DealCardList.size() != 2 || UserChips() < 2 * MyPlayer->BetAmount) return;
@@ -754,6 +763,7 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
     case 5:
       PlaySound("button_tap");
       active->SurrenderToDo();
+      HidePlayingButton();  // the hand's turn is over
       Ledger()->AchieveAddFactor(AchievementStatus::Surrender, 1);
       break;
     case 8:

@@ -5,16 +5,11 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AutoPlayer.h"
 #include "app/GameWorld.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
-
-#ifdef BJ_HAVE_SDL
 #include "platform/sdl/SdlPlatform.h"
-#endif
-#ifdef BJ_HAVE_AUTOPLAY
-#include "app/AutoPlayer.h"
-#endif
 
 namespace fs = std::filesystem;
 
@@ -45,14 +40,7 @@ int RunApp(const Options& options, const char* argv0) {
     return 1;
   }
 
-#ifdef BJ_HAVE_AUTOPLAY
   if (options.Autoplay >= 0) return RunAutoplay(options, assets);
-#else
-  if (options.Autoplay >= 0) {
-    std::fprintf(stderr, "blackjack: automated play is not part of this build\n");
-    return 2;
-  }
-#endif
 
   std::string data_dir = options.DataDir.empty() ? DefaultDataDir() : options.DataDir;
   std::string error;
@@ -76,22 +64,13 @@ int RunApp(const Options& options, const char* argv0) {
   if (options.Headless) {
     platform = std::make_unique<eng::HeadlessPlatform>();
   } else {
-#ifdef BJ_HAVE_SDL
     platform = std::make_unique<eng::SdlPlatform>();
-#else
-    std::fprintf(stderr, "blackjack: this build has no window support; use --headless\n");
-    return 1;
-#endif
   }
   if (!platform->Init(po, &error)) {
     std::fprintf(stderr, "blackjack: %s\n", error.c_str());
     return 1;
   }
-  if (options.Language.empty()) {
-    // The device language decides.
-  }
 
-  int exit_code = 0;
   {
     GameWorld::Setup setup;
     setup.AssetsDir = assets;
@@ -112,5 +91,5 @@ int RunApp(const Options& options, const char* argv0) {
     world.Prefs().Flush();
   }
   platform->Shutdown();
-  return exit_code;
+  return 0;
 }

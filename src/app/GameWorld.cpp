@@ -1,38 +1,26 @@
 #include "app/GameWorld.h"
 
+#include "chips/TableLink.h"
 #include "platform/Ads.h"
 #include "platform/Assets.h"
 #include "platform/Layout.h"
+#include "platform/LocalAdMediation.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/GameSingletons.h"
-#include "shell/Res.h"
-#include "shell/RootHooks.h"
-#include "chips/TableLink.h"
-
-#ifdef BJ_HAVE_LOCAL_ADS
-#include "platform/LocalAdMediation.h"
-#endif
-#ifdef BJ_HAVE_SHELL_COMPONENTS
-#include "shell/ShellComponents.h"
-#endif
-#ifdef BJ_HAVE_PRESENTATION_COMPONENTS
 #include "presentation/PresentationComponents.h"
-#endif
-#ifdef BJ_HAVE_MENU
-#include "shell/MenuScreen.h"
-#endif
-#ifdef BJ_HAVE_TABLE_SCREEN
-#include "table/NewMainScreen.h"
-#endif
-#include "app/DemoScreen.h"
 #include "progress/AchieveFinishElement.h"
 #include "rewards/RewardServices.h"
+#include "shell/BackKeyManager.h"
 #include "shell/DialogLinks.h"
+#include "shell/GameRoot.h"
+#include "shell/GameSingletons.h"
+#include "shell/MenuScreen.h"
+#include "shell/Res.h"
+#include "shell/RootHooks.h"
+#include "shell/ShellComponents.h"
+#include "table/NewMainScreen.h"
 
 void ResetWorldState() {
   GameRoot::DestroyInstance();
@@ -44,16 +32,8 @@ void ResetWorldState() {
 }
 
 void RegisterScreens(eng::Engine& engine) {
-#ifdef BJ_HAVE_MENU
   engine.RegisterScreen("Menu", [](eng::Node* root) { CreateMenuScreen(root); });
-#else
-  engine.RegisterScreen("Menu", [](eng::Node* root) { CreateDemoScreen(root); });
-#endif
-#ifdef BJ_HAVE_TABLE_SCREEN
   engine.RegisterScreen("NewMain", [](eng::Node* root) { CreateNewMainScreen(root); });
-#else
-  engine.RegisterScreen("NewMain", [](eng::Node* root) { CreateDemoScreen(root); });
-#endif
 }
 
 namespace {
@@ -77,20 +57,14 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   eng::Services::SetDevice(&platform_.GetDevice());
   eng::Services::SetAudio(&platform_.GetAudio());
   eng::IAdMediation* ads = setup.Ads;
-#ifdef BJ_HAVE_LOCAL_ADS
   if (!ads) {
     own_ads_ = std::make_unique<eng::LocalAdMediation>();
     ads = own_ads_.get();
   }
-#endif
   eng::Services::SetAds(ads);
   engine_ = std::make_unique<eng::Engine>();
-#ifdef BJ_HAVE_SHELL_COMPONENTS
   RegisterShellComponents();
-#endif
-#ifdef BJ_HAVE_PRESENTATION_COMPONENTS
   RegisterPresentationComponents();
-#endif
   RegisterScreens(*engine_);
   // The back key reaches the topmost registered handler once per frame.
   engine_->AddFrameHook([] { BackKeyManager::Init()->Update(); });

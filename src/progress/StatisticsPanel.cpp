@@ -21,12 +21,9 @@
 #include "shell/UiHelpers.h"
 
 namespace {
+using ui::PlayClick;
 
 StatisticsPanel* g_instance = nullptr;
-
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
 
 std::string UiText(const std::string& key) { return LanguageService::Instance()->GetFromFile("UI", key, key); }
 

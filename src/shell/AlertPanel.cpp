@@ -9,12 +9,9 @@
 #include "shell/UiHelpers.h"
 
 namespace {
+using ui::PlayClick;
 
 AlertPanel* g_instance = nullptr;
-
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
 
 }  // namespace
 

@@ -12,22 +12,15 @@
 #include "shell/SettingPanel.h"
 #include "shell/SettingType.h"
 #include "shell/UiHelpers.h"
-#ifdef BJ_HAVE_TABLE
 #include "table/NewGamePage.h"
-#endif
 
 namespace {
+using ui::PlayClick;
 
 CardFacePanel* g_instance = nullptr;
 
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
-
 void TableRefreshCardFace() {
-#ifdef BJ_HAVE_TABLE
   if (NewGamePage* page = NewGamePage::Instance()) page->RefreshCardFace();
-#endif
 }
 
 }  // namespace

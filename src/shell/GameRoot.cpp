@@ -19,10 +19,8 @@
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
 
-#ifdef BJ_HAVE_TABLE
 #include "table/NewGamePage.h"
 #include "table/Player.h"
-#endif
 
 namespace {
 std::unique_ptr<GameRoot>& Slot() {
@@ -118,7 +116,6 @@ void GameRoot::DataSave(const std::string& type) {
   if (type.empty() || type.find("GameData") != std::string::npos) {
     GameData* game = GameData::Instance();
     bool round_under_way = false;
-#ifdef BJ_HAVE_TABLE
     if (NewGamePage* page = NewGamePage::Instance()) {
       if (game->state != GameState::GameOver && game->state != GameState::LevelClear) {
         round_under_way = true;
@@ -127,7 +124,6 @@ void GameRoot::DataSave(const std::string& type) {
         game->QuitAndBetAmout += page->MyPlayer->BetAmount;
       }
     }
-#endif
     if (!round_under_way) {
       // A round that was paused and then finished must not be charged again at the next start.
       game->IsContinue = false;

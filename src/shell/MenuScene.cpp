@@ -29,11 +29,8 @@
 #include "shell/UiHelpers.h"
 
 namespace {
+using ui::PlayClick;
 MenuScene* g_instance = nullptr;
-
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
 
 void LoadTable() {
   if (eng::Engine* engine = eng::Engine::Current()) engine->LoadScreen("NewMain");

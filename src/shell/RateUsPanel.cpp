@@ -15,9 +15,7 @@
 #include "shell/UiHelpers.h"
 
 namespace {
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
+using ui::PlayClick;
 }  // namespace
 
 RateUsPanel* RateUsPanel::Create(eng::Node* parent) {

@@ -22,11 +22,9 @@
 #include "table/MinBetPanel.h"
 
 namespace {
+using ui::PlayClick;
 constexpr const char* kLayout = "Menu";
 
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
 }  // namespace
 
 void RoomElement::Awake() {

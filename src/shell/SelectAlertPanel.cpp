@@ -8,12 +8,9 @@
 #include "shell/UiHelpers.h"
 
 namespace {
+using ui::PlayClick;
 
 SelectAlertPanel* g_instance = nullptr;
-
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
 
 }  // namespace
 

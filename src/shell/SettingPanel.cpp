@@ -24,32 +24,23 @@
 #include "shell/Res.h"
 #include "shell/SupportMail.h"
 #include "shell/UiHelpers.h"
-#ifdef BJ_HAVE_TABLE
 #include "table/NewGamePage.h"
-#endif
 
 namespace {
+using ui::PlayClick;
 
 SettingPanel* g_instance = nullptr;
 
 constexpr const char* kAtlas = "Setting";
 constexpr eng::Color kDeckInk{0.114f, 0.122f, 0.141f, 1};  // dark digits on a white segment
 
-void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-}
-
 // The table is told about three settings at once while it is open.
 void TableShowSurrenderButton() {
-#ifdef BJ_HAVE_TABLE
   if (NewGamePage* page = NewGamePage::Instance()) page->ShowSurrenderButton(true);
-#endif
 }
 
 void TableRefreshSoft17() {
-#ifdef BJ_HAVE_TABLE
   if (NewGamePage* page = NewGamePage::Instance()) page->RefreshSoft17();
-#endif
 }
 
 

@@ -5,9 +5,14 @@
 #include "platform/Layout.h"
 #include "platform/Text.h"
 #include "shell/GameHelper.h"
+#include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
 
 namespace ui {
+
+void PlayClick() {
+  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+}
 
 void BindClicks(eng::Node* root, std::function<void(int)> on_click) {
   std::vector<eng::Button*> buttons;

@@ -13,6 +13,8 @@ class Image;
 
 namespace ui {
 
+// The click every panel and screen button makes ("button_click").
+void PlayClick();
 // Binds every button under `root` that has a click index to `on_click(index)`.
 void BindClicks(eng::Node* root, std::function<void(int)> on_click);
 // Looks a child up by name (any depth); logs the layout and child name when missing.

@@ -24,8 +24,8 @@ using e2e::PngImage;
 using e2e::ProbedButton;
 using e2e::Rgb;
 
-// The first screen's main button: the lobby's, or the demo screen's in a build without the lobby.
-const std::vector<std::string> MainButtons = {"BtnPlayNow", "DemoButton"};
+// The first screen's main button: the lobby's Play Now.
+const std::vector<std::string> MainButtons = {"BtnPlayNow"};
 constexpr double ShotAfter = 2.0;  // seconds of real time before the screenshot
 
 // The letterbox the window must use: the largest centred 720 x 1280 area.

@@ -61,6 +61,7 @@ class MenuScene : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnCanvasChanged() override;
 
  private:
   void FindWidgets();

@@ -30,6 +30,7 @@ struct Options {
   bool ChipsGiven = false;
   float Dt = 1.0f / 60;
   bool Quiet = false;            // no progress line
+  std::string Shoe;              // --shoe SEED: print the shoe that seed deals, then exit
 };
 
 // Parses argv. On error returns nullopt and sets `error` to a one-line message.

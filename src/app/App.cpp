@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AdviseMode.h"
 #include "app/AutoPlayer.h"
 #include "app/GameWorld.h"
 #include "platform/Log.h"
@@ -34,6 +35,7 @@ std::string DefaultAssetsDir(const char* argv0) {
 }
 
 int RunApp(const Options& options, const char* argv0) {
+  if (!options.Advise.empty() || !options.Up.empty()) return RunAdvise(options);
   std::string assets = options.AssetsDir.empty() ? DefaultAssetsDir(argv0) : options.AssetsDir;
   if (!fs::is_directory(assets)) {
     std::fprintf(stderr, "blackjack: asset folder not found: %s\n", assets.c_str());

@@ -49,7 +49,11 @@ std::string UsageText() {
          "  --bet B                the bet, placed with the chip buttons (default: the room's minimum)\n"
          "  --chips C              starting balance (default 10^12)\n"
          "  --dt SECONDS           frame step (default 1/60)\n"
-         "  --quiet                no progress line on stderr\n";
+         "  --quiet                no progress line on stderr\n"
+         "Exact odds (with --decks, default 4, --h17, --surrender):\n"
+         "  --advise CARDS         the value of each play for a hand like T,6 or A,7, as one JSON line\n"
+         "  --up U                 the dealer's up card (A, 2 to 9, T)\n"
+         "  --seen CARDS           other cards already out of the shoe\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -87,6 +91,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         *error = "--data-dir needs a folder";
         return std::nullopt;
       }
+    } else if (a == "--advise" || a == "--up" || a == "--seen") {
+      if (!(v = need(i, argv[i]))) return std::nullopt;
+      (a == "--advise" ? o.Advise : a == "--up" ? o.Up : o.Seen) = v;
     } else if (a == "--assets") {
       if (!(v = need(i, "--assets"))) return std::nullopt;
       o.AssetsDir = v;

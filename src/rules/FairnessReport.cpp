@@ -1,5 +1,8 @@
 #include "rules/FairnessReport.h"
 
+#include "rules/DealerOdds.h"
+#include "rules/ShoeCounts.h"
+
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -9,81 +12,13 @@ namespace rules {
 
 namespace {
 
-// Cards left by Blackjack value: index 0 = ace, 9 = any ten-valued card.
-using Counts = std::array<int32_t, 10>;
+using Counts = ShoeCounts;
 
-Counts FreshCounts(int32_t decks) {
-  Counts c{};
-  for (size_t v = 0; v < 9; ++v) c[v] = 4 * decks;
-  c[9] = 16 * decks;
-  return c;
-}
-
-int32_t Total(const Counts& c) {
-  int32_t n = 0;
-  for (int32_t x : c) n += x;
-  return n;
-}
-
-void Remove(Counts& c, Card card) {
-  int32_t& slot = c[static_cast<size_t>(card.Value() - 1)];
-  if (slot > 0) --slot;  // a short history can show more of a card than a fresh shoe of its size holds
-}
-
-// Final totals of the dealer: 17..21, bust.
-struct Finals {
-  std::array<double, 5> Total{};  // index = total - 17
-  double Bust = 0;
-};
-
-bool DealerStands(int hard, bool has_ace, bool h17) {
-  const int best = (has_ace && hard + 10 <= 21) ? hard + 10 : hard;
-  if (h17) return hard > 16 || best > 17;
-  return best > 16;
-}
-
-void Draw(Counts& left, int32_t n, int hard, bool has_ace, double p, bool h17, Finals& out) {
-  if (hard > 21) {
-    out.Bust += p;
-    return;
-  }
-  if (DealerStands(hard, has_ace, h17)) {
-    const int best = (has_ace && hard + 10 <= 21) ? hard + 10 : hard;
-    out.Total[static_cast<size_t>(best - 17)] += p;
-    return;
-  }
-  for (int v = 1; v <= 10; ++v) {
-    int32_t& c = left[static_cast<size_t>(v - 1)];
-    if (c == 0) continue;
-    const double q = p * c / n;
-    --c;
-    Draw(left, n - 1, hard + v, has_ace || v == 1, q, h17, out);
-    ++c;
-  }
-}
-
-// The dealer's finals given that it holds no blackjack; `left` holds the
-// hole card and every card the dealer may draw.
-Finals DealerFinalsNoBlackjack(Counts left, int up, bool h17) {
-  Finals out;
-  const int32_t n = Total(left);
-  double no_blackjack = 0;
-  for (int v = 1; v <= 10; ++v) {
-    int32_t& c = left[static_cast<size_t>(v - 1)];
-    if (c == 0) continue;
-    if ((up == 1 && v == 10) || (up == 10 && v == 1)) continue;
-    const double q = static_cast<double>(c) / n;
-    no_blackjack += q;
-    --c;
-    Draw(left, n - 1, up + v, up == 1 || v == 1, q, h17, out);
-    ++c;
-  }
-  if (no_blackjack > 0) {
-    for (double& t : out.Total) t /= no_blackjack;
-    out.Bust /= no_blackjack;
-  }
-  return out;
-}
+Counts FreshCounts(int32_t decks) { return ShoeCounts::Fresh(decks); }
+int32_t Total(const Counts& c) { return c.Total(); }
+// A history that does not match its shoe (a damaged row) can show more of a
+// card than is left; Remove then leaves the count at 0.
+void Remove(Counts& c, Card card) { c.Remove(card.Value()); }
 
 struct Tally {
   int64_t Trials = 0;
@@ -152,7 +87,7 @@ FairnessSummary BuildFairnessReport(const std::vector<KeptRound>& rounds) {
     // The player's first two cards, before any card of the round is out.
     {
       const double n = Total(shoe);
-      const double p = n > 1 ? 2.0 * shoe[0] * shoe[9] / (n * (n - 1)) : 0;
+      const double p = n > 1 ? 2.0 * shoe.Of(1) * shoe.Of(10) / (n * (n - 1)) : 0;
       ++blackjacks.Trials;
       blackjacks.Add(Natural(main.Cards) && !main.Split, p);
     }
@@ -165,8 +100,8 @@ FairnessSummary BuildFairnessReport(const std::vector<KeptRound>& rounds) {
     const int32_t n_hole = Total(seen);
     double q_blackjack = 0;
     if (n_hole > 0) {
-      if (up == 1) q_blackjack = static_cast<double>(seen[9]) / n_hole;
-      if (up == 10) q_blackjack = static_cast<double>(seen[0]) / n_hole;
+      if (up == 1) q_blackjack = static_cast<double>(seen.Of(10)) / n_hole;
+      if (up == 10) q_blackjack = static_cast<double>(seen.Of(1)) / n_hole;
     }
     const bool dealer_blackjack = Natural(round.Dealer);
     const bool player_natural = Natural(main.Cards) && !main.Split;
@@ -193,7 +128,9 @@ FairnessSummary BuildFairnessReport(const std::vector<KeptRound>& rounds) {
       for (const KeptHand& hand : round.Hands)
         for (Card c : hand.Cards) Remove(before_dealer, c);
       Remove(before_dealer, round.Dealer[0]);
-      const Finals finals = DealerFinalsNoBlackjack(before_dealer, up, round.DealerHitsSoft17);
+      const DealerTotals finals =
+          DealerOdds::For(round.DealerHitsSoft17).Finals(before_dealer, up).GivenNoBlackjack();
+      const double p_bust = finals.Of(DealerFinal::Bust);
 
       for (const KeptHand& hand : round.Hands) {
         ++wins.Trials;
@@ -202,10 +139,10 @@ FairnessSummary BuildFairnessReport(const std::vector<KeptRound>& rounds) {
         const int total = BestTotal(hand.Cards);
         double p_win = 0, p_push = 0, p_loss = 1;
         if (!hand.Surrendered && total <= 21) {
-          p_win = finals.Bust;
+          p_win = p_bust;
           p_push = 0;
           for (int t = 17; t <= 21; ++t) {
-            const double pt = finals.Total[static_cast<size_t>(t - 17)];
+            const double pt = finals.Of(static_cast<DealerFinal>(t - 17));
             if (t < total) p_win += pt;
             if (t == total) p_push += pt;
           }
@@ -218,7 +155,7 @@ FairnessSummary BuildFairnessReport(const std::vector<KeptRound>& rounds) {
       if (round.DealerPlayed) {
         Tally& t = busts[static_cast<size_t>(up - 1)];
         ++t.Trials;
-        t.Add(HardTotal(round.Dealer) > 21, finals.Bust);
+        t.Add(HardTotal(round.Dealer) > 21, p_bust);
       }
     }
 

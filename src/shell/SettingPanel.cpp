@@ -17,6 +17,7 @@
 #include "shell/CardFacePanel.h"
 #include "shell/AlertPanel.h"
 #include "shell/HelpPanel.h"
+#include "shell/MenuScene.h"
 #include "shell/RulesPanel.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
@@ -195,6 +196,8 @@ void SettingPanel::Refresh(SettingType type) {
       break;
     }
   }
+  // The room cards show the house edge of the rules now set.
+  if (MenuScene* menu = MenuScene::Instance()) menu->RefreshRoomItem();
 }
 
 void SettingPanel::OnClick(int index) {

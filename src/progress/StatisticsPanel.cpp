@@ -12,6 +12,7 @@
 #include "platform/Tween.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
+#include "progress/Tombstone.h"
 #include "shell/BackKeyManager.h"
 #include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
@@ -190,7 +191,7 @@ void StatisticsPanel::Reset(bool confirmed) {
   if (!confirmed) return;
   PlayerData* player = PlayerData::Instance();
   player->ResetData();
-  player->Save();
+  Tombstone::Instance()->SavePlayerNow();
   for (StaticsItem* page : Pages) page->Refresh();
 }
 

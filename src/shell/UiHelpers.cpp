@@ -3,7 +3,10 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
 #include "platform/Text.h"
+#include "data/CommonSetting.h"
 #include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
@@ -50,6 +53,11 @@ void SetUiText(eng::Text* text, const std::string& key) {
 
 void ApplyLongScreenTopBar(eng::Node* top_bar) {
   if (top_bar && GameHelper::CheckLongScreen()) top_bar->SetAnchoredPosition({0, -70});
+}
+
+void SaveSettingsNow() {
+  CommonSetting::Instance()->Save();
+  if (eng::PrefStore* prefs = eng::Services::Prefs()) prefs->Flush();
 }
 
 }  // namespace ui

@@ -27,4 +27,8 @@ void SetUiText(eng::Text* text, const std::string& key);
 // On a long screen the top bar moves to (0, -70).
 void ApplyLongScreenTopBar(eng::Node* top_bar);
 
+// Writes the settings record and flushes the store: a settings change the
+// player confirmed survives the process being killed right after.
+void SaveSettingsNow();
+
 }  // namespace ui

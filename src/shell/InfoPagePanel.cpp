@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "shell/BackKeyManager.h"
-#include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
 #include "shell/InfoPageText.h"
 #include "shell/LanguageService.h"
@@ -16,9 +15,10 @@ void InfoPagePanel::Awake() {
   ui::BindClicks(root, [this](int index) { OnClick(index); });
   BuildSections();
   ui::ApplyLongScreenTopBar(TopUi.Get());
-  if (eng::Node* view = ScrollView.Get(); view && GameHelper::CheckLongScreen())
-    view->SetOffsetMax({0, LongScreenScrollTop});
+  ui::ApplyLongScreenTop(ScrollView.Get(), LongScreenScrollTop);
 }
+
+std::string InfoPagePanel::PageText() const { return LanguageService::Instance()->GetFromFile("UI", PageTextKey(), ""); }
 
 void InfoPagePanel::BuildSections() {
   eng::Node* view = ScrollView.Get();
@@ -29,7 +29,7 @@ void InfoPagePanel::BuildSections() {
     if (view && !content) eng::Log::Mine(eng::LogLevel::Error, "layout {0} has no child Content", PageLayout());
     return;
   }
-  const std::string text = LanguageService::Instance()->GetFromFile("UI", PageTextKey(), "");
+  const std::string text = PageText();
   // Each section is a heading over its body, stacked top-down from the
   // content's top edge; the content is as tall as the stack so it scrolls to the end.
   float y = ContentTop;

@@ -17,8 +17,8 @@
 #include "shell/BuildSettings.h"
 #include "shell/CardFacePanel.h"
 #include "shell/AlertPanel.h"
-#include "shell/GameHelper.h"
 #include "shell/HelpPanel.h"
+#include "shell/MenuScene.h"
 #include "shell/RulesPanel.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
@@ -111,8 +111,7 @@ void SettingPanel::StackRows() {
 
 void SettingPanel::ApplyLongScreen() {
   ui::ApplyLongScreenTopBar(TopUi.Get());
-  if (eng::Node* view = ScrollView.Get(); view && GameHelper::CheckLongScreen())
-    view->SetOffsetMax({0, LongScreenScrollTop});
+  ui::ApplyLongScreenTop(ScrollView.Get(), LongScreenScrollTop);
 }
 
 bool SettingPanel::IsShown() const { return GetNode()->ActiveSelf(); }
@@ -198,6 +197,8 @@ void SettingPanel::Refresh(SettingType type) {
       break;
     }
   }
+  // The room cards show the house edge of the rules now set.
+  if (MenuScene* menu = MenuScene::Instance()) menu->RefreshRoomItem();
 }
 
 void SettingPanel::OnClick(int index) {

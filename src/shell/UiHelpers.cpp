@@ -1,12 +1,13 @@
 #include "shell/UiHelpers.h"
 
+#include "data/CommonSetting.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
+#include "platform/ShapeRect.h"
 #include "platform/Text.h"
-#include "data/CommonSetting.h"
 #include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
@@ -52,7 +53,17 @@ void SetUiText(eng::Text* text, const std::string& key) {
 }
 
 void ApplyLongScreenTopBar(eng::Node* top_bar) {
-  if (top_bar && GameHelper::CheckLongScreen()) top_bar->SetAnchoredPosition({0, -70});
+  if (eng::ShapeRect* shape = eng::ShapeRect::Of(top_bar)) {
+    shape->LongAnchoredY = LongScreenTopBarY;
+    shape->Apply();
+  }
+}
+
+void ApplyLongScreenTop(eng::Node* area, float offset_max_y) {
+  if (eng::ShapeRect* shape = eng::ShapeRect::Of(area)) {
+    shape->LongOffsetMaxY = offset_max_y;
+    shape->Apply();
+  }
 }
 
 void SaveSettingsNow() {

@@ -75,7 +75,15 @@ void KeyFocus::Step(Engine& engine) {
     Drop();
     focused = nullptr;
   }
-  if (InputField::FocusedField()) return;
+  if (InputField* field = InputField::FocusedField()) {
+    // Enter ends the typing, and goes no further (not to a default button, nor the game's keys).
+    if (Input::GetKeyDown(Key::Return)) {
+      field->Unfocus();
+      Input::ConsumeKeyDown(Key::Return);
+    }
+    PlaceRing(engine, focused);
+    return;
+  }
   if (Input::GetKeyDown(Key::Tab)) {
     Input::ConsumeKeyDown(Key::Tab);
     std::vector<Button*> list = Pressable(engine);

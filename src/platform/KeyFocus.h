@@ -5,7 +5,8 @@
 // focused button or, with none, the topmost default button (a dialog's
 // confirming one). A key used here reads as not pressed for the game. A
 // pointer press drops the focus, and so does a focused button that can no
-// longer be pressed. Keys are left alone while a text field has the focus.
+// longer be pressed. While a text field has the focus, Enter only ends the
+// typing and the other keys are the field's.
 #include <vector>
 
 #include "platform/Node.h"

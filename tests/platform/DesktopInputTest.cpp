@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/InputField.h"
 #include "platform/ScrollArea.h"
 #include "EngineFixture.h"
 
@@ -176,6 +177,21 @@ TEST_F(DesktopInputTest, EnterWithoutFocusPressesTheTopmostDefaultButtonOnly) {
   EXPECT_EQ(yes->Clicks, 1);
   EXPECT_EQ(no->Clicks, 0);
   EXPECT_EQ(below->Clicks, 1) << "a covered default button stays";
+
+  // Typing in a field: Enter ends the typing and nothing else.
+  Node* field_node = Node::Create("Name", dialog);
+  field_node->SetAnchoredPosition({0, 200});
+  field_node->SetSizeDelta({400, 80});
+  auto* field = field_node->AddComponent<eng::InputField>();
+  std::string ended;
+  field->OnEndEdit = [&ended](const std::string& text) { ended = text.empty() ? "(empty)" : text; };
+  field->Focus();
+  Key1(Key::Return);
+  Frames(1);
+  EXPECT_FALSE(field->Focused());
+  EXPECT_EQ(ended, "(empty)");
+  EXPECT_EQ(yes->Clicks, 1) << "the dialog's default waits for the next Enter";
+  EXPECT_FALSE(Input::GetKeyDown(Key::Return)) << "the game does not see the Enter that ended the typing";
 
   yes->SetInteractable(false);  // no default can be pressed: Enter is the game's
   Key1(Key::Return);

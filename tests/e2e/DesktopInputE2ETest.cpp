@@ -97,11 +97,12 @@ TEST_F(DesktopInputE2E, TheWheelOverTheStatisticsTurnsTheirPage) {
 TEST_F(DesktopInputE2E, EnterOnTheLeavePromptLeavesTheRoundAndForfeitsTheStake) {
   std::string play = PixelOf("BtnPlayNow");
   ASSERT_FALSE(play.empty()) << "no play button on the lobby";
-  // Into a room; Enter takes the swipe guide's default; Space deals; Escape
-  // in the round asks before leaving; Enter there leaves.
+  // Into a room; Enter takes the swipe guide's default (or deals, when the
+  // guide came and went early, a loaded machine shifting the times); Space
+  // deals; Escape in the round asks before leaving; Enter there leaves.
   std::string log = Run("0.8:click " + play +
-                            "; 2.0:key Return; 2.6:key Space; 5.0:key Escape; 5.8:key Return",
-                        7.5, "left", nullptr);
+                            "; 2.2:key Return; 3.2:key Return; 3.6:key Space; 6.0:key Escape; 6.8:key Return",
+                        8.5, "left", nullptr);
   size_t table = log.find("screen: NewMain");
   ASSERT_NE(table, std::string::npos) << log;
   size_t prompt = log.find("layout: QuitPlayPanel", table);

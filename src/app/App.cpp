@@ -10,6 +10,7 @@
 #include "app/GameWorld.h"
 #include "app/ShoeCommand.h"
 #include "platform/Log.h"
+#include "platform/WindowPlacement.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -63,6 +64,7 @@ int RunApp(const Options& options, const char* argv0) {
   po.ScreenshotAfter = options.ScreenshotAfter;
   po.FixedStep = options.Dt;
   po.LanguageOverride = options.Language;
+  po.WindowPlacement = prefs->GetString(eng::WindowPlacement::StoreKey, "");
 
   std::unique_ptr<eng::IPlatform> platform;
   if (options.Headless) {
@@ -92,6 +94,8 @@ int RunApp(const Options& options, const char* argv0) {
         break;
       }
     }
+    if (std::string place = platform->WindowPlacement(); !place.empty())
+      world.Prefs().SetString(eng::WindowPlacement::StoreKey, place);
     world.Prefs().Flush();
   }
   platform->Shutdown();

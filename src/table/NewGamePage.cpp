@@ -1136,7 +1136,10 @@ void NewGamePage::HidePlayingButton() {
 }
 
 void NewGamePage::ShowSurrenderButton(bool /*_enable*/) {
-  SetButtonVisible(BtnSurrender, State() == GameState::Playing && RoundRules.Surrender);
+  // Offered when the rules of the deal allow it and the setting still does:
+  // switched on mid-round it waits for the next deal, switched off it goes at once.
+  SetButtonVisible(BtnSurrender,
+                   State() == GameState::Playing && RoundRules.Surrender && CommonSetting::Instance()->Surrender);
 }
 
 void NewGamePage::SetSurrenderButton(bool _enable) {

@@ -9,8 +9,10 @@
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "presentation/PageSwipe.h"
+#include "progress/FairnessPanel.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
+#include "progress/Tombstone.h"
 #include "shell/BackKeyManager.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
@@ -161,6 +163,7 @@ void StatisticsPanel::OnClick(int index) {
     case 1: AskReset(); break;
     case 2: Turn(-1); break;
     case 3: Turn(+1); break;
+    case 4: FairnessPanel::Open(GetNode()->Parent()); break;
     default: break;
   }
 }
@@ -197,7 +200,7 @@ void StatisticsPanel::Reset(bool confirmed) {
   if (!confirmed) return;
   PlayerData* player = PlayerData::Instance();
   player->ResetData();
-  player->Save();
+  Tombstone::Instance()->SavePlayerNow();
   for (StaticsItem* page : Pages) page->Refresh();
 }
 

@@ -456,7 +456,6 @@ float SdlPlatform::WaitFrame(Engine& engine) {
   bool idle = !redraw_always_ && first_present_done_ && !last_dirty_ && !had_events_ && !force_render_ && !engine.NeedsFrames();
   if (idle) {
     // Nothing moves: sleep until an event, a scripted click or the screenshot is due.
-    double now = Seconds();
     double wait = IdleWaitMs / 1000.0;
     double next_click = script_.NextIn(SinceFirstFrame());
     if (next_click >= 0) wait = std::min(wait, next_click);

@@ -18,7 +18,7 @@
 #include "platform/Time.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "progress/Tombstone.h"
-#include "table/BasicStrategy.h"
+#include "rules/BasicStrategy.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -228,6 +228,7 @@ void AutoPlayer::DecidePlay() {
   Player* me = page->MyPlayer;
   Player* hand = me->IsOperateComplete ? page->SplitPlayer : me;
   if (hand->IsStand || hand->IsOperateComplete) return;
+  if (hand->IsCardInFlight()) return;  // act only on a hand whose cards have all landed
   std::vector<int> numbers;
   for (PokerCard* c : hand->DealCardList) numbers.push_back(c->CardNumber);
   if (numbers.size() < 2) return;
@@ -239,14 +240,14 @@ void AutoPlayer::DecidePlay() {
   bool can_split = !me->IsSplit && Enabled(e, "BtnSplit");
   bool surrender = Enabled(e, "BtnSurrender");
   bool first_unsplit = !me->IsSplit && numbers.size() == 2;
-  auto action = BasicStrategy::Decide(numbers, up, h17, hand->IsSplit, first_unsplit, can_double, can_split, surrender);
+  auto action = rules::BasicStrategy::Decide(numbers, up, h17, hand->IsSplit, first_unsplit, can_double, can_split, surrender);
   const char* button = "BtnStand";
   switch (action) {
-    case BasicStrategy::Action::Hit: button = "BtnHit"; break;
-    case BasicStrategy::Action::Stand: button = "BtnStand"; break;
-    case BasicStrategy::Action::Double: button = "BtnDouble"; break;
-    case BasicStrategy::Action::Split: button = "BtnSplit"; break;
-    case BasicStrategy::Action::Surrender: button = "BtnSurrender"; break;
+    case rules::BasicStrategy::Action::Hit: button = "BtnHit"; break;
+    case rules::BasicStrategy::Action::Stand: button = "BtnStand"; break;
+    case rules::BasicStrategy::Action::Double: button = "BtnDouble"; break;
+    case rules::BasicStrategy::Action::Split: button = "BtnSplit"; break;
+    case rules::BasicStrategy::Action::Surrender: button = "BtnSurrender"; break;
   }
   if (Press(e, button)) idle_frames_ = 0;
 }

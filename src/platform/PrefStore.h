@@ -37,6 +37,9 @@ class PrefStore {
   bool Flush();
   size_t PendingCount() const { return pending_.size(); }
   const std::string& Path() const { return path_; }  // the database file, or ":memory:"
+  // The open database, for stores that keep a table of their own beside
+  // prefs. They write outside Flush, in statements of their own.
+  sqlite3* Connection() const { return db_; }
 
  private:
   PrefStore() = default;

@@ -1,14 +1,16 @@
 #pragma once
 // The statistics screen: a totals page and one page per room, paged
-// sideways with the previous and next buttons, with a dot per page, and a
-// reset of every counter behind a confirmation. Created from its layout for
+// sideways with the previous and next buttons or a swipe, with a dot per
+// page, and a reset of every counter behind a confirmation. Each page is a
+// vertical scroll area inside the sideways pager. Created from its layout for
 // each use and destroyed on close.
 //
 // Children looked up in Awake (layout "StatisticsPanel"): "TopUi",
 // "TitleText", buttons "BtnPrev" (click 2) and "BtnNext" (click 3), "Pages"
 // with the page template "PageTemp" (one row per counter; its row
 // "RowHighestChip" only stays on the totals page), "Dots" with the template
-// "DotTemp" and the highlight "DotOn". Click 0 closes, click 1 resets.
+// "DotTemp" and the highlight "DotOn". Click 0 closes, click 1 resets,
+// click 4 ("BtnFair") opens the fairness report.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,6 +62,8 @@ class StatisticsPanel : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The mouse wheel turns the pages as the arrows do: down to the next one.
+  bool OnWheel(eng::Vec2 canvas, eng::Vec2 notches) override;
 
  private:
   void BuildPages(eng::Node* pages, eng::Node* page_temp);

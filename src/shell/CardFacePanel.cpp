@@ -56,7 +56,8 @@ void CardFacePanel::Awake() {
 
 void CardFacePanel::ShowFaces() {
   // The item pictures come from the same tables as the cards, so they never disagree.
-  for (size_t i = 0; i < CardFaceList.size() && i < Config::CardFaceHead.size(); ++i) {
+  static_assert(Config::CardFacePreview.size() == Config::CardFaceHead.size());
+  for (size_t i = 0; i < CardFaceList.size() && i < Config::CardFacePreview.size(); ++i) {
     eng::Node* item = CardFaceList[i].Get();
     eng::Node* card = item ? item->FindDeep("CardImage") : nullptr;
     auto* image = card ? card->GetComponent<eng::Image>() : nullptr;
@@ -64,7 +65,7 @@ void CardFacePanel::ShowFaces() {
       eng::Log::Mine(eng::LogLevel::Error, "layout {0}: item {1} has no CardImage", LayoutName, i);
       continue;
     }
-    image->SetSprite(Res::SpriteGet(Config::CardDir[i], std::string(Config::CardFaceHead[i]) + "_spade13"));
+    image->SetSprite(Res::SpriteGet(Config::CardDir[i], Config::CardFacePreview[i]));
   }
 }
 
@@ -102,6 +103,7 @@ void CardFacePanel::OnClick(int index) {
   } else if (index >= 1 && index <= 4) {
     CommonSetting::Instance()->CardFace = index - 1;
     Refresh();
+    ui::SaveSettingsNow();
   }
 }
 
@@ -114,7 +116,7 @@ void CardFacePanel::Hide() {
   GetNode()->SetActive(false);
   RescindBackKey();
   if (SettingPanel* settings = SettingPanel::Instance()) settings->Refresh(SettingType::CardFace);
-  CommonSetting::Instance()->Save();
+  ui::SaveSettingsNow();
   GetNode()->Destroy();
   // The node lives until the end of the frame; a new Open in this frame builds a fresh page.
   if (g_instance == this) g_instance = nullptr;

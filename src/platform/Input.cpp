@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace eng {
@@ -39,7 +40,13 @@ void Input::QueueHover(Vec2 canvas, bool inside) {
   S().hover_inside = inside;
   S().hover = canvas;
 }
-void Input::ConsumeKeyDown(Key key) { S().down_this_frame.erase(key); }
+void Input::ConsumeKeyDown(Key key) {
+  auto& s = S();
+  if (Code(key) >= MaxKeys || !s.down_this_frame.test(Code(key))) return;
+  s.down_this_frame.reset(Code(key));
+  s.pressed.erase(std::remove(s.pressed.begin(), s.pressed.end(), key), s.pressed.end());
+  any_key_down_ = !s.pressed.empty();
+}
 
 std::vector<WheelEvent> Input::TakeWheelEvents() {
   std::vector<WheelEvent> out;

@@ -64,6 +64,7 @@ bool Input::TakeHover(Vec2* canvas, bool* inside) {
 }
 
 bool Input::BackKeyReleased() { return S().back_this_frame; }
+void Input::ConsumeBackKey() { S().back_this_frame = false; }
 bool Input::KeyDownThisFrame(Key key) { return Code(key) < MaxKeys && S().down_this_frame.test(Code(key)); }
 bool Input::GetKey(Key key) { return Code(key) < MaxKeys && S().held.test(Code(key)); }
 const std::vector<Key>& Input::KeysDown() { return S().pressed; }

@@ -59,6 +59,7 @@ void TableShoes::Sync(int32_t decks) {
   commitment_ = CommitmentOf(shown_);
   decks_ = decks;
   dealt_ = 0;
+  round_cards_.clear();
   if (auto history = History()) history->BeginShoe(commitment_, decks, Now());
   eng::Log::Mine(eng::LogLevel::Info, "shoe {0}: {1} decks, commitment {2}", stream_.ShoeIndex(), decks, commitment_);
   if (listener_) listener_();
@@ -74,6 +75,23 @@ void TableShoes::RoundSettled(const rules::Round& round, int32_t room) {
   record.Surrender = round.Rules().Surrender;
   record.Insurance = round.Rules().Insurance;
   record.Round = rules::KeepRound(round, commitment_);
+  record.PlayedAt = Now();
+  if (auto history = History()) history->AddRound(record);
+}
+
+void TableShoes::RoundKept(rules::KeptRound round, int32_t room, bool surrender, bool insurance) {
+  std::vector<rules::Card> cards = std::move(round_cards_);
+  round_cards_.clear();
+  if (!showing_) return;
+  ShoeRound record;
+  record.Cards = std::move(cards);
+  record.FirstCard = dealt_;
+  dealt_ += static_cast<int32_t>(record.Cards.size());
+  record.Room = room;
+  record.Surrender = surrender;
+  record.Insurance = insurance;
+  round.Commitment = commitment_;
+  record.Round = std::move(round);
   record.PlayedAt = Now();
   if (auto history = History()) history->AddRound(record);
 }

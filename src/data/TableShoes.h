@@ -13,7 +13,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "rules/FairnessReport.h"
 #include "rules/Round.h"
 #include "rules/ShoeStream.h"
 
@@ -33,6 +35,10 @@ class TableShoes {
   void Sync(int32_t decks);
   // Keeps a settled round with the shoe it was dealt from.
   void RoundSettled(const rules::Round& round, int32_t room);
+  // The same for a table that deals card by card: CardDealt for every card
+  // taken from the shoe, in order, then RoundKept once the round is settled.
+  void CardDealt(rules::Card card) { round_cards_.push_back(card); }
+  void RoundKept(rules::KeptRound round, int32_t room, bool surrender, bool insurance);
   // The table is closing: the shoe on it is over, its seed is revealed.
   void TableClosed();
 
@@ -62,6 +68,7 @@ class TableShoes {
   std::string last_seed_;
   std::string last_commitment_;
   int32_t dealt_ = 0;
+  std::vector<rules::Card> round_cards_;  // drawn since the last round was kept
   int32_t decks_ = 0;
   int32_t last_decks_ = 0;
   std::function<void()> listener_;

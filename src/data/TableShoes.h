@@ -11,6 +11,7 @@
 // TableClosed when it goes.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@
 #include "rules/FairnessReport.h"
 #include "rules/Round.h"
 #include "rules/ShoeStream.h"
+
+class ShoeHistory;
+namespace eng {
+class PrefStore;
+}
 
 class TableShoes {
  public:
@@ -27,6 +33,7 @@ class TableShoes {
   static void Destroy();
 
   explicit TableShoes(std::optional<uint64_t> run_seed);
+  ~TableShoes();
 
   rules::ShoeStream& Stream() { return stream_; }
 
@@ -60,6 +67,10 @@ class TableShoes {
 
  private:
   void Reveal();
+  // The world's store outlives this object, so the history made for it stays valid.
+  ShoeHistory* History();
+  std::unique_ptr<ShoeHistory> history_;
+  eng::PrefStore* history_store_ = nullptr;
   rules::ShoeStream stream_;
   uint64_t synced_shoes_ = 0;
   rules::ShoeSeed shown_{};     // the seed of the shoe whose commitment is out

@@ -519,8 +519,10 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& ou
     clip.Clip = {minx, miny, maxx - minx, maxy - miny};
     out.push_back(clip);
   }
-  // Mesh effects are rare; nodes without them keep the plain quad path.
-  std::vector<const MeshEffect*> effects = MeshEffectsOf(*n);
+  // Mesh effects are rare; nodes without them keep the plain quad path. An
+  // effect needs a graphic beside it, so a node with one component has none.
+  std::vector<const MeshEffect*> effects;
+  if (n->components_.size() > 1) effects = MeshEffectsOf(*n);
   for (auto& comp : n->components_) {
     if (!comp->Enabled()) continue;
     if (auto* img = dynamic_cast<const Image*>(comp.get())) {

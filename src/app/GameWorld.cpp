@@ -12,11 +12,14 @@
 #include "platform/Sprite.h"
 #include "presentation/PresentationComponents.h"
 #include "progress/AchieveFinishElement.h"
+#include "progress/ShoeBadge.h"
 #include "rewards/RewardServices.h"
 #include "shell/BackKeyManager.h"
+#include "shell/BuildSettings.h"
 #include "shell/DialogLinks.h"
 #include "shell/GameRoot.h"
 #include "shell/GameSingletons.h"
+#include "shell/LanguageService.h"
 #include "shell/MenuScreen.h"
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
@@ -35,7 +38,11 @@ void ResetWorldState() {
 
 void RegisterScreens(eng::Engine& engine) {
   engine.RegisterScreen("Menu", [](eng::Node* root) { CreateMenuScreen(root); });
-  engine.RegisterScreen("NewMain", [](eng::Node* root) { CreateNewMainScreen(root); });
+  engine.RegisterScreen("NewMain", [](eng::Node* root) {
+    CreateNewMainScreen(root);
+    // The commitment of the shoe on the table, on the shoe.
+    ShoeBadge::Attach(root->FindDeep("Shoe"));
+  });
 }
 
 namespace {
@@ -63,7 +70,13 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   eng::Services::SetAudio(&platform_.GetAudio());
   eng::IAdMediation* ads = setup.Ads;
   if (!ads) {
-    own_ads_ = std::make_unique<eng::LocalAdMediation>();
+    auto local = std::make_unique<eng::LocalAdMediation>();
+    // The house adverts speak the game's language and fill as a network would.
+    local->SetTextLookup([](const std::string& key, const std::string& fallback) {
+      return LanguageService::Instance()->GetFromFile("UI", key, fallback);
+    });
+    local->SetFillDelay(BuildSettings::Instance()->InterstitialFillDelaySeconds);
+    own_ads_ = std::move(local);
     ads = own_ads_.get();
   }
   eng::Services::SetAds(ads);

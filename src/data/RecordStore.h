@@ -4,6 +4,7 @@
 // before anything can overwrite it, so a player's progress is never silently lost.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/Security.h"
 #include "data/SerializerHelper.h"
@@ -25,7 +26,16 @@ class RecordStore {
       return std::nullopt;
     }
     std::optional<std::string> stored = store->GetString(key);
-    if (!stored || stored->empty()) return std::nullopt;
+    if (!stored) {
+      // Another tool may have stored a number where a record belongs: kept too.
+      if (std::optional<int64_t> number = store->GetInt(key)) {
+        eng::Log::Mine(eng::LogLevel::Error, "{0} holds the number {1}, not a record", key, *number);
+        store->SetInt(UnreadableKey(key), *number);
+        NoteUnreadable(key);
+      }
+      return std::nullopt;
+    }
+    if (stored->empty()) return std::nullopt;
     std::string xml;
     try {
       xml = Security::Decrypt(*stored);
@@ -58,10 +68,20 @@ class RecordStore {
     }
   }
 
+  // The keys whose stored value could not be read in this run, for telling the player.
+  static std::vector<std::string>& Unreadable() {
+    static std::vector<std::string> keys;
+    return keys;
+  }
+
  private:
+  static void NoteUnreadable(const std::string& key) {
+    eng::Log::Mine(eng::LogLevel::Error, "{0} could not be read and starts fresh; the stored value is kept under {1}",
+                   key, UnreadableKey(key));
+    Unreadable().push_back(key);
+  }
   static void KeepUnreadable(eng::PrefStore& store, const std::string& key, const std::string& text) {
     store.SetString(UnreadableKey(key), text);
-    eng::Log::Mine(eng::LogLevel::Error, "{0} could not be read and starts fresh; the stored text is kept under {1}",
-                   key, UnreadableKey(key));
+    NoteUnreadable(key);
   }
 };

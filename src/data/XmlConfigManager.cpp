@@ -4,6 +4,7 @@
 
 #include "data/CommonSetting.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
 #include "data/XmlHelper.h"
 #include "platform/Assets.h"
 
@@ -33,6 +34,7 @@ void XmlConfigManager::Init(const std::string& config_text) {
   if (!CommonSetting::Instance()->Version122) MigrateAchieveProgress();
   CreateStatistics();
   CreateRoomState();
+  RecordRanges::ClampToConfig(*PlayerData::Instance(), XmlConfig);
 }
 
 void XmlConfigManager::CreateAchieveProgress() {

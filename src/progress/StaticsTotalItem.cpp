@@ -1,15 +1,15 @@
 #include "progress/StaticsTotalItem.h"
 
-#include <numeric>
-
 #include "chips/ExtensionHelper.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
 #include "platform/Text.h"
 
 namespace {
+// Saturating: six rooms of capped totals must not wrap into a negative total.
 template <class T>
 int64_t Sum(const std::vector<T>& list) {
-  return std::accumulate(list.begin(), list.end(), int64_t{0});
+  return RecordRanges::Sum(list);
 }
 }  // namespace
 

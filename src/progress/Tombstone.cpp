@@ -1,10 +1,10 @@
 #include "progress/Tombstone.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -22,7 +22,7 @@ T* RoomEntry(std::vector<T>& list) {
 
 template <class T>
 void AddToRoom(std::vector<T>& list, T amount) {
-  if (T* entry = RoomEntry(list)) *entry += amount;
+  if (T* entry = RoomEntry(list)) *entry = RecordRanges::AddCount(*entry, amount);
 }
 
 AchieveCompleteInfo* Progress(int32_t index) {
@@ -68,12 +68,11 @@ void Tombstone::ChipsChangeInfo(int64_t current, int64_t addamount, int64_t fina
 
 void Tombstone::AddChips(int64_t amount, const std::string& reason) {
   PlayerData* player = PlayerData::Instance();
-  ChipsChangeInfo(player->UserChips, amount, player->UserChips + amount, reason);
-  player->UserChips += amount;
-  if (player->UserChips < 0) {
-    eng::Log::Error("No Chips");
-    player->UserChips = 0;
-  }
+  // Saturating: a balance at the cap stays there, and a loss larger than the balance ends at 0.
+  const int64_t total = RecordRanges::Add(player->UserChips, amount);
+  ChipsChangeInfo(player->UserChips, amount, total, reason);
+  if (total < 0) eng::Log::Error("No Chips");
+  player->UserChips = RecordRanges::AddChips(player->UserChips, amount);
   // Only the fifth and sixth rooms open by balance; the others are fixed at the first start.
   UnlockRoom(4);
   UnlockRoom(5);
@@ -95,7 +94,7 @@ void Tombstone::UnlockRoom(size_t room_index) {
 void Tombstone::AddTempChips(int64_t value, const std::string& key) {
   for (auto& [held_key, amount] : AddCoin) {
     if (held_key == key) {
-      amount += value;
+      amount = RecordRanges::Add(amount, value);
       return;
     }
   }
@@ -172,12 +171,12 @@ void Tombstone::StaticsAddLost(int32_t /*amount*/) {
 }
 
 void Tombstone::AchieveAddFactor(int32_t index, int64_t value) {
-  if (AchieveCompleteInfo* info = Progress(index)) info->FinishCount += value;
+  if (AchieveCompleteInfo* info = Progress(index)) info->FinishCount = RecordRanges::AddChips(info->FinishCount, value);
   CheckAchieve(index);
 }
 
 void Tombstone::AchieveModify(int32_t index, int64_t value) {
-  if (AchieveCompleteInfo* info = Progress(index)) info->FinishCount = value;
+  if (AchieveCompleteInfo* info = Progress(index)) info->FinishCount = std::clamp(value, int64_t{0}, RecordRanges::MaxChips);
   CheckAchieve(index);
 }
 
@@ -215,12 +214,12 @@ void Tombstone::BlackJackCardCount(int32_t cardCount, bool three_sevens) {
 
 void Tombstone::AchieveRichMan() {
   const auto& list = PlayerData::Instance()->TotalBetList;
-  AchieveModify(AchievementStatus::RichMan, std::accumulate(list.begin(), list.end(), int64_t{0}));
+  AchieveModify(AchievementStatus::RichMan, RecordRanges::Sum(list));
 }
 
 void Tombstone::AchieveLoser() {
   const auto& list = PlayerData::Instance()->DealerWinList;
-  AchieveModify(AchievementStatus::Loser, std::accumulate(list.begin(), list.end(), int64_t{0}));
+  AchieveModify(AchievementStatus::Loser, RecordRanges::Sum(list));
 }
 
 int64_t Tombstone::AchieveFinishCount(int32_t index) const {

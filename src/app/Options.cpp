@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "rules/ShoeSeed.h"
+
 namespace {
 template <typename T>
 bool ParseInt(std::string_view s, T* out) {
@@ -40,6 +42,7 @@ std::string UsageText() {
          "  --seed N               repeatable shuffles\n"
          "  --screenshot FILE      write a PNG of the frame drawn after --screenshot-after seconds, then quit\n"
          "  --screenshot-after S   seconds before the screenshot (default 2)\n"
+         "  --shoe SEED            with --decks N: print the shoe the 64-hex-digit SEED deals as JSON\n"
          "Automated play (with --headless):\n"
          "  --autoplay N           play N rounds with basic strategy through the table's buttons\n"
          "  --decks N              1, 2, 4, 6 or 8 decks\n"
@@ -50,7 +53,11 @@ std::string UsageText() {
          "  --bet B                the bet, placed with the chip buttons (default: the room's minimum)\n"
          "  --chips C              starting balance (default 10^12)\n"
          "  --dt SECONDS           frame step (default 1/60)\n"
-         "  --quiet                no progress line on stderr\n";
+         "  --quiet                no progress line on stderr\n"
+         "Exact odds (with --decks, default 4, --h17, --surrender):\n"
+         "  --advise CARDS         the value of each play for a hand like T,6 or A,7, as one JSON line\n"
+         "  --up U                 the dealer's up card (A, 2 to 9, T)\n"
+         "  --seen CARDS           other cards already out of the shoe\n";
 }
 
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
@@ -88,6 +95,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         *error = "--data-dir needs a folder";
         return std::nullopt;
       }
+    } else if (a == "--advise" || a == "--up" || a == "--seen") {
+      if (!(v = need(i, argv[i]))) return std::nullopt;
+      (a == "--advise" ? o.Advise : a == "--up" ? o.Up : o.Seen) = v;
     } else if (a == "--assets") {
       if (!(v = need(i, "--assets"))) return std::nullopt;
       o.AssetsDir = v;
@@ -125,6 +135,13 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         return std::nullopt;
       }
       o.Seed = s;
+    } else if (a == "--shoe") {
+      if (!(v = need(i, "--shoe"))) return std::nullopt;
+      if (!rules::ShoeSeed::FromText(v)) {
+        *error = "--shoe needs a seed of 64 hex digits, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.Shoe = v;
     } else if (a == "--windowed") {
       if (!(v = need(i, "--windowed"))) return std::nullopt;
       std::string_view s = v;
@@ -178,6 +195,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       *error = "unknown option '" + std::string(a) + "' (see --help)";
       return std::nullopt;
     }
+  }
+  if (!o.Shoe.empty() && o.Decks == 0) {
+    *error = "--shoe needs --decks N (1, 2, 4, 6 or 8), the deck count of that shoe";
+    return std::nullopt;
   }
   if (o.Autoplay >= 0 && !o.Headless) o.Headless = true;  // automated play never needs a window
   // Headless draws nothing, so there would be no frame to write.

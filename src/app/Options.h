@@ -30,6 +30,11 @@ struct Options {
   bool ChipsGiven = false;
   float Dt = 1.0f / 60;
   bool Quiet = false;            // no progress line
+  std::string Shoe;              // --shoe SEED: print the shoe that seed deals, then exit
+  // Exact odds of one decision.
+  std::string Advise;            // the player's cards, "T,6"; empty = off
+  std::string Up;                // the dealer's up card
+  std::string Seen;              // other cards already out of the shoe
 };
 
 // Parses argv. On error returns nullopt and sets `error` to a one-line message.

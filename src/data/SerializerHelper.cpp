@@ -75,7 +75,10 @@ pugi::xml_node SerializerHelper::ParseRoot(pugi::xml_document& doc, std::string_
   if (text.size() > MaxTextBytes) {
     throw std::runtime_error("the text has " + std::to_string(text.size()) + " bytes, more than the 1 MB allowed");
   }
-  pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+  // A value of white space alone (a name of spaces) is kept, and line ends
+  // inside a value are not rewritten: string fields read back exactly.
+  const unsigned flags = (pugi::parse_default | pugi::parse_ws_pcdata_single) & ~pugi::parse_eol;
+  pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size(), flags, pugi::encoding_utf8);
   if (!result) {
     throw std::runtime_error(std::string("not XML: ") + result.description() + " at offset " +
                              std::to_string(result.offset));

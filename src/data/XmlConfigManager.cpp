@@ -31,7 +31,14 @@ void XmlConfigManager::Init(const std::string& config_text) {
   XmlConfig = XmlHelper::DeserializeStringToObject<::XmlConfig>(config_text);
   loaded_ = true;
   CreateAchieveProgress();
-  if (!CommonSetting::Instance()->Version122) MigrateAchieveProgress();
+  // The flag lives in the settings record, which can be lost without the
+  // progress; progress that already has the current form is never migrated.
+  if (!CommonSetting::Instance()->Version122) {
+    if (ProgressHasCurrentForm())
+      CommonSetting::Instance()->Version122 = true;
+    else
+      MigrateAchieveProgress();
+  }
   CreateStatistics();
   CreateRoomState();
   RecordRanges::ClampToConfig(*PlayerData::Instance(), XmlConfig);
@@ -45,6 +52,16 @@ void XmlConfigManager::CreateAchieveProgress() {
     info.Id = item.Id;
     player->AchieveCompleteInfoList.push_back(info);
   }
+}
+
+// One entry per configured achievement, in order, each under its own number:
+// what the migration writes and what a new record starts with.
+bool XmlConfigManager::ProgressHasCurrentForm() const {
+  const auto& list = PlayerData::Instance()->AchieveCompleteInfoList;
+  if (list.size() != XmlConfig.AchieveItemList.size()) return false;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].Id != XmlConfig.AchieveItemList[i].Id) return false;
+  return true;
 }
 
 // Progress saved under the older numbering moves to the item that names it as

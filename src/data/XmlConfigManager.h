@@ -26,6 +26,7 @@ class XmlConfigManager {
  private:
   static std::unique_ptr<XmlConfigManager>& Slot();
   void CreateAchieveProgress();
+  bool ProgressHasCurrentForm() const;
   void MigrateAchieveProgress();
   void CreateStatistics();
   void CreateRoomState();

@@ -2,10 +2,12 @@
 // What the window draws for one frame, built from the scene in drawing order.
 // Quads carry canvas-space corners (rotation and scale applied), texture
 // coordinates within their sprite and a colour; texts carry their box.
+// Graphics with mesh effects come as meshes with a colour per vertex.
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Mesh.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 
@@ -23,12 +25,25 @@ struct DrawText {
   Vec2 Corners[4];   // the label's box in canvas space
   float Scale = 1;   // canvas units per label unit (node scale)
   Color Tint;        // colour with the hierarchy alpha applied
+  // Mesh effects of the label's node; the renderer builds the line's mesh
+  // from where it places the text (node-local, mapped by ToCanvas).
+  std::vector<const MeshEffect*> Effects;
+  Rect LocalBox;     // the node's local rect
+  Affine ToCanvas;   // node-local to canvas
+  float Alpha = 1;   // hierarchy alpha, applied after the effects
+};
+
+// A triangle list in canvas space; each vertex carries its own colour.
+struct DrawMesh {
+  const Sprite* Tex = nullptr;  // null: solid colour
+  Mesh Vertices;                // hierarchy alpha already applied
 };
 
 struct DrawItem {
-  enum class Kind { Quad, Text, PushClip, PopClip } Type = Kind::Quad;
+  enum class Kind { Quad, Text, PushClip, PopClip, Mesh } Type = Kind::Quad;
   DrawQuad Quad;
   DrawText Label;
+  DrawMesh Geometry;
   Rect Clip;  // canvas space, for PushClip
 };
 

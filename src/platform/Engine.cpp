@@ -11,6 +11,7 @@
 #include "platform/Http.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Mesh.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
@@ -479,13 +480,23 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& ou
     clip.Clip = {minx, miny, maxx - minx, maxy - miny};
     out.push_back(clip);
   }
+  // Mesh effects are rare; nodes without them keep the plain quad path.
+  std::vector<const MeshEffect*> effects = MeshEffectsOf(*n);
   for (auto& comp : n->components_) {
     if (!comp->Enabled()) continue;
     if (auto* img = dynamic_cast<const Image*>(comp.get())) {
-      Color tint = img->GetColor() * img->StateTint;
+      Color own = img->GetColor() * img->StateTint;
+      Color tint = own;
       tint.a *= alpha;
       if (tint.a <= 0.001f) continue;
       const Sprite* s = img->GetSprite().get();
+      Mesh mesh;
+      auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+        if (effects.empty())
+          PushQuad(out, s, m, x0, y0, x1, y1, u0, v0, u1, v1, tint);
+        else if (x1 > x0 && y1 > y0)
+          AppendQuad(mesh, x0, y0, x1, y1, u0, v0, u1, v1, own);
+      };
       float x0 = r.x, y0 = r.y, x1 = r.x + r.w, y1 = r.y + r.h;
       if (s && img->PreserveAspect && s->Width() > 0 && s->Height() > 0 && r.w > 0 && r.h > 0) {
         float k = std::min(r.w / s->Width(), r.h / s->Height());
@@ -506,12 +517,24 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& ou
         float vs[4] = {1, 1 - bb / s->Height(), bt / s->Height(), 0};  // v from the top
         for (int yi = 0; yi < 3; ++yi)
           for (int xi = 0; xi < 3; ++xi)
-            PushQuad(out, s, m, xs[xi], ys[yi], xs[xi + 1], ys[yi + 1], us[xi], vs[yi + 1], us[xi + 1], vs[yi], tint);
+            quad(xs[xi], ys[yi], xs[xi + 1], ys[yi + 1], us[xi], vs[yi + 1], us[xi + 1], vs[yi]);
       } else if (img->ImageType == Image::Type::Filled) {
         float f = std::clamp(img->FillAmount, 0.0f, 1.0f);
-        PushQuad(out, s, m, x0, y0, x0 + (x1 - x0) * f, y1, 0, 0, f, 1, tint);
+        quad(x0, y0, x0 + (x1 - x0) * f, y1, 0, 0, f, 1);
       } else {
-        PushQuad(out, s, m, x0, y0, x1, y1, 0, 0, 1, 1, tint);
+        quad(x0, y0, x1, y1, 0, 0, 1, 1);
+      }
+      if (!mesh.empty()) {
+        ApplyMeshEffects(effects, mesh, r);
+        DrawItem item;
+        item.Type = DrawItem::Kind::Mesh;
+        item.Geometry.Tex = s;
+        for (MeshVertex& v : mesh) {
+          v.Pos = m.Apply(v.Pos);
+          v.Col.a *= alpha;
+        }
+        item.Geometry.Vertices = std::move(mesh);
+        out.push_back(std::move(item));
       }
     } else if (auto* txt = dynamic_cast<const Text*>(comp.get())) {
       if (txt->GetText().empty()) continue;
@@ -523,7 +546,11 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& ou
       Color c = txt->GetColor();
       c.a *= alpha;
       item.Label.Tint = c;
-      out.push_back(item);
+      item.Label.Effects = effects;
+      item.Label.LocalBox = r;
+      item.Label.ToCanvas = m;
+      item.Label.Alpha = alpha;
+      out.push_back(std::move(item));
     }
   }
   for (auto& child : n->children_) Emit(child.get(), m, alpha, out);

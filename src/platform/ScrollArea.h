@@ -36,6 +36,10 @@ class ScrollArea : public Component, public Cloneable {
   void Update() override;
   std::unique_ptr<Component> CloneComponent() const override;
 
+ protected:
+  // Ends a drag without a release: no inertia, no OnDragEnd.
+  void CancelDrag() { dragging_ = false; velocity_ = {0, 0}; }
+
  private:
   Vec2 BoundsOffset(Vec2 pos) const;  // how far `pos` lies outside the allowed range
   Vec2 ToLocal(Vec2 canvas) const;

@@ -9,18 +9,24 @@
 #include "presentation/AdaptiveHelper.h"
 #include "presentation/AnchorsHelper.h"
 #include "presentation/AutoScaleEffect.h"
+#include "presentation/BlendColor.h"
 #include "presentation/Button_Drag.h"
 #include "presentation/Button_Press.h"
 #include "presentation/Button_Release.h"
+#include "presentation/CircleText.h"
 #include "presentation/ColorAEff.h"
 #include "presentation/DragCorrector.h"
+#include "presentation/EffectColor.h"
 #include "presentation/FrameImage.h"
 #include "presentation/GameOverEffect.h"
+#include "presentation/GradientColor.h"
 #include "presentation/RotateEffect.h"
 #include "presentation/ScaleEff.h"
 #include "presentation/ScaleEffect.h"
 #include "presentation/ScaleSpecial.h"
+#include "presentation/ScrollRectEx.h"
 #include "presentation/ShakeEff.h"
+#include "presentation/TextVerticalGradientThreeColor.h"
 #include "presentation/UpDownEff.h"
 #include "shell/Res.h"
 
@@ -63,6 +69,65 @@ std::vector<eng::SpritePtr> ReadSprites(const json& j) {
     if (auto sprite = Res::SpriteGet(atlas, name.get<std::string>())) out.push_back(std::move(sprite));
   }
   return out;
+}
+
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] on 0..1.
+void ReadColor(const json& j, const char* key, eng::Color& out) {
+  if (!j.contains(key)) return;
+  const json& c = j[key];
+  if (c.is_string()) {
+    out = eng::Color::FromHex(c.get<std::string>().c_str());
+  } else if (c.is_array() && c.size() >= 3) {
+    float ch[4] = {1, 1, 1, 1};
+    for (size_t i = 0; i < c.size() && i < 4; ++i)
+      if (c[i].is_number()) ch[i] = c[i].get<float>();
+    out = {ch[0], ch[1], ch[2], ch[3]};
+  } else {
+    eng::Log::Mine(eng::LogLevel::Error, "bad colour for {0}", key);
+  }
+}
+
+// An enum stored as its number in the layout; out-of-range values keep the default.
+template <typename E>
+void ReadEnum(const json& j, const char* key, E& out, int32_t count) {
+  if (!j.contains(key) || !j[key].is_number_integer()) return;
+  auto v = j[key].get<int32_t>();
+  if (v >= 0 && v < count) out = static_cast<E>(v);
+}
+
+// [[time, value], ...] or [[time, value, in, out], ...]; "smooth" points get tangents from their neighbours.
+void ReadCurve(const json& j, const char* key, AnimationCurve& out) {
+  if (!j.contains(key) || !j[key].is_array()) return;
+  std::vector<AnimationCurve::Key> keys;
+  std::vector<std::pair<float, float>> points;
+  bool tangents = false;
+  for (const json& k : j[key]) {
+    if (!k.is_array() || k.size() < 2 || !k[0].is_number() || !k[1].is_number()) continue;
+    AnimationCurve::Key key_value{k[0].get<float>(), k[1].get<float>(), 0, 0};
+    if (k.size() >= 4 && k[2].is_number() && k[3].is_number()) {
+      key_value.InTangent = k[2].get<float>();
+      key_value.OutTangent = k[3].get<float>();
+      tangents = true;
+    }
+    keys.push_back(key_value);
+    points.emplace_back(key_value.Time, key_value.Value);
+  }
+  if (keys.empty()) return;
+  out = tangents ? AnimationCurve(std::move(keys)) : AnimationCurve::Smooth(points);
+}
+
+// [[time, colour], ...]
+void ReadGradient(const json& j, const char* key, ColorGradient& out) {
+  if (!j.contains(key) || !j[key].is_array()) return;
+  std::vector<ColorGradient::Key> keys;
+  for (const json& k : j[key]) {
+    if (!k.is_array() || k.size() < 2 || !k[0].is_number()) continue;
+    json holder = {{"c", k[1]}};
+    ColorGradient::Key g{k[0].get<float>(), eng::Color::White()};
+    ReadColor(holder, "c", g.Value);
+    keys.push_back(g);
+  }
+  if (!keys.empty()) out = ColorGradient(std::move(keys));
 }
 
 }  // namespace
@@ -155,6 +220,46 @@ void RegisterPresentationComponents() {
     int32_t type = 0;
     Read(j, "SetScaleType", type);
     if (type >= 0 && type <= 3) c->SetScaleType = static_cast<AdaptiveHelper::ScaleType>(type);
+  });
+  Layout::RegisterComponent("EffectColor", [](Node* n, const json& j) {
+    auto* c = n->AddComponent<EffectColor>();
+    ReadEnum(j, "GradientType", c->GradientType, 2);
+    ReadEnum(j, "BlendMode", c->BlendMode, 3);
+    Read(j, "Offset", c->Offset);
+    ReadGradient(j, "EffectGradient", c->EffectGradient);
+  });
+  Layout::RegisterComponent("CircleText", [](Node* n, const json& j) {
+    auto* c = n->AddComponent<CircleText>();
+    ReadCurve(j, "curveForText", c->curveForText);
+    Read(j, "curveMultiplier", c->curveMultiplier);
+    Read(j, "Columns", c->Columns);
+  });
+  Layout::RegisterComponent("BlendColor", [](Node* n, const json& j) {
+    auto* c = n->AddComponent<BlendColor>();
+    ReadEnum(j, "blendMode", c->blendMode, 4);
+    ReadColor(j, "color", c->color);
+  });
+  Layout::RegisterComponent("GradientColor", [](Node* n, const json& j) {
+    auto* c = n->AddComponent<GradientColor>();
+    ReadEnum(j, "direction", c->direction, 3);
+    ReadColor(j, "colorTop", c->colorTop);
+    ReadColor(j, "colorBottom", c->colorBottom);
+    ReadColor(j, "colorLeft", c->colorLeft);
+    ReadColor(j, "colorRight", c->colorRight);
+  });
+  Layout::RegisterComponent("TextVerticalGradientThreeColor", [](Node* n, const json& j) {
+    auto* c = n->AddComponent<TextVerticalGradientThreeColor>();
+    ReadColor(j, "colorTop", c->colorTop);
+    ReadColor(j, "colorCenter", c->colorCenter);
+    ReadColor(j, "colorBottom", c->colorBottom);
+    Read(j, "MultiplyTextColor", c->MultiplyTextColor);
+  });
+  Layout::RegisterComponent("ScrollRectEx", [](Node* n, const json& j) {
+    auto* c = n->AddComponent<ScrollRectEx>();
+    Read(j, "horizontal", c->Horizontal);
+    Read(j, "vertical", c->Vertical);
+    Read(j, "content", c->ContentName);
+    Read(j, "inertia", c->Inertia);
   });
   Layout::RegisterComponent("ChipsEffectManager", [](Node* n, const json&) { n->AddComponent<ChipsEffectManager>(); });
 }

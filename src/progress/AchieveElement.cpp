@@ -52,6 +52,17 @@ void SetShown(const eng::NodeRef& node, bool shown) {
 
 }  // namespace
 
+std::string AchieveElement::DescriptionText(int32_t id, int64_t goal) {
+  const std::string key = "Achieve" + std::to_string(id) + "Desc";
+  const std::vector<std::string> args = {std::to_string(goal)};
+  const LanguageService* texts = LanguageService::Instance();
+  if (goal == 1) {
+    std::string one = texts->GetFromFile("Achievement", key + "One", "", args);
+    if (!one.empty()) return one;
+  }
+  return texts->GetFromFile("Achievement", key, key, args);
+}
+
 void AchieveElement::Awake() {
   eng::Node* root = GetNode();
   IconImage = ui::FindImage(root, "IconImage", LayoutName);
@@ -94,7 +105,6 @@ void AchieveElement::Refresh() {
   const int32_t r = info->RewardStep;
   const int32_t f = info->FinishStep;
   const auto n = static_cast<int32_t>(rewards.size());
-  const std::string desc_key = "Achieve" + std::to_string(Id) + "Desc";
 
   SetShown(FinishMark, r > 0);
   if (r < f) {
@@ -103,18 +113,20 @@ void AchieveElement::Refresh() {
   } else if (r >= n) {
     ShowState(StateCollected);
     SetText(LvText, LanguageService::Instance()->GetFromFile("UI", "Achievement.LvText", "", {std::to_string(r), std::to_string(r)}));
-    SetText(DescText, AchievementText(desc_key, {std::to_string(goals.empty() ? 0 : goals.back())}));
+    SetText(DescText, DescriptionText(Id, goals.empty() ? 0 : goals.back()));
     return;
   } else {
     ShowState(StateInProgress);
-    const int64_t goal = At(goals, r);
-    SetBar(goal > 0 ? static_cast<float>(static_cast<double>(info->FinishCount) / static_cast<double>(goal)) : 1);
+    const int64_t step_goal = At(goals, r);
+    SetBar(step_goal > 0 ? static_cast<float>(static_cast<double>(info->FinishCount) / static_cast<double>(step_goal)) : 1);
   }
   SetText(LvText, LanguageService::Instance()->GetFromFile("UI", "Achievement.LvText", "", {std::to_string(r), std::to_string(n)}));
-  SetText(BarText, ExtensionHelper::NormalChipString(info->FinishCount) + "/" +
-                       ExtensionHelper::NormalChipString(At(goals, r)));
+  // A step already reached shows as full, never past its goal ("10/10", not "24/10").
+  const int64_t goal = At(goals, r);
+  const int64_t shown_count = goal > 0 ? std::min(info->FinishCount, goal) : info->FinishCount;
+  SetText(BarText, ExtensionHelper::NormalChipString(shown_count) + "/" + ExtensionHelper::NormalChipString(At(goals, r)));
   SetText(RewardText, std::to_string(At(rewards, r)));
-  SetText(DescText, AchievementText(desc_key, {std::to_string(At(goals, r))}));
+  SetText(DescText, DescriptionText(Id, At(goals, r)));
 }
 
 void AchieveElement::ShowState(int32_t state) {

@@ -11,6 +11,7 @@
 // "BtnCollect" (inside State1).
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/Node.h"
 
@@ -28,6 +29,10 @@ class AchieveElement : public eng::Component {
   static constexpr int32_t StateWaiting = 1;
   static constexpr int32_t StateCollected = 2;
   static constexpr float BarFillMinWidth = 24;  // the fill's 9-slice borders, canvas units
+
+  // "Achieve{id}Desc" with the goal, or its singular twin "Achieve{id}DescOne"
+  // when the goal is 1 (falling back to the plural text where a language has none).
+  static std::string DescriptionText(int32_t id, int64_t goal);
 
   int32_t Id = -1;  // the achievement shown
   int32_t State = StateInProgress;

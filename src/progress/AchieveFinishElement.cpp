@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "progress/AchieveElement.h"
 #include "platform/Tween.h"
 #include "progress/Tombstone.h"
 #include "shell/GameRoot.h"
@@ -86,7 +87,7 @@ bool AchieveFinishElement::Fill(const std::string& entry) {
   const std::string id = std::to_string(item.Id);
   const LanguageService* texts = LanguageService::Instance();
   if (TitleText) TitleText->SetText(texts->GetFromFile("Achievement", "Achieve" + id + "Title", ""));
-  if (DescText) DescText->SetText(texts->GetFromFile("Achievement", "Achieve" + id + "Desc", "", {std::to_string(goal)}));
+  if (DescText) DescText->SetText(AchieveElement::DescriptionText(item.Id, goal));
   if (IconImage) IconImage->SetSprite(Res::SpriteGet("Achievement", "achieve" + id));
   return true;
 }

@@ -56,6 +56,8 @@ void StaticsItem::Init(int32_t id) {
 
 int64_t StaticsItem::Value(const std::vector<int32_t>& list) const { return Entry(list, Id); }
 int64_t StaticsItem::Value(const std::vector<int64_t>& list) const { return Entry(list, Id); }
+int64_t StaticsItem::Largest(const std::vector<int32_t>& list) const { return Entry(list, Id); }
+int64_t StaticsItem::Largest(const std::vector<int64_t>& list) const { return Entry(list, Id); }
 
 std::string StaticsItem::AverageBetString(int64_t total_bet, int64_t hands) {
   if (hands == 0) return "0";
@@ -78,12 +80,12 @@ void StaticsItem::Refresh() {
   SetCount(PlayerBjText, Value(player->PlayerBjList));
   SetCount(DealBjText, Value(player->DealBjList));
   SetCount(CurrenWinText, Value(player->CurrentWinList));
-  SetCount(LongWinText, Value(player->LongWinList));
-  SetCount(LongLostText, Value(player->LongLostList));
+  SetCount(LongWinText, Largest(player->LongWinList));
+  SetCount(LongLostText, Largest(player->LongLostList));
   SetChips(TotalGainText, Value(player->TotalGainList));
-  SetChips(BestGainText, Value(player->BestGainList));
+  SetChips(BestGainText, Largest(player->BestGainList));
   SetChips(TotalBetText, Value(player->TotalBetList));
-  SetChips(BiggestBetText, Value(player->BiggestBetList));
+  SetChips(BiggestBetText, Largest(player->BiggestBetList));
   if (AverageBetText)
     AverageBetText->SetText(AverageBetString(Value(player->TotalBetList), Value(player->HandPlayList)));
 }

@@ -56,5 +56,8 @@ class StaticsItem : public eng::Component {
   // The value a page shows for one per-room list: its room's entry here, the sum on the totals page.
   virtual int64_t Value(const std::vector<int32_t>& list) const;
   virtual int64_t Value(const std::vector<int64_t>& list) const;
+  // For the records (longest runs, best win, biggest bet): the room's entry here, the largest on the totals page.
+  virtual int64_t Largest(const std::vector<int32_t>& list) const;
+  virtual int64_t Largest(const std::vector<int64_t>& list) const;
   eng::Text* FindText(const char* name) const;
 };

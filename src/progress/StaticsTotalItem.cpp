@@ -1,5 +1,7 @@
 #include "progress/StaticsTotalItem.h"
 
+#include <algorithm>
+
 #include "chips/ExtensionHelper.h"
 #include "data/PlayerData.h"
 #include "data/RecordRanges.h"
@@ -11,6 +13,10 @@ template <class T>
 int64_t Sum(const std::vector<T>& list) {
   return RecordRanges::Sum(list);
 }
+template <class T>
+int64_t Max(const std::vector<T>& list) {
+  return list.empty() ? 0 : *std::max_element(list.begin(), list.end());
+}
 }  // namespace
 
 void StaticsTotalItem::Awake() {
@@ -20,6 +26,8 @@ void StaticsTotalItem::Awake() {
 
 int64_t StaticsTotalItem::Value(const std::vector<int32_t>& list) const { return Sum(list); }
 int64_t StaticsTotalItem::Value(const std::vector<int64_t>& list) const { return Sum(list); }
+int64_t StaticsTotalItem::Largest(const std::vector<int32_t>& list) const { return Max(list); }
+int64_t StaticsTotalItem::Largest(const std::vector<int64_t>& list) const { return Max(list); }
 
 void StaticsTotalItem::Refresh() {
   StaticsItem::Refresh();

@@ -1,7 +1,8 @@
 #pragma once
 // The totals page of the statistics screen: every counter summed over the
-// rooms (the longest runs, best gain and biggest bet too), the average over
-// the sums, and the highest balance ever held.
+// rooms, except the records (longest runs, best gain, biggest bet), which are
+// the largest of any room; the average over the sums, and the highest balance
+// ever held.
 #include "progress/StaticsItem.h"
 
 class StaticsTotalItem : public StaticsItem {
@@ -14,4 +15,6 @@ class StaticsTotalItem : public StaticsItem {
  protected:
   int64_t Value(const std::vector<int32_t>& list) const override;
   int64_t Value(const std::vector<int64_t>& list) const override;
+  int64_t Largest(const std::vector<int32_t>& list) const override;
+  int64_t Largest(const std::vector<int64_t>& list) const override;
 };

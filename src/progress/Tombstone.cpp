@@ -176,7 +176,12 @@ void Tombstone::AchieveAddFactor(int32_t index, int64_t value) {
 }
 
 void Tombstone::AchieveModify(int32_t index, int64_t value) {
-  if (AchieveCompleteInfo* info = Progress(index)) info->FinishCount = std::clamp(value, int64_t{0}, RecordRanges::MaxChips);
+  AchieveCompleteInfo* info = Progress(index);
+  value = std::clamp(value, int64_t{0}, RecordRanges::MaxChips);
+  // The highest balance ever held only grows; the statistics' own highest
+  // balance starts again from the balance at a reset.
+  bool only_up = index == static_cast<int32_t>(AchievementStatus::GoodFortune);
+  if (info && (!only_up || value > info->FinishCount)) info->FinishCount = value;
   CheckAchieve(index);
 }
 
@@ -212,14 +217,26 @@ void Tombstone::BlackJackCardCount(int32_t cardCount, bool three_sevens) {
   if (three_sevens) AchieveModify(AchievementStatus::LuckySevens, 1);
 }
 
+void Tombstone::FollowSum(AchievementStatus status, int64_t sum, std::optional<int64_t>& last_sum) {
+  int32_t index = static_cast<int32_t>(status);
+  if (!last_sum) {
+    last_sum = sum;
+    if (AchieveFinishCount(index) < sum) AchieveModify(status, sum);
+    return;
+  }
+  int64_t grown = RecordRanges::Add(sum, -*last_sum);
+  last_sum = sum;
+  if (grown > 0) AchieveAddFactor(status, grown);
+}
+
 void Tombstone::AchieveRichMan() {
   const auto& list = PlayerData::Instance()->TotalBetList;
-  AchieveModify(AchievementStatus::RichMan, RecordRanges::Sum(list));
+  FollowSum(AchievementStatus::RichMan, RecordRanges::Sum(list), rich_man_sum_);
 }
 
 void Tombstone::AchieveLoser() {
   const auto& list = PlayerData::Instance()->DealerWinList;
-  AchieveModify(AchievementStatus::Loser, RecordRanges::Sum(list));
+  FollowSum(AchievementStatus::Loser, RecordRanges::Sum(list), loser_sum_);
 }
 
 int64_t Tombstone::AchieveFinishCount(int32_t index) const {

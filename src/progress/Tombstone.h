@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,4 +69,10 @@ class Tombstone {
  private:
   static std::unique_ptr<Tombstone>& Slot();
   void UnlockRoom(size_t room_index);
+  // Follows a statistics sum into an achievement that counts it: the first
+  // look brings the amount up to the sum, later looks add what the sum grew
+  // by. A statistics reset lowers the sum and leaves the amount as it was.
+  void FollowSum(AchievementStatus status, int64_t sum, std::optional<int64_t>& last_sum);
+  std::optional<int64_t> rich_man_sum_;  // TotalBetList summed at the last look
+  std::optional<int64_t> loser_sum_;     // DealerWinList summed at the last look
 };

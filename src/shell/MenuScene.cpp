@@ -2,6 +2,7 @@
 
 #include "progress/AchievementPanel.h"
 #include "progress/StatisticsPanel.h"
+#include "shell/PlayerInfoPanel.h"
 #include "shell/ProfilePanel.h"
 #include "shell/RulesPanel.h"
 
@@ -12,8 +13,10 @@
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
+#include "platform/Button.h"
 #include "platform/Device.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ScrollArea.h"
 #include "platform/Services.h"
@@ -24,6 +27,7 @@
 #include "shell/GameRoot.h"
 #include "shell/LobbyRules.h"
 #include "shell/RateUsPanel.h"
+#include "shell/Res.h"
 #include "shell/RoomElement.h"
 #include "shell/RootHooks.h"
 #include "shell/UiHelpers.h"
@@ -92,6 +96,33 @@ void MenuScene::FindWidgets() {
   }
   RoomItemTemp = ui::Find(root, "RoomItemTemp", LayoutName);
   AchieveShowText = ui::Find(root, "AchieveShowText", LayoutName);
+  if (eng::Button* profile = ui::FindButton(root, "BtnProfile", LayoutName)) {
+    avatar_ = profile->GetNode();
+    // A tap on the avatar opens the player's name and avatar.
+    profile->OnClick = [this] {
+      PlayClick();
+      if (eng::Node* screen = GetNode()->Parent()) PlayerInfoPanel::Open(screen);
+    };
+  }
+  RefreshAvatar();
+}
+
+void MenuScene::RefreshAvatar() {
+  eng::Node* node = avatar_.Get();
+  auto* image = node ? node->GetComponent<eng::Image>() : nullptr;
+  if (!image) return;
+  int32_t icon = CommonSetting::Instance()->IconId;
+  shown_icon_ = icon;
+  if (auto sprite = Res::SpriteGet("Common", "avatar" + std::to_string(icon))) {
+    image->SetSprite(sprite);
+  } else {
+    eng::Log::Mine(eng::LogLevel::Warning, "avatar {0} has no sprite; the lobby keeps the one it shows", icon);
+  }
+}
+
+// The avatar follows a choice made in the player panel, whoever opened it.
+void MenuScene::Update() {
+  if (CommonSetting::Instance()->IconId != shown_icon_) RefreshAvatar();
 }
 
 void MenuScene::MoveTopBarOnLongScreen() { ui::ApplyLongScreenTopBar(TopUI.Get()); }

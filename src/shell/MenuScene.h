@@ -59,8 +59,13 @@ class MenuScene : public eng::Component {
   // Index in RoomList of the card nearest to the centre line; -1 when empty.
   int CentredCard() const;
 
+  // Shows the chosen avatar (CommonSetting.IconId) on the profile button.
+  void RefreshAvatar();
+
   void Awake() override;
   void OnDestroy() override;
+  bool WantsUpdate() const override { return true; }
+  void Update() override;
 
  private:
   void FindWidgets();
@@ -77,6 +82,8 @@ class MenuScene : public eng::Component {
   void OnStripReleased();
 
   eng::NodeRef scroll_node_;
+  eng::NodeRef avatar_;          // the profile button's image
+  int32_t shown_icon_ = -1;      // the IconId the avatar shows
   eng::TweenHandle snap_;
   bool back_key_registered_ = false;
 };

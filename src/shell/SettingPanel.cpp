@@ -160,11 +160,10 @@ void SettingPanel::SetToggle(eng::Button* toggle, bool on) {
     image->SetSprite(Res::SpriteGet(kAtlas, on ? "btn_on" : "btn_off"));
 }
 
-void SettingPanel::SetDeckButton(eng::Button* button, const char* side, bool selected) {
+void SettingPanel::SetDeckButton(eng::Button* button, const char* plain, const char* selected_sprite, bool selected) {
   if (!button) return;
   eng::Node* n = button->GetNode();
-  if (auto* image = n->GetComponent<eng::Image>())
-    image->SetSprite(Res::SpriteGet(kAtlas, std::string("btn_") + side + (selected ? "_blue" : "_white")));
+  if (auto* image = n->GetComponent<eng::Image>()) image->SetSprite(Res::SpriteGet(kAtlas, selected ? selected_sprite : plain));
   if (eng::Node* label = n->Find("Label"))
     if (auto* text = label->GetComponent<eng::Text>()) text->SetColor(selected ? eng::Color::White() : kDeckInk);
 }
@@ -179,10 +178,12 @@ void SettingPanel::Refresh(SettingType type) {
     case SettingType::HandDrag: SetToggle(BtnHandDrag, setting->HandDrag); break;
     case SettingType::Soft17: SetToggle(BtnSoft, setting->IsS17StandNeeed); break;
     case SettingType::Deck:
-      // 1 and 2 decks have their own buttons, which keep their look.
-      SetDeckButton(BtnDeck4, "left", setting->CardDeck == 4);
-      SetDeckButton(BtnDeck6, "middle", setting->CardDeck == 6);
-      SetDeckButton(BtnDeck8, "right", setting->CardDeck == 8);
+      // Whatever the count in force, its button is the one lit.
+      SetDeckButton(BtnDeck1, "btn_deck_small", "btn_deck_small_blue", setting->CardDeck == 1);
+      SetDeckButton(BtnDeck2, "btn_deck_small", "btn_deck_small_blue", setting->CardDeck == 2);
+      SetDeckButton(BtnDeck4, "btn_left_white", "btn_left_blue", setting->CardDeck == 4);
+      SetDeckButton(BtnDeck6, "btn_middle_white", "btn_middle_blue", setting->CardDeck == 6);
+      SetDeckButton(BtnDeck8, "btn_right_white", "btn_right_blue", setting->CardDeck == 8);
       break;
     case SettingType::CardFace: {
       if (!ImageCardFace) break;

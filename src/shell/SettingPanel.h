@@ -73,6 +73,6 @@ class SettingPanel : public eng::Component {
   void OpenCardFacePanel();
   void OpenPrivacyPage();
   static void SetToggle(eng::Button* toggle, bool on);
-  static void SetDeckButton(eng::Button* button, const char* side, bool selected);
+  static void SetDeckButton(eng::Button* button, const char* plain, const char* selected_sprite, bool selected);
   bool registered_ = false;
 };

@@ -49,6 +49,17 @@ TEST(SerializerHelper, StringsAreEscapedAndReadBack) {
   EXPECT_EQ(SerializerHelper::Deserialize<CommonSetting>(xml)->UserName, record.UserName);
 }
 
+TEST(SerializerHelper, StringFieldsKeepTheirTextExactlyWhiteSpaceToo) {
+  for (const char* name : {"   ", " ", "\t", "  Ann  ", "Ann\nBo", "a\r\nb", "", "Zoë 🂡"}) {
+    CommonSetting record = CommonSetting::CreateFresh();
+    record.UserName = name;
+    std::optional<CommonSetting> back = SerializerHelper::Deserialize<CommonSetting>(SerializerHelper::Serialize(record));
+    ASSERT_TRUE(back.has_value()) << '"' << name << '"';
+    EXPECT_EQ(back->UserName, name);
+    EXPECT_EQ(back->UserId, record.UserId);
+  }
+}
+
 TEST(SerializerHelper, ReaderTakesAnyOrderSkipsUnknownAndLeavesMissingAtZero) {
   auto record = SerializerHelper::Deserialize<GameData>(kDecl +
                                                          "<GameData>\n"

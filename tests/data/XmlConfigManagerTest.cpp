@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "chips/GameConfig.h"
 #include "data/CommonSetting.h"
@@ -83,6 +84,32 @@ TEST_F(ConfigStart, ProgressUnderTheOlderNumberingMovesOnce) {
   XmlConfigManager::Instance()->Init(config);
   EXPECT_EQ(PlayerData::Instance()->AchieveCompleteInfoList[3], (AchieveCompleteInfo{3, 120, 1, 2}));
   EXPECT_EQ(PlayerData::Instance()->AchieveCompleteInfoList[0], (AchieveCompleteInfo{0, 9, 0, 0}));
+}
+
+TEST_F(ConfigStart, ALostSettingsRecordNeverMigratesProgressAlreadyInTheNewNumbering) {
+  std::vector<TestAchieve> achieves(40);
+  for (int i = 0; i < 10; ++i) achieves[static_cast<size_t>(i)].OldId = i;  // as shipped: 10 to 39 are new
+  const std::string config = TestConfigText(5000, {10}, achieves);
+  PlayerData saved = PlayerData::CreateFresh();
+  saved.HandPlayList = {4};
+  for (int32_t i = 0; i < 40; ++i) saved.AchieveCompleteInfoList.push_back({i, 100 + i, 1, 1});
+  Store().SetString("PlayerData", Security::Encrypt(SerializerHelper::Serialize(saved)));
+
+  struct Case {
+    const char* what;
+    std::optional<std::string> common_setting;  // stored text; none = no record
+  } cases[] = {{"settings record missing", std::nullopt}, {"settings record unreadable", std::string("garbage")}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.common_setting)
+      Store().SetString("CommonSetting", *c.common_setting);
+    else
+      Store().DeleteKey("CommonSetting");
+    Restart();
+    XmlConfigManager::Instance()->Init(config);
+    EXPECT_EQ(PlayerData::Instance()->AchieveCompleteInfoList, saved.AchieveCompleteInfoList);
+    EXPECT_TRUE(CommonSetting::Instance()->Version122) << "the flag stays in the saved form";
+  }
 }
 
 TEST_F(ConfigStart, MissingAssetStopsInit) {

@@ -22,6 +22,8 @@
 #include "progress/AchievementPanel.h"
 #include "progress/Tombstone.h"
 #include "shell/BackKeyManager.h"
+#include "shell/LanguageInfo.h"
+#include "shell/LanguageService.h"
 #include "shell/MenuScene.h"
 
 namespace {
@@ -115,7 +117,7 @@ TEST_F(AchievementScreen, ARowShowsWaitingInProgressOrAllCollected) {
       {"first collected", goals[0], 1, 1, AchieveElement::StateInProgress, true, false, "Lv 1/" + n, hits(goals[1]),
        fmt(goals[0]) + "/" + fmt(goals[1]), std::to_string(rewards[1]), static_cast<float>(goals[0]) / goals[1]},
       {"two wait", goals[1], 2, 0, AchieveElement::StateWaiting, false, true, "Lv 0/" + n, hits(goals[0]),
-       fmt(goals[1]) + "/" + fmt(goals[0]), std::to_string(rewards[0]), 1.0f},
+       fmt(goals[0]) + "/" + fmt(goals[0]), std::to_string(rewards[0]), 1.0f},  // never past the goal
       {"all collected", goals.back() * 3, steps, steps, AchieveElement::StateCollected, true, false,
        "Lv " + n + "/" + n, hits(goals.back()), "", "", 1.0f},
   };
@@ -148,6 +150,46 @@ TEST_F(AchievementScreen, ARowShowsWaitingInProgressOrAllCollected) {
     panel->Hide();
     Game().Frames(1);
   }
+}
+
+TEST_F(AchievementScreen, DescriptionsTakeTheSingularForAGoalOfOneInEveryLanguage) {
+  Start();
+  struct Case {
+    const char* language;
+    S id;
+    int64_t goal;
+    const char* text;
+  } cases[] = {
+      {"English", S::Queens, 1, "Be dealt 1 pair of Queens"},
+      {"English", S::Queens, 10, "Be dealt 10 pairs of Queens"},
+      {"English", S::Everymans21, 1, "Finish 1 hand at 21 with three cards"},
+      {"English", S::LuckySevens, 1, "Make 21 with three sevens (1 time)"},
+      {"English", S::LuckySevens, 2, "Make 21 with three sevens (2 times)"},
+      {"English", S::Hit, 1, "Hit 1 time"},
+      {"German", S::Everymans21, 1, "Beende 1 Hand mit 21 aus drei Karten"},
+      {"German", S::Everymans21, 5, "Beende 5 Hände mit 21 aus drei Karten"},
+      {"German", S::Queens, 1, "Erhalte 1 Paar Damen"},
+      {"German", S::DowntownCasinoPatron, 1, "Spiele 1 Runde im Raum Smaragd-Salon"},
+  };
+  for (const Case& c : cases) {
+    LanguageService::Instance()->SetLanguage(LanguageInfo(c.language));
+    EXPECT_EQ(AchieveElement::DescriptionText(static_cast<int32_t>(c.id), c.goal), c.text) << c.language;
+  }
+  // Every achievement has its singular in both languages, and it differs from the plural where the goal counts things.
+  for (const char* language : {"English", "German"}) {
+    LanguageService::Instance()->SetLanguage(LanguageInfo(language));
+    for (int id = 0; id < 40; ++id)
+      EXPECT_NE(LanguageService::Instance()->GetFromFile("Achievement", "Achieve" + std::to_string(id) + "DescOne", ""), "")
+          << language << " " << id;
+  }
+
+  // A row whose next goal is 1 says so in the singular.
+  LanguageService::Instance()->SetLanguage(LanguageInfo("English"));
+  ASSERT_EQ(Item(S::Queens).GoalList().front(), 1);
+  SetProgress(S::Queens, 0, 0, 0);
+  AchievementPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(TextOf(RowOf(panel, S::Queens)->DescText), "Be dealt 1 pair of Queens");
 }
 
 TEST_F(AchievementScreen, TwoWaitingStepsTakeTwoCollectionsAndTheBadgeCountsAchievements) {

@@ -87,6 +87,38 @@ TEST_F(Achievements, LoserSumsTheDealersWinsOfAllRooms) {
   EXPECT_EQ(Info(S::Loser).FinishStep, 1);
 }
 
+TEST_F(Achievements, AStatisticsResetKeepsTheAmountsCountedFromTheStatistics) {
+  PlayerData* player = PlayerData::Instance();
+  player->DealerWinList = {200, 0, 47, 0, 0, 0};
+  player->TotalBetList = {5000, 0, 610, 0, 0, 0};
+  player->UserChips = 900;
+  player->HighestChips = 7000;
+  Book().AchieveLoser();
+  Book().AchieveRichMan();
+  Book().AchieveModify(S::GoodFortune, player->HighestChips);
+  ASSERT_EQ(Info(S::Loser).FinishCount, 247);
+  ASSERT_EQ(Info(S::RichMan).FinishCount, 5610);
+
+  player->ResetData();
+  // What the lobby and the next round do afterwards.
+  Book().AchieveModify(S::GoodFortune, player->HighestChips);
+  Book().AchieveRichMan();
+  Book().AchieveLoser();
+  EXPECT_EQ(Info(S::Loser).FinishCount, 247);
+  EXPECT_EQ(Info(S::RichMan).FinishCount, 5610);
+  EXPECT_EQ(Info(S::GoodFortune).FinishCount, 7000);
+
+  // Play after the reset counts on top of the kept amounts.
+  player->TotalBetList[1] = 40;
+  player->DealerWinList[1] = 3;
+  Book().AchieveRichMan();
+  Book().AchieveLoser();
+  EXPECT_EQ(Info(S::RichMan).FinishCount, 5650);
+  EXPECT_EQ(Info(S::Loser).FinishCount, 250);
+  Book().AchieveModify(S::GoodFortune, 8000);
+  EXPECT_EQ(Info(S::GoodFortune).FinishCount, 8000);
+}
+
 TEST_F(Achievements, UnknownIndexesAreIgnored) {
   Book().AchieveAddFactor(40, 100);
   Book().AchieveModify(-1, 100);

@@ -104,13 +104,14 @@ TEST_F(StatisticsScreen, PagesTurnWithTheButtonsWhichStopAtBothEnds) {
   EXPECT_EQ(Title(panel), "Amethyst Tower");
 }
 
-TEST_F(StatisticsScreen, RoomPagesShowTheirRoomAndTheTotalsSumEveryRoom) {
+TEST_F(StatisticsScreen, RoomPagesShowTheirRoomAndTheTotalsSumEveryRoomButTakeTheLargestRecords) {
   Start();
   PlayerData* player = PlayerData::Instance();
   player->HandPlayList = {0, 0, 3, 4, 0, 5};
   player->TotalBetList = {0, 0, 100, 2000, 0, 30000};
   player->PlayWinList = {1, 2, 3, 4, 5, 6};
   player->LongWinList = {3, 0, 5, 0, 0, 1};
+  player->LongLostList = {0, 11, 10, 0, 0, 0};
   player->DealBjList = {0, 0, 0, 0, 0, 7};
   player->BestGainList = {1500, 0, 2500, 0, 0, 0};
   player->BiggestBetList = {0, 0, 50, 0, 0, 1000000};
@@ -135,12 +136,13 @@ TEST_F(StatisticsScreen, RoomPagesShowTheirRoomAndTheTotalsSumEveryRoom) {
       {6, "BiggestBetText", ExtensionHelper::NormalChipString(1000000)},
       {0, "HandPlayText", "12"},
       {0, "PlayWinText", "21"},
-      {0, "LongWinText", "9"},  // the longest runs add up like the rest
+      {0, "LongWinText", "5"},  // records are the largest of any room, not a sum
+      {0, "LongLostText", "11"},
       {0, "DealBjText", "7"},
       {0, "TotalBetText", ExtensionHelper::NormalChipString(32100)},
       {0, "AverageBetText", ExtensionHelper::NormalChipString(32100 / 12)},
-      {0, "BestGainText", ExtensionHelper::NormalChipString(4000)},
-      {0, "BiggestBetText", ExtensionHelper::NormalChipString(1000050)},
+      {0, "BestGainText", ExtensionHelper::NormalChipString(2500)},
+      {0, "BiggestBetText", ExtensionHelper::NormalChipString(1000000)},
       {0, "HighestChipText", ExtensionHelper::NormalChipString(123456)},
   };
   for (const Case& c : cases) EXPECT_EQ(PageText(panel, c.page, c.text), c.shown) << "page " << c.page << " " << c.text;

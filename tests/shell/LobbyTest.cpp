@@ -15,6 +15,7 @@
 #include "shell/BuildSettings.h"
 #include "shell/GameRoot.h"
 #include "shell/LobbyWorld.h"
+#include "shell/PlayerInfoPanel.h"
 #include "shell/RateUsPanel.h"
 #include "platform/Assets.h"
 #include "table/MinBetPanel.h"
@@ -287,6 +288,29 @@ TEST_F(LobbyWorld, BackKeyQuitsAfterOneSaveHoweverOftenItIsPressed) {
   EXPECT_TRUE(device.QuitCalled);
   // Four frames after the first press, of which two ran with the repeated presses.
   EXPECT_EQ(frames + 2, MenuScene::QuitDelayFrames);
+}
+
+TEST_F(LobbyWorld, TheAvatarShowsTheChosenIconAndOpensThePlayerPanel) {
+  Open({}, [] { CommonSetting::Instance()->IconId = 3; });
+  auto shown = [this] {
+    auto* image = Lobby()->GetNode()->FindDeep("BtnProfile")->GetComponent<eng::Image>();
+    return image->GetSprite() ? image->GetSprite()->Name : "<none>";
+  };
+  EXPECT_EQ(shown(), "avatar3");
+  ASSERT_TRUE(Game().Press("BtnProfile"));
+  PlayerInfoPanel* panel = PlayerInfoPanel::Instance();
+  ASSERT_NE(panel, nullptr) << "a tap on the avatar opens the player panel";
+  EXPECT_EQ(StackKeys().back(), PlayerInfoPanel::BackKey);
+  panel->OnClick(5);
+  panel->Close();
+  Game().Frames(1);
+  EXPECT_EQ(CommonSetting::Instance()->IconId, 5);
+  EXPECT_EQ(shown(), "avatar5");
+  // Back from the table the lobby shows it too.
+  Game().Engine().LoadScreen("NewMain");
+  Game().Frames(1);
+  BackToLobby();
+  EXPECT_EQ(shown(), "avatar5");
 }
 
 TEST_F(LobbyWorld, LongScreenMovesTheTopBarDown) {

@@ -154,16 +154,17 @@ TEST_F(SettingPanelTest, MusicOffPausesAtOnceAndOnResumesLooped) {
   EXPECT_EQ(audio.MusicClip(), "bg_lobby") << "the screen's own music resumes";
 }
 
-TEST_F(SettingPanelTest, DeckButtonsHighlightFourSixEightOnly) {
+TEST_F(SettingPanelTest, TheDeckCountInForceIsHighlightedWhateverItIs) {
   Open();
   CommonSetting::Instance()->CardDeck = 1;  // an earlier choice
   const int32_t room_decks = GameData::Instance()->CardDeck;
   SettingPanel* panel = OpenPanel();
   auto sprites = [panel] {
-    return std::vector<std::string>{SpriteOf(panel->BtnDeck4), SpriteOf(panel->BtnDeck6), SpriteOf(panel->BtnDeck8)};
+    return std::vector<std::string>{SpriteOf(panel->BtnDeck1), SpriteOf(panel->BtnDeck2), SpriteOf(panel->BtnDeck4),
+                                    SpriteOf(panel->BtnDeck6), SpriteOf(panel->BtnDeck8)};
   };
-  const std::vector<std::string> none{"btn_left_white", "btn_middle_white", "btn_right_white"};
-  EXPECT_EQ(sprites(), none);
+  const std::string s = "btn_deck_small", sb = "btn_deck_small_blue";
+  EXPECT_EQ(sprites(), (std::vector<std::string>{sb, s, "btn_left_white", "btn_middle_white", "btn_right_white"}));
 
   struct Row {
     eng::Button* button;
@@ -171,20 +172,17 @@ TEST_F(SettingPanelTest, DeckButtonsHighlightFourSixEightOnly) {
     std::vector<std::string> expected;
   };
   const Row rows[] = {
-      {panel->BtnDeck6, 6, {"btn_left_white", "btn_middle_blue", "btn_right_white"}},
-      {panel->BtnDeck4, 4, {"btn_left_blue", "btn_middle_white", "btn_right_white"}},
-      {panel->BtnDeck8, 8, {"btn_left_white", "btn_middle_white", "btn_right_blue"}},
-      {panel->BtnDeck2, 2, none},
-      {panel->BtnDeck6, 6, {"btn_left_white", "btn_middle_blue", "btn_right_white"}},
-      {panel->BtnDeck1, 1, none},
+      {panel->BtnDeck6, 6, {s, s, "btn_left_white", "btn_middle_blue", "btn_right_white"}},
+      {panel->BtnDeck4, 4, {s, s, "btn_left_blue", "btn_middle_white", "btn_right_white"}},
+      {panel->BtnDeck8, 8, {s, s, "btn_left_white", "btn_middle_white", "btn_right_blue"}},
+      {panel->BtnDeck2, 2, {s, sb, "btn_left_white", "btn_middle_white", "btn_right_white"}},
+      {panel->BtnDeck1, 1, {sb, s, "btn_left_white", "btn_middle_white", "btn_right_white"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.decks);
     ASSERT_TRUE(Tap(r.button));
     EXPECT_EQ(CommonSetting::Instance()->CardDeck, r.decks);
     EXPECT_EQ(sprites(), r.expected);
-    EXPECT_EQ(SpriteOf(panel->BtnDeck1), "btn_deck_small");
-    EXPECT_EQ(SpriteOf(panel->BtnDeck2), "btn_deck_small");
   }
   EXPECT_EQ(GameData::Instance()->CardDeck, room_decks) << "only entering a room copies the count";
 }

@@ -22,6 +22,7 @@ inline const std::vector<std::pair<std::string, std::string>> kCodeSprites = {
     {"Setting", "btn_on"},       {"Setting", "btn_off"},
     {"Setting", "btn_left_white"}, {"Setting", "btn_middle_white"}, {"Setting", "btn_right_white"},
     {"Setting", "btn_left_blue"},  {"Setting", "btn_middle_blue"},  {"Setting", "btn_right_blue"},
+    {"Setting", "btn_deck_small"}, {"Setting", "btn_deck_small_blue"},
     {"Common", "avatar0"}, {"Common", "avatar1"}, {"Common", "avatar2"}, {"Common", "avatar3"},
     {"Common", "avatar4"}, {"Common", "avatar5"}, {"Common", "avatar6"}, {"Common", "avatar7"},
 };

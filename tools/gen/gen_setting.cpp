@@ -275,17 +275,20 @@ int main(int argc, char** argv) {
         cairo_stroke(c.cr());
         save(c, "row_bg");
     }
-    {
+    for (bool blue : {false, true}) {
         Canvas c(90, 60);
         cairo_t* cr = c.cr();
         draw::softShadow(c, [](cairo_t* s) { draw::roundedRect(s, 4, 6, 82, 50, 12); }, 0, 0, 2, 0.4);
         draw::roundedRect(cr, 4, 4, 82, 50, 12);
-        draw::verticalGradient(cr, 4, 54, hex(0xFFFFFF), hex(0xE6E8EC));
+        if (blue)
+            draw::verticalGradient(cr, 4, 54, hex(0x4DA3FF), hex(0x1F6FD8));
+        else
+            draw::verticalGradient(cr, 4, 54, hex(0xFFFFFF), hex(0xE6E8EC));
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 2);
-        draw::setColor(cr, hex(0xB8BEC8));
+        draw::setColor(cr, blue ? hex(0x1656B0) : hex(0xB8BEC8));
         cairo_stroke(cr);
-        save(c, "btn_deck_small");
+        save(c, blue ? "btn_deck_small_blue" : "btn_deck_small");
     }
     return 0;
 }

@@ -30,6 +30,8 @@ void SdlRenderer::Render(const DrawList& list) {
     if (clip.w <= 0 || clip.h <= 0) continue;
     if (item.Type == DrawItem::Kind::Quad)
       DrawQuadItem(item.Quad);
+    else if (item.Type == DrawItem::Kind::Mesh)
+      DrawMeshItem(item.Geometry);
     else
       DrawLabel(item.Label);
   }
@@ -75,6 +77,36 @@ void SdlRenderer::Geometry(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv
   }
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, tex, v, 4, indices, 6);
+}
+
+void SdlRenderer::MeshGeometry(SDL_Texture* tex, const Mesh& canvas_mesh) {
+  if (canvas_mesh.empty()) return;
+  std::vector<SDL_Vertex> v(canvas_mesh.size());
+  bool visible = false;
+  for (size_t i = 0; i < canvas_mesh.size(); ++i) {
+    const MeshVertex& src = canvas_mesh[i];
+    Vec2 px = box_.CanvasToPixel(src.Pos);
+    v[i].position = {px.x, px.y};
+    v[i].color = {Channel(src.Col.r), Channel(src.Col.g), Channel(src.Col.b), Channel(src.Col.a)};
+    v[i].tex_coord = {src.Uv.x, src.Uv.y};
+    visible = visible || v[i].color.a > 0;
+  }
+  if (visible) SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void SdlRenderer::DrawMeshItem(const DrawMesh& m) {
+  Mesh mesh = m.Vertices;
+  SDL_Texture* tex = textures_.White();
+  if (!m.Tex) {
+    for (MeshVertex& v : mesh) v.Uv = {0.5f, 0.5f};
+  } else {
+    const auto& e = textures_.Get(*m.Tex);
+    if (!e.Texture) return;
+    tex = e.Texture;
+    for (MeshVertex& v : mesh)
+      v.Uv = {(e.Source.x + v.Uv.x * e.Source.w) / e.TextureWidth, (e.Source.y + v.Uv.y * e.Source.h) / e.TextureHeight};
+  }
+  MeshGeometry(tex, mesh);
 }
 
 void SdlRenderer::DrawQuadItem(const DrawQuad& q) {
@@ -140,6 +172,26 @@ void SdlRenderer::DrawLabel(const DrawText& t) {
       out[i] = box_.CanvasToPixel(c);
     }
   };
+  if (!t.Effects.empty() && t.LocalBox.w > 0 && t.LocalBox.h > 0) {
+    // The placed text in node-local units, where the effects work.
+    float kx = t.LocalBox.w / box_w, ky = t.LocalBox.h / box_h;
+    Rect placed{t.LocalBox.x + x * kx, t.LocalBox.y + y * ky, text_w * kx, text_h * ky};
+    Mesh mesh = BuildTextMesh(t.Effects, t.LocalBox, placed, src->GetColor());
+    for (MeshVertex& v : mesh) {
+      v.Pos = t.ToCanvas.Apply(v.Pos);
+      v.Col.a *= t.Alpha;
+    }
+    if (src->Outline.a > 0) {
+      Mesh shadow = mesh;
+      for (MeshVertex& v : shadow) {
+        v.Pos = v.Pos + Vec2{2, -2};
+        v.Col = Color{src->Outline.r, src->Outline.g, src->Outline.b, src->Outline.a * t.Alpha};
+      }
+      MeshGeometry(r->Texture, shadow);
+    }
+    MeshGeometry(r->Texture, mesh);
+    return;
+  }
   static const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   Vec2 px[4];
   if (src->Outline.a > 0) {

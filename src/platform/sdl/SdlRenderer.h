@@ -1,7 +1,8 @@
 #pragma once
 // Draws a DrawList into the letterboxed canvas area: black bars, then the
 // items in order. Quads go through SDL_RenderGeometry (rotation, scale and
-// tint as vertex colour); texts through the text cache; clips nest.
+// tint as vertex colour); meshes with a colour per vertex the same way;
+// texts through the text cache; clips nest.
 #include <SDL.h>
 
 #include <memory>
@@ -28,6 +29,9 @@ class SdlRenderer : public IRenderer {
   void DrawQuadItem(const DrawQuad& q);
   void DrawLabel(const DrawText& t);
   void Geometry(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color tint);
+  // Per-vertex colour: canvas-space triangles with uv already in texture space.
+  void MeshGeometry(SDL_Texture* tex, const Mesh& canvas_mesh);
+  void DrawMeshItem(const DrawMesh& m);
   void PushClip(const Rect& canvas_rect);
   void PopClip();
   void ApplyClip();

@@ -1,0 +1,55 @@
+// The exact odds of one decision off the top of a fresh 6-deck shoe (stand,
+// hit, double, split where it applies, surrender), against one dealer
+// computation of the same shoe as the reference of the same run.
+#include <benchmark/benchmark.h>
+
+#include "rules/ExactOdds.h"
+
+namespace {
+
+struct Spot {
+  int first, second, up;
+};
+// Common hands, a split, and the deepest tree of all (2,2: the hit tree of a hard 4).
+const Spot kSpots[] = {{10, 6, 10}, {5, 6, 6}, {8, 8, 6}, {1, 7, 9}, {10, 2, 4}, {2, 2, 2}};
+
+rules::ShoeCounts LeftAfter(const Spot& s) {
+  rules::ShoeCounts left = rules::ShoeCounts::Fresh(6);
+  left.Remove(s.first);
+  left.Remove(s.second);
+  left.Remove(s.up);
+  return left;
+}
+
+void BM_Decision(benchmark::State& state) {
+  const Spot& s = kSpots[state.range(0)];
+  rules::RuleSet r;
+  r.Decks = 6;
+  r.Surrender = true;
+  rules::ExactOdds odds(r);
+  rules::ShoeCounts left = LeftAfter(s);
+  const int hand[] = {s.first, s.second};
+  for (auto _ : state) benchmark::DoNotOptimize(odds.Advise(left, hand, s.up));
+  state.SetLabel(std::to_string(s.first) + "," + std::to_string(s.second) + " v " + std::to_string(s.up));
+}
+BENCHMARK(BM_Decision)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+void BM_DealerFinalsReference(benchmark::State& state) {
+  const rules::DealerOdds& dealer = rules::DealerOdds::For(false);
+  rules::ShoeCounts left = LeftAfter(kSpots[0]);
+  int up = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(dealer.Finals(left, up));
+}
+BENCHMARK(BM_DealerFinalsReference)->Arg(2)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_RoundEvSixDecks(benchmark::State& state) {
+  rules::RuleSet r;
+  r.Decks = 6;
+  rules::ExactOdds odds(r);
+  for (auto _ : state) benchmark::DoNotOptimize(odds.RoundEv(rules::ShoeCounts::Fresh(6)));
+}
+BENCHMARK(BM_RoundEvSixDecks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

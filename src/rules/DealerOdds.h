@@ -1,0 +1,60 @@
+#pragma once
+// The dealer's final totals for an up card and the cards left, exact.
+//
+// The dealer's play depends only on the order of its cards, never on the
+// shoe, so for each up card and soft-17 rule the distinct sets of cards the
+// dealer can end with are listed once, each with the number of orders in which
+// the dealer really draws it. For a given shoe a set's probability is then
+// (orders) x (falling factorials of its counts) / (falling factorial of the
+// shoe size), which is exact drawing without replacement.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "rules/ShoeCounts.h"
+
+namespace rules {
+
+// Final hands of the dealer; the index into DealerTotals::P.
+enum class DealerFinal : uint8_t { T17 = 0, T18, T19, T20, T21, Bust, Blackjack, Count };
+
+struct DealerTotals {
+  // Probabilities by DealerFinal. T21 is a 21 of three or more cards; a
+  // two-card 21 is always Blackjack. They sum to 1 (up to rounding).
+  std::array<double, static_cast<std::size_t>(DealerFinal::Count)> P{};
+
+  double Of(DealerFinal f) const { return P[static_cast<std::size_t>(f)]; }
+  double NoBlackjack() const { return 1.0 - Of(DealerFinal::Blackjack); }
+  // The same probabilities given that the dealer has no blackjack, which is
+  // all a player still deciding knows here: the dealer checks its hole card
+  // for a blackjack under an ace or a ten before anyone acts.
+  DealerTotals GivenNoBlackjack() const;
+};
+
+class DealerOdds {
+ public:
+  // The tables are built once per rule and shared; building takes a few ms.
+  static const DealerOdds& For(bool dealer_hits_soft17);
+
+  // `left` are the cards the dealer draws from: the shoe less every card
+  // already seen, the up card included. `up` is 1 (ace) to 10.
+  DealerTotals Finals(const ShoeCounts& left, int up) const;
+
+ private:
+  explicit DealerOdds(bool dealer_hits_soft17);
+
+  struct Final {
+    double Orders = 0;      // ways the dealer draws this set, in order
+    uint8_t Cards = 0;      // cards drawn, the hole card included
+    uint8_t Result = 0;     // DealerFinal
+    uint8_t Kinds = 0;      // distinct values in the set
+    uint8_t Value[10]{};    // value index (0 = ace) of each kind
+    uint8_t Times[10]{};    // how many of it
+  };
+  std::array<std::vector<Final>, 10> finals_;  // by up card index
+  int max_cards_ = 0;
+  int max_times_ = 0;
+};
+
+}  // namespace rules

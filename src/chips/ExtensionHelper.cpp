@@ -88,9 +88,9 @@ std::string ExtensionHelper::NormalPlayerBetString(int64_t value) {
 
 std::string ExtensionHelper::ToBetString(int32_t num) {
   if (num <= 999) return eng::ToText(num);
-  if (num <= 999'999) return eng::ToText(static_cast<float>(num) / 1e3f) + "K";
-  if (num <= 999'999'999) return eng::ToText(static_cast<float>(num) / 1e6f) + "M";
-  return eng::ToText(static_cast<float>(num) / 1e9f) + "B";
+  if (num <= 999'999) return eng::LocalDecimal(eng::ToText(static_cast<float>(num) / 1e3f)) + "K";
+  if (num <= 999'999'999) return eng::LocalDecimal(eng::ToText(static_cast<float>(num) / 1e6f)) + "M";
+  return eng::LocalDecimal(eng::ToText(static_cast<float>(num) / 1e9f)) + "B";
 }
 
 std::vector<std::string_view> ExtensionHelper::Split(std::string_view src, char split) {

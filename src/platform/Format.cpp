@@ -52,10 +52,14 @@ std::string ShortestText(T v, int precision) {
   return out + digits.substr(0, int_len) + "." + digits.substr(int_len);
 }
 
+// The language's marks; set from the frame loop only, when the language loads.
+std::string g_group_mark = ",";
+std::string g_decimal_mark = ".";
+
 std::string GroupThousands(std::string_view int_digits) {
   std::string out;
   for (size_t i = 0; i < int_digits.size(); ++i) {
-    if (i != 0 && (int_digits.size() - i) % 3 == 0) out.push_back(',');
+    if (i != 0 && (int_digits.size() - i) % 3 == 0) out += g_group_mark;
     out.push_back(int_digits[i]);
   }
   return out;
@@ -97,7 +101,7 @@ std::string ApplySpec(const std::string& arg, std::string_view spec) {
       bool negative = digits[0] == '-';
       if (negative) digits.erase(0, 1);
       std::string out = (negative ? "-" : "") + GroupThousands(digits);
-      if (decimals > 0) out += "." + std::string(static_cast<size_t>(decimals), '0');
+      if (decimals > 0) out += g_decimal_mark + std::string(static_cast<size_t>(decimals), '0');
       return out;
     }
     if (auto number = ParseNumber(arg)) return FormatN(*number, decimals);
@@ -218,7 +222,21 @@ std::string FormatN(double value, int decimals) {
   // A value that rounds to zero shows no sign ("-0" reads as a bug on a table).
   std::string out = (value < 0 && !is_zero) ? "-" : "";
   out += GroupThousands(int_part);
-  if (decimals > 0) out += "." + frac_part;
+  if (decimals > 0) out += g_decimal_mark + frac_part;
+  return out;
+}
+
+void SetNumberMarks(std::string group, std::string decimal) {
+  g_group_mark = group.empty() ? "," : std::move(group);
+  g_decimal_mark = decimal.empty() ? "." : std::move(decimal);
+}
+
+std::string LocalDecimal(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '.') out += g_decimal_mark;
+    else out.push_back(c);
+  }
   return out;
 }
 

@@ -37,7 +37,14 @@ std::string Format(std::string_view composite, const Args&... args) {
 
 // "N<decimals>": digits grouped in threes with ",", "." decimal mark, rounded
 // half away from zero to `decimals` places (0..3). 1234.5 with 1 -> "1,234.5".
+// The marks follow the player's language once it is set.
 std::string FormatN(double value, int decimals);
+
+// The thousands separator and decimal mark of "N" formats ("," and "." until
+// set; German sets "." and ","). Empty texts keep the defaults.
+void SetNumberMarks(std::string group, std::string decimal);
+// A number text with "." as its decimal mark ("2.5") in the language's marks.
+std::string LocalDecimal(std::string_view text);
 // "D<digits>": at least `digits` decimal digits, zero-padded; minus sign kept.
 std::string FormatD(int64_t value, int digits);
 

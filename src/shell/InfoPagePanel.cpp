@@ -20,6 +20,8 @@ void InfoPagePanel::Awake() {
     view->SetOffsetMax({0, LongScreenScrollTop});
 }
 
+std::string InfoPagePanel::PageText() const { return LanguageService::Instance()->GetFromFile("UI", PageTextKey(), ""); }
+
 void InfoPagePanel::BuildSections() {
   eng::Node* view = ScrollView.Get();
   eng::Node* content = view ? view->Find("Content") : nullptr;
@@ -29,7 +31,7 @@ void InfoPagePanel::BuildSections() {
     if (view && !content) eng::Log::Mine(eng::LogLevel::Error, "layout {0} has no child Content", PageLayout());
     return;
   }
-  const std::string text = LanguageService::Instance()->GetFromFile("UI", PageTextKey(), "");
+  const std::string text = PageText();
   // Each section is a heading over its body, stacked top-down from the
   // content's top edge; the content is as tall as the stack so it scrolls to the end.
   float y = ContentTop;

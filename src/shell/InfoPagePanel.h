@@ -33,6 +33,8 @@ class InfoPagePanel : public eng::Component {
   virtual const char* PageLayout() const = 0;
   virtual const char* PageBackKey() const = 0;
   virtual const char* PageTextKey() const = 0;
+  // The page's whole text; by default the localised text of PageTextKey.
+  virtual std::string PageText() const;
 
  private:
   void BuildSections();

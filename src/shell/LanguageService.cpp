@@ -56,7 +56,10 @@ LanguageService* LanguageService::Instance() {
   return slot.get();
 }
 
-void LanguageService::DestroyInstance() { Slot().reset(); }
+void LanguageService::DestroyInstance() {
+  Slot().reset();
+  eng::SetNumberMarks("", "");
+}
 
 void LanguageService::ReadLanguageList() {
   LanguageInfo chosen = LanguageInfo::English;
@@ -94,6 +97,7 @@ void LanguageService::SetLanguage(const LanguageInfo& language) {
 }
 
 void LanguageService::LoadFiles() {
+  eng::SetNumberMarks("", "");
   Strings.clear();
   StringsByFile.clear();
   Files.clear();
@@ -123,6 +127,9 @@ void LanguageService::LoadFiles() {
       }
     }
   }
+  // Amounts are written with the language's own marks (20.230 in German).
+  auto mark = [&](const char* key) { auto it = Strings.find(key); return it == Strings.end() ? std::string() : it->second; };
+  eng::SetNumberMarks(mark("Number.Group"), mark("Number.Decimal"));
 }
 
 std::string LanguageService::GetFromFile(const std::string& groupId, const std::string& key,

@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "shell/GameRoot.h"
+#include "shell/HouseEdgeText.h"
 #include "shell/LanguageService.h"
 #include "shell/LanguageText.h"
 #include "shell/LobbyRules.h"
@@ -30,6 +31,7 @@ constexpr const char* kLayout = "Menu";
 void RoomElement::Awake() {
   eng::Node* n = GetNode();
   DescText = ui::Find(n, "DescText", kLayout);
+  EdgeText = ui::Find(n, "EdgeText", kLayout);
   IconImage = ui::Find(n, "IconImage", kLayout);
   LightImage = ui::Find(n, "LightImage", kLayout);
   BtnPlay = ui::Find(n, "BtnPlay", kLayout);
@@ -41,6 +43,7 @@ void RoomElement::Awake() {
 void RoomElement::Init(int32_t id) {
   if (!Type.empty()) {
     if (auto* t = DescText ? DescText->GetComponent<eng::Text>() : nullptr) t->SetText("");
+    if (EdgeText) EdgeText->SetActive(false);
     if (BtnPlay) BtnPlay->SetActive(false);
     if (LockImage) LockImage->SetActive(false);
     return;
@@ -70,6 +73,7 @@ void RoomElement::Refresh() {
   bool locked = IsLocked();
   if (BtnPlay) BtnPlay->SetActive(!locked);
   if (LockImage) LockImage->SetActive(locked);
+  if (auto* t = EdgeText ? EdgeText->GetComponent<eng::Text>() : nullptr) t->SetText(HouseEdgeText::ForSettings());
 }
 
 void RoomElement::SetScale(float scale) {

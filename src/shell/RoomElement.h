@@ -3,7 +3,7 @@
 // button) or, with a non-empty Type, a cross-promotion card.
 //
 // Children looked up in Awake: "IconImage", "LightImage" (highlight),
-// "DescText", "BtnPlay", "LockImage". A button on the card itself and the
+// "DescText", "EdgeText" (the house edge of the rules now set), "BtnPlay", "LockImage". A button on the card itself and the
 // play button both enter the room.
 #include <cstdint>
 #include <string>
@@ -21,10 +21,10 @@ class RoomElement : public eng::Component {
   int32_t Id = -1;                   // room index; -1 until Init
   const RoomItem* roomItem = nullptr;  // the room's configuration record
   std::string Url;                   // cross-promotion link (only with a Type)
-  eng::NodeRef DescText, IconImage, LightImage, BtnPlay, LockImage;
+  eng::NodeRef DescText, EdgeText, IconImage, LightImage, BtnPlay, LockImage;
 
   void Init(int32_t id);
-  // Shows the lock or the play button from PlayerData.RoomLock.
+  // Shows the lock or the play button from PlayerData.RoomLock, and the house edge.
   void Refresh();
   // Scales the card and lights it strictly above 0.9.
   void SetScale(float scale);

@@ -1,5 +1,7 @@
 #include "shell/RulesPanel.h"
 
+#include "shell/HouseEdgeText.h"
+#include "shell/LanguageService.h"
 #include "shell/Res.h"
 
 namespace {
@@ -28,4 +30,11 @@ void RulesPanel::Awake() {
 void RulesPanel::OnDestroy() {
   InfoPagePanel::OnDestroy();
   if (g_instance == this) g_instance = nullptr;
+}
+
+std::string RulesPanel::PageText() const {
+  std::string text = InfoPagePanel::PageText();
+  std::string edge = HouseEdgeText::ForSettings();
+  if (!edge.empty()) text += "\n\n" + LanguageService::Instance()->GetFromFile("UI", OddsKey, "", {edge});
+  return text;
 }

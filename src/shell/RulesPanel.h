@@ -8,6 +8,7 @@ class RulesPanel : public InfoPagePanel {
   static constexpr const char* LayoutName = "RulesPanel";
   static constexpr const char* BackKey = "RulesPanel";
   static constexpr const char* TextKey = "Rules.Text";
+  static constexpr const char* OddsKey = "Rules.Odds";  // {0}: the house edge line of the rules now set
 
   // The page of the live screen, or null.
   static RulesPanel* Instance();
@@ -23,4 +24,6 @@ class RulesPanel : public InfoPagePanel {
   const char* PageLayout() const override { return LayoutName; }
   const char* PageBackKey() const override { return BackKey; }
   const char* PageTextKey() const override { return TextKey; }
+  // The rules, then a section on the house edge of the rules now set.
+  std::string PageText() const override;
 };

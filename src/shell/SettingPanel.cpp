@@ -18,6 +18,7 @@
 #include "shell/AlertPanel.h"
 #include "shell/GameHelper.h"
 #include "shell/HelpPanel.h"
+#include "shell/MenuScene.h"
 #include "shell/RulesPanel.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
@@ -197,6 +198,8 @@ void SettingPanel::Refresh(SettingType type) {
       break;
     }
   }
+  // The room cards show the house edge of the rules now set.
+  if (MenuScene* menu = MenuScene::Instance()) menu->RefreshRoomItem();
 }
 
 void SettingPanel::OnClick(int index) {

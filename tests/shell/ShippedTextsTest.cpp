@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "chips/ExtensionHelper.h"
+#include "platform/Format.h"
 #include "shell/LanguageService.h"
 #include "shell/ShellWorld.h"
 
@@ -53,6 +55,29 @@ TEST_F(ShippedTexts, EveryLanguageHasEveryKeyAndTheSameKeys) {
   }
   EXPECT_EQ(service.GetFromFile("UI", "Table.Stand"), "Stehen");
   EXPECT_FALSE(log_.Contains("Duplicate string"));
+}
+
+
+// Amounts follow the language's marks, and going back to English restores them.
+TEST_F(ShippedTexts, AmountsUseTheLanguagesNumberMarks) {
+  struct Row {
+    const char* language;
+    const char* balance;  // 20230
+    const char* bet;      // 2500
+    const char* scaled;   // 123456
+  };
+  const Row rows[] = {{"German", "20.230", "2,5K", "123,5K"}, {"English", "20,230", "2.5K", "123.5K"}};
+  for (const Row& r : rows) {
+    LanguageService::Instance()->SetLanguage(LanguageInfo(r.language));
+    EXPECT_EQ(ExtensionHelper::NormalChipString(20230), r.balance) << r.language;
+    EXPECT_EQ(ExtensionHelper::ToBetString(2500), r.bet) << r.language;
+    EXPECT_EQ(ExtensionHelper::NormalChipString(123456), r.scaled) << r.language;
+    EXPECT_EQ(eng::Format("{0:N0}", 1234567), std::string(r.balance[2] == '.' ? "1.234.567" : "1,234,567"))
+        << r.language;
+  }
+  LanguageService::Instance()->SetLanguage(LanguageInfo("German"));
+  LanguageService::DestroyInstance();
+  EXPECT_EQ(ExtensionHelper::NormalChipString(20230), "20,230");  // no language loaded: the defaults
 }
 
 }  // namespace

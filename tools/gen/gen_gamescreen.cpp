@@ -448,10 +448,43 @@ void simpleShapes() {
     }
 }
 
+// The result banners carry no words: the table writes them over the glow in
+// the player's language with a gold gradient.
+void bannerGlow(Canvas& c, double cx, double cy, double w, double h) {
+    draw::glowAround(c, [&](cairo_t* s) {
+        cairo_save(s);
+        cairo_translate(s, cx, cy);
+        cairo_scale(s, w / 2, h / 2);
+        cairo_arc(s, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(s);
+    }, h * 0.35, hex(0xFFC640), 0.55);
+    cairo_t* cr = c.cr();
+    // A dark band under the letters keeps the gold legible on any felt.
+    cairo_pattern_t* p = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, 0.16, 0.08, 0.01, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.25, 0.16, 0.08, 0.01, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 0.75, 0.16, 0.08, 0.01, 0.55);
+    cairo_pattern_add_color_stop_rgba(p, 1, 0.16, 0.08, 0.01, 0);
+    cairo_rectangle(cr, cx - w / 2, cy - h * 0.32, w, h * 0.64);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    for (double y : {cy - h * 0.32, cy + h * 0.32 - 2}) {
+        cairo_pattern_t* g = cairo_pattern_create_linear(cx - w / 2, 0, cx + w / 2, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.89, 0.71, 0.29, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.5, 1.0, 0.89, 0.6, 1);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.89, 0.71, 0.29, 0);
+        cairo_rectangle(cr, cx - w / 2, y, w, 2);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+}
+
 void resultPictures() {
     {
         Canvas c(420, 150);
-        sprites::goldTitle(c, "YOU WIN", 210, 75, 76, 380);
+        bannerGlow(c, 210, 75, 390, 110);
         save(c, "youwin");
     }
     {
@@ -475,7 +508,7 @@ void resultPictures() {
             draw::textCentered(cr, i == 0 ? "A" : "J", -22, -36, 16, true, i == 0 ? pal::kCardBlack : pal::kCardRed);
             cairo_restore(cr);
         }
-        sprites::goldTitle(c, "BLACKJACK!", 230, 104, 70, 430);
+        bannerGlow(c, 230, 110, 440, 96);
         save(c, "blackjack");
     }
     {

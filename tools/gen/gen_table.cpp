@@ -1,5 +1,6 @@
 // Table background of one room: felt in the room's colour with grain and a
-// vignette, the printed payout arc, and a calm centre where the cards go.
+// vignette, the printed lines of the payout arc, and a calm centre where the
+// cards go.
 // Usage: bj_gen_table <Textures/GameScreen dir> <room 0..5>
 #include "art/Canvas.h"
 #include "art/Draw.h"
@@ -13,29 +14,6 @@ namespace {
 
 constexpr double kW = 720;
 constexpr double kH = 1280;
-
-// Glyphs one by one along a circle arc centred on (cx, cy), text centred
-// at the top of the arc (angle -pi/2), reading left to right.
-void arcText(cairo_t* cr, const std::string& text, double cx, double cy, double radius, double size, double spacing) {
-    double total = 0;
-    for (char ch : text) total += draw::measure(cr, std::string(1, ch), size, true).advance + spacing;
-    total -= spacing;
-    // The arc runs under the text, so the glyphs face the centre of the table
-    // when the circle centre is above them.
-    double angle = M_PI / 2 + total / 2 / radius;
-    for (char ch : text) {
-        std::string s(1, ch);
-        double adv = draw::measure(cr, s, size, true).advance;
-        double a = angle - adv / 2 / radius;
-        cairo_save(cr);
-        cairo_translate(cr, cx + radius * std::cos(a), cy + radius * std::sin(a));
-        cairo_rotate(cr, a - M_PI / 2);
-        cairo_move_to(cr, -adv / 2, 0);
-        cairo_text_path(cr, s.c_str());
-        cairo_restore(cr);
-        angle -= (adv + spacing) / radius;
-    }
-}
 
 }  // namespace
 
@@ -77,9 +55,10 @@ int main(int argc, char** argv) {
     cairo_fill(cr);
     cairo_pattern_destroy(shade);
 
-    // Printed lines and payout text on an arc under the table logo, well above
-    // the player's cards: the baseline crosses the middle 106 units above the
-    // centre of the table, and the flat arc rises only slightly to the sides.
+    // Printed lines on an arc under the table logo, well above the player's
+    // cards; the payout text between them is drawn by the table in the
+    // player's language. The lines' middle sits 106 units above the centre of
+    // the table, and the flat arc rises only slightly to the sides.
     const double cx = kW / 2, r_text = 1400, cy = kH / 2 - 106 - r_text;
     const Rgb print = lighter(theme, 0.55);
     for (double r : {r_text - 34, r_text + 20}) {
@@ -89,10 +68,6 @@ int main(int argc, char** argv) {
         draw::setColor(cr, print, 0.4);
         cairo_stroke(cr);
     }
-    cairo_new_path(cr);
-    arcText(cr, "BLACKJACK PAYS 3 TO 2", cx, cy, r_text, 30, 3);
-    draw::setColor(cr, print, 0.55);
-    cairo_fill(cr);
     // Small spade marks at the ends of the text.
     for (int side = -1; side <= 1; side += 2) {
         double a = M_PI / 2 + side * 270 / r_text;

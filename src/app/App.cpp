@@ -10,6 +10,7 @@
 #include "app/GameWorld.h"
 #include "app/ShoeCommand.h"
 #include "platform/Log.h"
+#include "platform/WindowPlacement.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/sdl/SdlPlatform.h"
 
@@ -63,6 +64,7 @@ int RunApp(const Options& options, const char* argv0) {
   po.ScreenshotAfter = options.ScreenshotAfter;
   po.FixedStep = options.Dt;
   po.LanguageOverride = options.Language;
+  po.WindowPlacement = prefs->GetString(eng::WindowPlacement::StoreKey, "");
 
   std::unique_ptr<eng::IPlatform> platform;
   eng::SdlPlatform* window = nullptr;
@@ -96,10 +98,10 @@ int RunApp(const Options& options, const char* argv0) {
         break;
       }
     }
+    if (std::string place = platform->WindowPlacement(); !place.empty())
+      world.Prefs().SetString(eng::WindowPlacement::StoreKey, place);
     // The quit above saved; a save that failed then is tried once more here.
-    if (!world.Prefs().Flush()) {
-      save_error = world.Prefs().LastError();
-    }
+    if (!world.Prefs().Flush()) save_error = world.Prefs().LastError();
   }
   platform->Shutdown();
   if (!save_error.empty()) {

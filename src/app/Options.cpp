@@ -34,7 +34,7 @@ std::string UsageText() {
          "  --version              print the version and exit\n"
          "  --data-dir DIR         where saves go (default: ~/.local/share/brightfelt/blackjack)\n"
          "  --assets DIR           the asset folder (default: assets beside the executable)\n"
-         "  --windowed WxH         window size in pixels (default 540x960)\n"
+         "  --windowed WxH         window size in pixels (default: the last window's, or fit the screen)\n"
          "  --fullscreen           start fullscreen (F11 or Alt+Enter toggles)\n"
          "  --language NAME        use this language (English, German) instead of the system's\n"
          "  --headless             no window, no audio; a virtual clock\n"

@@ -12,8 +12,8 @@ struct Options {
   std::string AssetsDir;         // empty: "assets" beside the executable
   int64_t Frames = -1;           // run this many frames, then quit as closing the window does
   std::optional<uint64_t> Seed;
-  int WindowWidth = 540;
-  int WindowHeight = 960;
+  int WindowWidth = 0;           // 0: the window fits the screen (or takes the last one's place)
+  int WindowHeight = 0;
   bool Fullscreen = false;
   std::string ScreenshotFile;
   float ScreenshotAfter = 2.0f;

@@ -7,12 +7,14 @@
 
 #include "platform/Ads.h"
 #include "platform/Button.h"
+#include "platform/CanvasShape.h"
 #include "platform/Device.h"
 #include "platform/Http.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Mesh.h"
 #include "platform/Services.h"
+#include "platform/ShapeRect.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Timers.h"
@@ -46,10 +48,45 @@ Engine::Engine() {
   Tweens::Reset();
   Timers::Reset();
   canvas_ = Node::CreateRoot("Canvas");
-  canvas_->SetSizeDelta({CanvasWidth, CanvasHeight});
+  canvas_->SetSizeDelta(canvas_size_);
   persistent_root_ = MakeStretch("Persistent", canvas_.get());
   screen_root_ = MakeStretch("Screen", canvas_.get());
   overlay_root_ = MakeStretch("Overlay", canvas_.get());
+  FollowScreen();
+}
+
+void Engine::SetCanvasSize(Vec2 size) {
+  // Rounding of the pixel sizes may move the shape by a fraction of a unit: no change.
+  if (std::fabs(size.x - canvas_size_.x) < 1 && std::fabs(size.y - canvas_size_.y) < 1) return;
+  canvas_size_ = size;
+  canvas_->SetSizeDelta(size);
+  Log::Info("canvas: " + std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y)));
+  // Rects by shape first, on every node (an inactive one shows later with the
+  // right rect), parents before children.
+  std::vector<Node*> nodes{canvas_.get()};
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (auto* shape = nodes[i]->GetComponent<ShapeRect>()) shape->Apply();
+    for (auto& child : nodes[i]->Children())
+      if (!child->PendingDestroy()) nodes.push_back(child.get());
+  }
+  // Then the behaviours, live ones only; one may add or hide nodes, so the
+  // tree is walked through weak references.
+  std::vector<NodeRef> queue{NodeRef(canvas_.get())};
+  for (size_t i = 0; i < queue.size(); ++i) {
+    Node* n = queue[i].Get();
+    if (!n || !n->ActiveInHierarchy()) continue;
+    std::vector<Component*> live;
+    for (auto& c : n->Components())
+      if (c->live_) live.push_back(c.get());
+    for (Component* c : live)
+      if (queue[i].Alive() && c->live_) c->OnCanvasChanged();
+    if (!queue[i].Alive()) continue;
+    for (auto& child : n->Children()) queue.emplace_back(child.get());
+  }
+}
+
+void Engine::FollowScreen() {
+  if (Device* d = Services::GetDevice()) SetCanvasSize(CanvasShape::For(d->ScreenWidth(), d->ScreenHeight()));
 }
 
 Engine::~Engine() {
@@ -96,6 +133,7 @@ void Engine::NotifyQuit() {
 
 void Engine::Frame(float unscaled_dt) {
   Time::BeginFrame(unscaled_dt);
+  FollowScreen();
   Input::BeginFrame();
   DispatchPointers();
   RunUpdates();
@@ -251,12 +289,13 @@ void ForPointerComponents(Node* n, F&& f) {
 }  // namespace
 
 Vec2 Engine::CanvasToScreen(Vec2 canvas) const {
-  float w = CanvasWidth, h = CanvasHeight;
+  float cw = canvas_size_.x, ch = canvas_size_.y;
+  float w = cw, h = ch;
   if (Device* d = Services::GetDevice()) {
     w = static_cast<float>(d->ScreenWidth());
     h = static_cast<float>(d->ScreenHeight());
   }
-  return {(canvas.x + CanvasWidth / 2) * w / CanvasWidth, (canvas.y + CanvasHeight / 2) * h / CanvasHeight};
+  return {(canvas.x + cw / 2) * w / cw, (canvas.y + ch / 2) * h / ch};
 }
 
 Node* Engine::HitNode(Node* n, Vec2 canvas) const {
@@ -291,7 +330,7 @@ Node* Engine::HitNode(Node* n, Vec2 canvas) const {
 }
 
 Node* Engine::HitTest(Vec2 canvas) const {
-  if (std::fabs(canvas.x) > CanvasWidth / 2 || std::fabs(canvas.y) > CanvasHeight / 2) return nullptr;
+  if (std::fabs(canvas.x) > canvas_size_.x / 2 || std::fabs(canvas.y) > canvas_size_.y / 2) return nullptr;
   return HitNode(canvas_.get(), canvas);
 }
 

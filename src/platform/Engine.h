@@ -25,6 +25,8 @@ class Button;
 
 class Engine {
  public:
+  // The portrait reference the layouts are made for; the canvas itself takes
+  // the screen's shape (CanvasShape) and may be taller, wider or landscape.
   static constexpr float CanvasWidth = 720;
   static constexpr float CanvasHeight = 1280;
   static constexpr float DragThreshold = 10;  // canvas units before a press becomes a drag
@@ -35,12 +37,20 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
   static Engine* Current();
 
-  // The canvas (720 x 1280, centre origin). Screens live under ScreenRoot();
+  // The canvas (centre origin, y up). Screens live under ScreenRoot();
   // long-lived objects may hang under PersistentRoot().
   Node* Canvas() const { return canvas_.get(); }
   Node* ScreenRoot() const { return screen_root_; }
   Node* PersistentRoot() const { return persistent_root_; }
   Node* OverlayRoot() const { return overlay_root_; }  // drawn above screens (ads, notices)
+
+  // Canvas units now: the shape of the device's screen, taken when the engine
+  // starts and at the start of every frame. A change reaches every live
+  // component's OnCanvasChanged then, before the frame's input, with the tree
+  // already at the new size.
+  Vec2 CanvasSize() const { return canvas_size_; }
+  bool IsLandscape() const { return canvas_size_.x > canvas_size_.y; }
+  void SetCanvasSize(Vec2 size);
 
   // Screens: a factory builds a screen under the given root.
   using ScreenFactory = std::function<void(Node* screen_root)>;
@@ -97,6 +107,7 @@ class Engine {
   Vec2 CanvasToScreen(Vec2 canvas) const;
 
  private:
+  void FollowScreen();
   void DispatchPointers();
   void RunUpdates();
   void EndOfFrame();
@@ -119,6 +130,7 @@ class Engine {
   std::vector<std::function<void()>> frame_hooks_;
   std::vector<std::function<void(bool)>> pause_listeners_;
   std::vector<std::function<void()>> quit_listeners_;
+  Vec2 canvas_size_{CanvasWidth, CanvasHeight};
   struct Capture {
     NodeRef Handler;
     Vec2 Down;

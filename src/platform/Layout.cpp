@@ -8,6 +8,7 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/ScrollArea.h"
+#include "platform/ShapeRect.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 
@@ -61,7 +62,8 @@ TextAlign Align(const std::string& s) {
 
 void Build(const json& j, Node* parent, const std::string& layout, int include_depth, Node** out_root);
 
-void ApplyNode(const json& j, Node* n, const std::string& layout, int include_depth) {
+// The rectangle, scale and rotation of a node object (also of its "landscape" block).
+void ApplyRect(const json& j, Node* n) {
   if (j.contains("stretch") && j["stretch"].get<bool>()) {
     n->SetAnchors({0, 0}, {1, 1});
     n->SetSizeDelta({0, 0});
@@ -86,6 +88,27 @@ void ApplyNode(const json& j, Node* n, const std::string& layout, int include_de
     }
   }
   if (j.contains("rot")) n->SetLocalEuler({0, 0, j["rot"].get<float>()});
+}
+
+void ApplyNode(const json& j, Node* n, const std::string& layout, int include_depth) {
+  ApplyRect(j, n);
+  if (j.contains("landscape") && j["landscape"].is_object()) {
+    // The portrait rect as laid out, the landscape one on top of it.
+    const json& lj = j["landscape"];
+    auto* shape = n->AddComponent<ShapeRect>();
+    shape->CapturePortrait();
+    shape->PortraitActive = j.value("active", true);
+    ApplyRect(lj, n);
+    shape->Landscape = n->RectInfo();
+    if (lj.contains("scale")) shape->LandscapeScale = n->LocalScale();
+    if (lj.contains("active")) shape->LandscapeActive = lj["active"].get<bool>();
+    const RectData& p = shape->Portrait;
+    n->SetAnchors(p.AnchorMin, p.AnchorMax);
+    n->SetPivot(p.Pivot);
+    n->SetSizeDelta(p.SizeDelta);
+    n->SetAnchoredPosition(p.AnchoredPosition);
+    n->SetLocalScale(shape->PortraitScale);
+  }
   if (j.contains("alpha")) n->SetAlpha(j["alpha"].get<float>());
   if (j.contains("clip")) n->Clip = j["clip"].get<bool>();
   if (j.contains("tag")) n->Tag = j["tag"].get<std::string>();
@@ -212,6 +235,7 @@ void Build(const json& j, Node* parent, const std::string& layout, int include_d
     Log::Error("layout " + layout + ": bad value in " + n->Name() + ": " + e.what());
   }
   n->SetActive(active);
+  if (auto* shape = n->GetComponent<ShapeRect>()) shape->Apply();
   if (out_root) *out_root = n;
 }
 }  // namespace

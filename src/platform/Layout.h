@@ -7,6 +7,8 @@
 // "pos" (anchored position), "size" (size delta), "offsetMin"/"offsetMax",
 // "stretch" (fill the parent), "scale" (number or [x, y]), "rot" (degrees),
 // "alpha", "clip", "tag",
+// "landscape": {rect fields, "scale", "active"} the node takes on a landscape
+//          canvas instead (see ShapeRect),
 // "image": {"atlas", "sprite"} or {"texture"}, "color", "native", "raycast",
 //          "slice": [l, b, r, t], "type": "simple"|"sliced"|"filled", "fill",
 //          "preserveAspect",

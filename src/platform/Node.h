@@ -52,6 +52,9 @@ class Component {
   virtual void OnDestroy() {}
   virtual void Update() {}
   virtual bool WantsUpdate() const { return false; }
+  // The canvas took another size or shape (a resized window); runs for live
+  // components, at the start of a frame.
+  virtual void OnCanvasChanged() {}
   // Pointer hooks; return true when the component takes the event (so the
   // press belongs to this node).
   virtual bool HandlesPointer() const { return false; }

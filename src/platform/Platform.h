@@ -10,8 +10,9 @@ class IAudio;
 
 struct PlatformOptions {
   std::string AssetsDir;        // resolved asset root
-  int WindowWidth = 540;        // --windowed WxH
-  int WindowHeight = 960;
+  int WindowWidth = 0;          // --windowed WxH; 0: fit the screen (or the last window)
+  int WindowHeight = 0;
+  std::string WindowPlacement;  // the last window, "x,y,w,h" (WindowPlacement); empty: none
   bool Fullscreen = false;
   std::string ScreenshotFile;   // --screenshot FILE
   float ScreenshotAfter = 2.0f; // --screenshot-after SECONDS (real time)
@@ -34,6 +35,8 @@ class IPlatform {
   // Draws the frame (nothing headless).
   virtual void Present(Engine& engine) = 0;
   virtual void Shutdown() = 0;
+  // The window's place now, "x,y,w,h", to open the next run's there; empty without a window.
+  virtual std::string WindowPlacement() const { return {}; }
 };
 
 }  // namespace eng

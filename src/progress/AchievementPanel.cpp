@@ -9,7 +9,6 @@
 #include "progress/AchieveElement.h"
 #include "progress/Tombstone.h"
 #include "shell/BackKeyManager.h"
-#include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
 #include "shell/Res.h"
 #include "shell/UiHelpers.h"
@@ -75,8 +74,7 @@ void AchievementPanel::OnDestroy() {
 
 void AchievementPanel::ApplyLongScreen() {
   ui::ApplyLongScreenTopBar(TopUi.Get());
-  if (eng::Node* view = ScrollView.Get(); view && GameHelper::CheckLongScreen())
-    view->SetOffsetMax({0, LongScreenListTop});
+  ui::ApplyLongScreenTop(ScrollView.Get(), LongScreenListTop);
 }
 
 void AchievementPanel::Show() {

@@ -5,15 +5,12 @@
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
-#include "platform/Device.h"
 #include "platform/Log.h"
-#include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
 #include "shell/BackKeyManager.h"
-#include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
 #include "shell/Res.h"
@@ -99,16 +96,15 @@ void StatisticsPanel::BuildDots(eng::Node* dots, eng::Node* dot_temp) {
 
 void StatisticsPanel::ApplyLongScreen() {
   ui::ApplyLongScreenTopBar(TopUi.Get());
-  if (!GameHelper::CheckLongScreen()) return;
-  for (StaticsItem* page : Pages) page->GetNode()->SetOffsetMax({0, LongScreenPageTop});
+  for (StaticsItem* page : Pages) ui::ApplyLongScreenTop(page->GetNode(), LongScreenPageTop);
 }
 
 void StatisticsPanel::Show() {
   GetNode()->SetActive(true);
   GetNode()->SetAsLastSibling();
-  const eng::Device* device = eng::Services::GetDevice();
-  if (device && device->ScreenHeight() > 0)
-    width = static_cast<float>(device->ScreenWidth()) * 1280.0f / static_cast<float>(device->ScreenHeight());
+  // A page slides by the panel's own width, so it leaves the panel whole
+  // whatever the canvas's shape.
+  width = GetNode()->Size().x;
   currentIndex = 0;
   Refresh();
   for (size_t i = 0; i < Pages.size(); ++i) {

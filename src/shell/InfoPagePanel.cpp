@@ -3,7 +3,6 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "shell/BackKeyManager.h"
-#include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
 #include "shell/InfoPageText.h"
 #include "shell/LanguageService.h"
@@ -16,8 +15,7 @@ void InfoPagePanel::Awake() {
   ui::BindClicks(root, [this](int index) { OnClick(index); });
   BuildSections();
   ui::ApplyLongScreenTopBar(TopUi.Get());
-  if (eng::Node* view = ScrollView.Get(); view && GameHelper::CheckLongScreen())
-    view->SetOffsetMax({0, LongScreenScrollTop});
+  ui::ApplyLongScreenTop(ScrollView.Get(), LongScreenScrollTop);
 }
 
 std::string InfoPagePanel::PageText() const { return LanguageService::Instance()->GetFromFile("UI", PageTextKey(), ""); }

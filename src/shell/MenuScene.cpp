@@ -20,6 +20,7 @@
 #include "platform/Log.h"
 #include "platform/ScrollArea.h"
 #include "platform/Services.h"
+#include "platform/ShapeRect.h"
 #include "platform/Text.h"
 #include "platform/Timers.h"
 #include "progress/Tombstone.h"
@@ -125,12 +126,31 @@ void MenuScene::Update() {
   if (CommonSetting::Instance()->IconId != shown_icon_) RefreshAvatar();
 }
 
-void MenuScene::MoveTopBarOnLongScreen() { ui::ApplyLongScreenTopBar(TopUI.Get()); }
+void MenuScene::MoveTopBarOnLongScreen() {
+  ui::ApplyLongScreenTopBar(TopUI.Get());
+  // The logo hangs just under the top bar: it moves down with it, or the two overlap.
+  if (eng::ShapeRect* logo = eng::ShapeRect::Of(GetNode()->FindDeep("Logo"))) {
+    logo->LongAnchoredY = logo->Portrait.AnchoredPosition.y + ui::LongScreenTopBarY;
+    logo->Apply();
+  }
+}
 
 void MenuScene::ComputeCentreLine() {
-  // Half the screen width in units of a 1280-unit-high screen.
-  if (eng::Device* device = eng::Services::GetDevice(); device && device->ScreenHeight() > 0)
-    LeftPosX = static_cast<float>(device->ScreenWidth()) * 1280.0f / static_cast<float>(device->ScreenHeight()) * 0.5f;
+  // Half the strip's visible width in strip units. (Half the screen width in
+  // units of a 1280-unit-high screen is the same only on a canvas that keeps
+  // 1280 units of height; ours keeps the width and grows in height instead.)
+  if (eng::Node* scroll = scroll_node_.Get(); scroll && scroll->Size().x > 0) LeftPosX = scroll->Size().x * 0.5f;
+}
+
+void MenuScene::OnCanvasChanged() {
+  // The same card stays centred on the new centre line.
+  snap_.Kill(true);
+  int centred = CentredCard();
+  ComputeCentreLine();
+  for (size_t i = 0; i < RoomList.size(); ++i)
+    RoomList[i]->GetNode()->SetAnchoredPosition({LeftPosX + DeltaX * static_cast<float>(i), 0});
+  SizeAndScrollStrip(centred);
+  OnScorllViewChange({});
 }
 
 void MenuScene::LayOutStrip() {

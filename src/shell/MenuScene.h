@@ -64,6 +64,7 @@ class MenuScene : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  void OnCanvasChanged() override;
   bool WantsUpdate() const override { return true; }
   void Update() override;
 

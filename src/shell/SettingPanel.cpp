@@ -16,7 +16,6 @@
 #include "shell/BuildSettings.h"
 #include "shell/CardFacePanel.h"
 #include "shell/AlertPanel.h"
-#include "shell/GameHelper.h"
 #include "shell/HelpPanel.h"
 #include "shell/MenuScene.h"
 #include "shell/RulesPanel.h"
@@ -111,8 +110,7 @@ void SettingPanel::StackRows() {
 
 void SettingPanel::ApplyLongScreen() {
   ui::ApplyLongScreenTopBar(TopUi.Get());
-  if (eng::Node* view = ScrollView.Get(); view && GameHelper::CheckLongScreen())
-    view->SetOffsetMax({0, LongScreenScrollTop});
+  ui::ApplyLongScreenTop(ScrollView.Get(), LongScreenScrollTop);
 }
 
 bool SettingPanel::IsShown() const { return GetNode()->ActiveSelf(); }

@@ -3,6 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
+#include "platform/ShapeRect.h"
 #include "platform/Text.h"
 #include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
@@ -49,7 +50,17 @@ void SetUiText(eng::Text* text, const std::string& key) {
 }
 
 void ApplyLongScreenTopBar(eng::Node* top_bar) {
-  if (top_bar && GameHelper::CheckLongScreen()) top_bar->SetAnchoredPosition({0, -70});
+  if (eng::ShapeRect* shape = eng::ShapeRect::Of(top_bar)) {
+    shape->LongAnchoredY = LongScreenTopBarY;
+    shape->Apply();
+  }
+}
+
+void ApplyLongScreenTop(eng::Node* area, float offset_max_y) {
+  if (eng::ShapeRect* shape = eng::ShapeRect::Of(area)) {
+    shape->LongOffsetMaxY = offset_max_y;
+    shape->Apply();
+  }
 }
 
 }  // namespace ui

@@ -24,7 +24,11 @@ eng::Text* FindText(eng::Node* root, const std::string& child, const std::string
 eng::Image* FindImage(eng::Node* root, const std::string& child, const std::string& layout);
 // A text's label set from the "UI" file with arguments.
 void SetUiText(eng::Text* text, const std::string& key);
-// On a long screen the top bar moves to (0, -70).
+// On a long screen the top bar moves to (0, -70), and a scroll area or page
+// starts lower (its upper-right offset y); both follow the window when it
+// changes shape later.
+constexpr float LongScreenTopBarY = -70;
 void ApplyLongScreenTopBar(eng::Node* top_bar);
+void ApplyLongScreenTop(eng::Node* area, float offset_max_y);
 
 }  // namespace ui

@@ -18,9 +18,11 @@ bool Inside(const eng::Rect& r, eng::Vec2 p) {
 LayoutProbe::LayoutProbe() = default;
 LayoutProbe::~LayoutProbe() = default;
 
-bool LayoutProbe::Start(const std::string& assets_dir, float seconds) {
+bool LayoutProbe::Start(const std::string& assets_dir, float seconds, int width, int height) {
   HeadlessGame::Config config;
   config.AssetsDir = assets_dir;
+  config.ScreenWidth = width;
+  config.ScreenHeight = height;
   game_ = std::make_unique<HeadlessGame>(config);
   game_->Seconds(seconds);
   return !game_->Screen().empty();

@@ -26,8 +26,9 @@ class LayoutProbe {
  public:
   LayoutProbe();
   ~LayoutProbe();
-  // Starts the game and lets it run `seconds` of game time.
-  bool Start(const std::string& assets_dir, float seconds);
+  // Starts the game on a screen of `width` x `height` pixels and lets it run
+  // `seconds` of game time.
+  bool Start(const std::string& assets_dir, float seconds, int width = 720, int height = 1280);
   // The first pressable button of `names`, with its quads; pressing it (to
   // learn the reaction) happens last, so the geometry is the untouched one.
   std::optional<ProbedButton> Probe(const std::vector<std::string>& names);

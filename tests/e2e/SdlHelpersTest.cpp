@@ -43,31 +43,34 @@ TEST(SdlDeviceTest, OnlyWebAndMailLinksAreOpened) {
     EXPECT_FALSE(SdlDevice::IsAllowedUrl(bad)) << bad;
 }
 
-TEST(SdlLetterboxTest, CanvasSitsCentredAtTheLargestScale) {
+TEST(SdlLetterboxTest, TheCanvasFillsTheWindowAndBarsShowOnlyBeyondTheSupportedShapes) {
   eng::SdlLetterbox box;
-  box.Update(900, 1000);  // wider than the canvas: bars left and right
+  box.Update(900, 1000);  // squarer than the reference: a wider canvas, no bars
+  EXPECT_EQ(box.CanvasSize(), (eng::Vec2{1152, 1280}));
   EXPECT_FLOAT_EQ(box.Scale(), 1000.0f / 1280);
-  EXPECT_FLOAT_EQ(box.OffsetX(), (900 - 720 * box.Scale()) / 2);
+  EXPECT_FLOAT_EQ(box.OffsetX(), 0);
   EXPECT_FLOAT_EQ(box.OffsetY(), 0);
-  EXPECT_EQ(box.AreaWidth(), 563);
+  EXPECT_EQ(box.AreaWidth(), 900);
   EXPECT_EQ(box.AreaHeight(), 1000);
-  eng::Vec2 top_left = box.CanvasToPixel({-360, 640});
-  EXPECT_FLOAT_EQ(top_left.x, box.OffsetX());
+  eng::Vec2 top_left = box.CanvasToPixel({-576, 640});
+  EXPECT_FLOAT_EQ(top_left.x, 0);
   EXPECT_FLOAT_EQ(top_left.y, 0);
   // Round trip, and the screen position of the canvas centre (origin bottom-left of the area).
   eng::Vec2 c = box.PixelToCanvas(box.CanvasToPixel({123, -456}));
   EXPECT_NEAR(c.x, 123, 1e-3);
   EXPECT_NEAR(c.y, -456, 1e-3);
   eng::Vec2 s = box.PixelToAreaScreen(box.CanvasToPixel({0, 0}));
-  EXPECT_NEAR(s.x, 720 * box.Scale() / 2, 1e-3);
+  EXPECT_NEAR(s.x, 450, 1e-3);
   EXPECT_NEAR(s.y, 500, 1e-3);
-  EXPECT_FALSE(box.InsideArea({box.OffsetX() - 1, 500}));  // a press on a bar
-  EXPECT_TRUE(box.InsideArea({box.OffsetX() + 1, 500}));
+  EXPECT_TRUE(box.InsideArea({0.5f, 500}));
+  EXPECT_TRUE(box.InsideArea({899.5f, 999.5f}));
 
-  box.Update(720, 2000);  // taller: bars above and below
+  box.Update(720, 2000);  // taller than any phone: clamped, bars above and below
+  EXPECT_EQ(box.CanvasSize(), (eng::Vec2{720, 1800}));
   EXPECT_FLOAT_EQ(box.Scale(), 1);
-  EXPECT_FLOAT_EQ(box.OffsetY(), 360);
-  EXPECT_FALSE(box.InsideArea({360, 359}));
+  EXPECT_FLOAT_EQ(box.OffsetY(), 100);
+  EXPECT_FALSE(box.InsideArea({360, 99}));  // a press on a bar
+  EXPECT_TRUE(box.InsideArea({360, 101}));
 }
 
 TEST(SdlScriptedClicksTest, ParsesSortsAndHandsOutEachClickOnce) {

@@ -16,6 +16,7 @@
 #include "e2e/GameProcess.h"
 #include "e2e/LayoutProbe.h"
 #include "e2e/PngImage.h"
+#include "platform/sdl/SdlLetterbox.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -28,17 +29,13 @@ using e2e::Rgb;
 const std::vector<std::string> MainButtons = {"BtnPlayNow"};
 constexpr double ShotAfter = 2.0;  // seconds of real time before the screenshot
 
-// The letterbox the window must use: the largest centred 720 x 1280 area.
+// Where the window puts the canvas: it takes the window's shape and fills it.
 struct Box {
-  float scale, off_x, off_y;
-  Box(int w, int h) {
-    scale = std::min(w / 720.0f, h / 1280.0f);
-    off_x = (w - 720 * scale) / 2;
-    off_y = (h - 1280 * scale) / 2;
-  }
-  float Px(float cx) const { return (cx + 360) * scale + off_x; }
-  float Py(float cy) const { return (640 - cy) * scale + off_y; }
-  eng::Vec2 Canvas(float px, float py) const { return {(px - off_x) / scale - 360, 640 - (py - off_y) / scale}; }
+  eng::SdlLetterbox box;
+  Box(int w, int h) { box.Update(w, h); }
+  float Px(float cx) const { return box.CanvasToPixel({cx, 0}).x; }
+  float Py(float cy) const { return box.CanvasToPixel({0, cy}).y; }
+  eng::Vec2 Canvas(float px, float py) const { return box.PixelToCanvas({px, py}); }
 };
 
 // What the button's image should look like at a canvas point: its sprite's
@@ -110,16 +107,19 @@ Match CompareButton(const PngImage& shot, const Box& box, const ProbedButton& b)
 
 class WindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return;
-    probe_ = new e2e::LayoutProbe();
-    if (probe_->Start(BJ_ASSETS_DIR, static_cast<float>(ShotAfter))) button_ = probe_->Probe(MainButtons);
+  // The main button as the game run headless on a screen of w x h puts it
+  // (probed once per size).
+  static const std::optional<ProbedButton>& ButtonAt(int w, int h) {
+    static std::map<std::pair<int, int>, std::optional<ProbedButton>> probed;
+    auto key = std::make_pair(w, h);
+    if (!probed.count(key)) {
+      e2e::LayoutProbe probe;
+      probed[key] = probe.Start(BJ_ASSETS_DIR, static_cast<float>(ShotAfter), w, h) ? probe.Probe(MainButtons)
+                                                                                    : std::nullopt;
+    }
+    return probed[key];
   }
-  static void TearDownTestSuite() {
-    delete probe_;
-    probe_ = nullptr;
-  }
+  static bool HaveButton(const std::optional<ProbedButton>& b) { return b.has_value() && !b->Quads.empty(); }
 
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
@@ -158,82 +158,59 @@ class WindowTest : public ::testing::Test {
     ASSERT_TRUE(img->Load(Shot(name))) << "no screenshot\n" << *log;
   }
 
-  const ProbedButton& Button() const { return *button_; }
-  bool HaveButton() const { return button_.has_value() && !button_->Quads.empty(); }
-
   fs::path dir_;
-  static e2e::LayoutProbe* probe_;
-  static std::optional<ProbedButton> button_;
 };
-e2e::LayoutProbe* WindowTest::probe_ = nullptr;
-std::optional<ProbedButton> WindowTest::button_;
 
-TEST_F(WindowTest, FirstScreenIsDrawnWhereTheLayoutPutsIt) {
-  ASSERT_TRUE(HaveButton()) << "none of the main buttons is on the first screen";
+struct WindowSize {
+  int w, h;
+};
+std::string SizeName(const ::testing::TestParamInfo<WindowSize>& p) {
+  return std::to_string(p.param.w) + "x" + std::to_string(p.param.h);
+}
+
+// The reference shape, a squarer one and a tall phone's.
+class WindowShapeTest : public WindowTest, public ::testing::WithParamInterface<WindowSize> {};
+
+TEST_P(WindowShapeTest, FirstScreenFillsTheWindowWithTheButtonWhereTheLayoutPutsIt) {
+  auto [w, h] = GetParam();
+  const auto& button = ButtonAt(w, h);
+  ASSERT_TRUE(HaveButton(button)) << "none of the main buttons is on the first screen";
   PngImage img;
   std::string log;
-  ASSERT_NO_FATAL_FAILURE(RunToScreenshot(720, 1280, {}, &img, &log));
+  ASSERT_NO_FATAL_FAILURE(RunToScreenshot(w, h, {}, &img, &log));
   EXPECT_NE(log.find("first frame: "), std::string::npos) << log;
   EXPECT_NE(log.find("screenshot: " + Shot()), std::string::npos) << log;
   // The image has the output's size and is a real picture, not a cleared buffer.
-  ASSERT_EQ(img.Width(), 720);
-  ASSERT_EQ(img.Height(), 1280);
+  ASSERT_EQ(img.Width(), w);
+  ASSERT_EQ(img.Height(), h);
   EXPECT_GT(img.DistinctColours(), 50u);
-  EXPECT_LT(img.ShareNear({0, 0, 0}, 0, 0, 720, 1280, 4), 0.5) << "mostly black";
+  EXPECT_LT(img.ShareNear({0, 0, 0}, 0, 0, w, h, 4), 0.5) << "mostly black";
+  // No bars: the outermost rows and columns are drawn.
+  EXPECT_LT(img.ShareNear({0, 0, 0}, 0, 0, 3, h, 2), 0.5) << "a bar on the left";
+  EXPECT_LT(img.ShareNear({0, 0, 0}, w - 3, 0, w, h, 2), 0.5) << "a bar on the right";
+  EXPECT_LT(img.ShareNear({0, 0, 0}, 0, 0, w, 3, 2), 0.5) << "a bar at the top";
+  EXPECT_LT(img.ShareNear({0, 0, 0}, 0, h - 3, w, h, 2), 0.5) << "a bar at the bottom";
   // The main button's image sits where the layout puts it and looks like its sprite (or colour).
-  Match m = CompareButton(img, Box(720, 1280), Button());
-  EXPECT_GE(m.samples, 30) << Button().Name << ": too few flat opaque texels to compare";
-  EXPECT_GT(m.Share(), 0.9) << Button().Name << ": " << m.matching << " of " << m.samples << " match";
+  Match m = CompareButton(img, Box(w, h), *button);
+  EXPECT_GE(m.samples, 30) << button->Name << ": too few flat opaque texels to compare";
+  EXPECT_GT(m.Share(), 0.9) << button->Name << ": " << m.matching << " of " << m.samples << " match";
 }
 
-TEST_F(WindowTest, WideWindowGetsBlackBarsAndAScaledCanvas) {
-  PngImage full, wide;
-  std::string log;
-  ASSERT_NO_FATAL_FAILURE(RunToScreenshot(720, 1280, {}, &full, &log, "full"));
-  ASSERT_NO_FATAL_FAILURE(RunToScreenshot(900, 1000, {}, &wide, &log, "wide"));
-  ASSERT_EQ(wide.Width(), 900);
-  ASSERT_EQ(wide.Height(), 1000);
-  Box box(900, 1000);
-  int left = static_cast<int>(box.Px(-360)), right = static_cast<int>(std::ceil(box.Px(360)));
-  EXPECT_EQ(wide.ShareNear({0, 0, 0}, 0, 0, left - 1, 1000, 0), 1.0);
-  EXPECT_EQ(wide.ShareNear({0, 0, 0}, right + 1, 0, 900, 1000, 0), 1.0);
-  // The canvas area is the full-size picture scaled down: compare 40 x 40 blocks' mean colours.
-  int blocks = 0, close = 0;
-  for (int by = 0; by < 1280; by += 40)
-    for (int bx = 0; bx < 720; bx += 40) {
-      double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
-      int na = 0, nb = 0;
-      for (int y = by; y < by + 40; ++y)
-        for (int x = bx; x < bx + 40; ++x, ++na) {
-          Rgb p = full.At(x, y);
-          a[0] += p.r, a[1] += p.g, a[2] += p.b;
-        }
-      for (int y = static_cast<int>(box.Py(640 - by)); y < static_cast<int>(box.Py(600 - by)); ++y)
-        for (int x = static_cast<int>(box.Px(bx - 360)); x < static_cast<int>(box.Px(bx - 320)); ++x, ++nb) {
-          Rgb p = wide.At(x, y);
-          b[0] += p.r, b[1] += p.g, b[2] += p.b;
-        }
-      ++blocks;
-      double diff = 0;
-      for (int c = 0; c < 3; ++c) diff = std::max(diff, std::fabs(a[c] / na - b[c] / std::max(nb, 1)));
-      if (diff < 20) ++close;
-    }
-  EXPECT_GT(static_cast<double>(close) / blocks, 0.9) << close << " of " << blocks << " blocks alike";
-}
+INSTANTIATE_TEST_SUITE_P(Windows, WindowShapeTest,
+                         ::testing::Values(WindowSize{720, 1280}, WindowSize{900, 1000}, WindowSize{540, 1170}),
+                         SizeName);
 
 // A click pushed into the SDL event queue (BJ_TEST_CLICKS) at window pixels
-// reaches the main button through the letterbox conversion and the hit test.
-struct ClickCase {
-  int w, h;
-};
-
-class WindowClickTest : public WindowTest, public ::testing::WithParamInterface<ClickCase> {};
+// reaches the main button through the canvas conversion and the hit test.
+class WindowClickTest : public WindowTest, public ::testing::WithParamInterface<WindowSize> {};
 
 TEST_P(WindowClickTest, ClickOnTheMainButtonDoesWhatAPressDoes) {
-  ASSERT_TRUE(HaveButton()) << "none of the main buttons is on the first screen";
   auto [w, h] = GetParam();
+  const auto& button = ButtonAt(w, h);
+  ASSERT_TRUE(HaveButton(button)) << "none of the main buttons is on the first screen";
+  const ProbedButton& b = *button;
   Box box(w, h);
-  eng::Vec2 centre = Button().CanvasRect.Center();
+  eng::Vec2 centre = b.CanvasRect.Center();
   // SDL window coordinates are whole pixels: the one under the button's centre.
   std::string clicks = std::to_string(ShotAfter / 2) + ":" + std::to_string(static_cast<int>(box.Px(centre.x))) +
                        "," + std::to_string(static_cast<int>(box.Py(centre.y)));
@@ -241,17 +218,17 @@ TEST_P(WindowClickTest, ClickOnTheMainButtonDoesWhatAPressDoes) {
   std::string log;
   ASSERT_NO_FATAL_FAILURE(RunToScreenshot(w, h, {{"BJ_TEST_CLICKS", clicks}}, &img, &log));
   ASSERT_NE(log.find("scripted click at"), std::string::npos) << log;
-  if (Button().ScreenAfter != Button().ScreenBefore) {
+  if (b.ScreenAfter != b.ScreenBefore) {
     // The press changes the screen headless; the window run must go the same way.
-    EXPECT_NE(log.find("screen: " + Button().ScreenAfter), std::string::npos) << log;
+    EXPECT_NE(log.find("screen: " + b.ScreenAfter), std::string::npos) << log;
   }
   // Either way the button no longer looks as it did before the click.
-  Match m = CompareButton(img, box, Button());
-  EXPECT_LT(m.Share(), 0.5) << Button().Name << " unchanged: " << m.matching << " of " << m.samples;
+  Match m = CompareButton(img, box, b);
+  EXPECT_LT(m.Share(), 0.5) << b.Name << " unchanged: " << m.matching << " of " << m.samples;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowClickTest, ::testing::Values(ClickCase{720, 1280}, ClickCase{900, 1000}),
-                         [](const auto& p) { return std::to_string(p.param.w) + "x" + std::to_string(p.param.h); });
+INSTANTIATE_TEST_SUITE_P(Windows, WindowClickTest, ::testing::Values(WindowSize{720, 1280}, WindowSize{900, 1000}),
+                         SizeName);
 
 TEST_F(WindowTest, TerminationSignalEndsTheRunCleanly) {
   for (int sig : {SIGTERM, SIGINT}) {

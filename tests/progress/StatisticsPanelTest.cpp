@@ -234,7 +234,7 @@ TEST_F(StatisticsScreen, OnALongScreenTheTopBarAndThePagesMoveDown) {
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->TopUi->AnchoredPosition().y, -70);
   for (StaticsItem* page : panel->Pages) EXPECT_EQ(page->GetNode()->OffsetMax().y, -240);
-  EXPECT_FLOAT_EQ(panel->width, 1080.0f * 1280 / 2400);
+  EXPECT_FLOAT_EQ(panel->width, 720) << "a page slides by the whole canvas width";
   EXPECT_FLOAT_EQ(PageX(panel, 3), panel->width);
 }
 

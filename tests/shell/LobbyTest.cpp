@@ -313,14 +313,41 @@ TEST_F(LobbyWorld, TheAvatarShowsTheChosenIconAndOpensThePlayerPanel) {
   EXPECT_EQ(shown(), "avatar5");
 }
 
-TEST_F(LobbyWorld, LongScreenMovesTheTopBarDown) {
+// Canvas x of a card's centre: 0 is the middle of the window.
+float CanvasX(eng::Node* n) { return n->LocalToCanvas().Apply(n->LocalRect().Center()).x; }
+
+TEST_F(LobbyWorld, LongScreenMovesTheTopBarDownAndTheCentredCardStaysInTheMiddle) {
   HeadlessGame::Config config;
   config.ScreenWidth = 1080;
   config.ScreenHeight = 2400;
   Open(config);
+  EXPECT_EQ(Game().Engine().CanvasSize(), (eng::Vec2{720, 1600}));
   EXPECT_EQ(Lobby()->TopUI->AnchoredPosition(), (eng::Vec2{0, -70}));
-  EXPECT_FLOAT_EQ(Lobby()->LeftPosX, 288);
+  EXPECT_FLOAT_EQ(Lobby()->LeftPosX, 360);
+  EXPECT_NEAR(CanvasX(Card(0)), 0, 0.01);
   EXPECT_FLOAT_EQ(ScaleOf(Card(0)), 1);
+}
+
+TEST_F(LobbyWorld, AWindowThatChangesShapeKeepsTheCentredCardAndMovesTheTopBar) {
+  Open();
+  CentreCard(2);
+  Game().Frames(1);
+  struct Row {
+    int width, height;
+    float top_bar_y;
+  };
+  // Tall (long), back to the reference, then wider than the reference.
+  for (const Row& r : {Row{1080, 2400, -70}, Row{720, 1280, 0}, Row{1000, 1280, 0}}) {
+    Game().Platform().Dev().Width = r.width;
+    Game().Platform().Dev().Height = r.height;
+    Game().Frames(1);
+    SCOPED_TRACE(std::to_string(r.width) + "x" + std::to_string(r.height));
+    EXPECT_EQ(Lobby()->TopUI->AnchoredPosition().y, r.top_bar_y);
+    EXPECT_FLOAT_EQ(Lobby()->LeftPosX, Game().Engine().CanvasSize().x / 2);
+    EXPECT_NEAR(CanvasX(Card(2)), 0, 0.01);
+    EXPECT_FLOAT_EQ(ScaleOf(Card(2)), 1);
+    EXPECT_FLOAT_EQ(ScaleOf(Card(1)), 0.8f);
+  }
 }
 
 TEST_F(LobbyWorld, HundredTableTripsLeaveNothingBehind) {

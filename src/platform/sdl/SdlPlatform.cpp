@@ -119,10 +119,27 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  int w = options.WindowWidth > 0 ? options.WindowWidth : 540;
-  int h = options.WindowHeight > 0 ? options.WindowHeight : 960;
-  window_ = SDL_CreateWindow("Blackjack", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+  // An asked-for size is taken as it is, centred; otherwise the last window's
+  // place, or a window that fits the screen.
+  SDL_Rect usable{0, 0, 0, 0};
+  bool have_usable = SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0;
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  int w = options.WindowWidth, h = options.WindowHeight;
+  if (w <= 0 || h <= 0) {
+    WindowRect area = have_usable ? WindowRect{usable.x, usable.y, usable.w, usable.h} : WindowRect{};
+    WindowRect r = WindowPlacement::First(area, WindowPlacement::Parse(options.WindowPlacement));
+    w = r.W;
+    h = r.H;
+    if (have_usable) {
+      x = r.X;
+      y = r.Y;
+    }
+  }
+  window_ = SDL_CreateWindow("Blackjack", x, y, w, h, flags);
   if (!window_) return fail("SDL_CreateWindow");
+  Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) +
+            (have_usable ? " in a usable area of " + std::to_string(usable.w) + "x" + std::to_string(usable.h) : ""));
+  NotePlacement();
   if (Assets::Exists("Icons/app_icon.png")) {
     if (SDL_Surface* icon = IMG_Load(Assets::Resolve("Icons/app_icon.png")->c_str())) {
       SDL_SetWindowIcon(window_, icon);
@@ -152,6 +169,20 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   start_ = SDL_GetPerformanceCounter();
   last_frame_ = start_;
   return true;
+}
+
+void SdlPlatform::NotePlacement() {
+  if (!window_) return;
+  Uint32 f = SDL_GetWindowFlags(window_);
+  if (f & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+  WindowRect r;
+  SDL_GetWindowPosition(window_, &r.X, &r.Y);
+  SDL_GetWindowSize(window_, &r.W, &r.H);
+  if (r.W > 0 && r.H > 0) placement_ = r;
+}
+
+std::string SdlPlatform::WindowPlacement() const {
+  return placement_.W > 0 ? WindowPlacement::Format(placement_) : std::string();
 }
 
 void SdlPlatform::Shutdown() {
@@ -360,8 +391,10 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
       UpdateLetterbox();
+      NotePlacement();
       force_render_ = true;
       break;
+    case SDL_WINDOWEVENT_MOVED: NotePlacement(); break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
       force_render_ = true;

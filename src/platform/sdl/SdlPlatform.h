@@ -21,7 +21,9 @@
 #include <memory>
 
 #include "platform/DrawList.h"
+#include "platform/Input.h"
 #include "platform/Platform.h"
+#include "platform/WindowPlacement.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlLetterbox.h"
@@ -51,6 +53,7 @@ class SdlPlatform : public IPlatform {
   float WaitFrame(Engine& engine) override;
   void Present(Engine& engine) override;
   void Shutdown() override;
+  std::string WindowPlacement() const override;
 
   bool IsFullscreen() const;
   void ToggleFullscreen();
@@ -66,6 +69,7 @@ class SdlPlatform : public IPlatform {
   Vec2 WindowToPixel(int x, int y) const;
   void SetPaused(bool paused, Engine& engine);
   void UpdateLetterbox();
+  void NotePlacement();  // the window's place, while it is a plain window
   void InjectScript();
   void SyncTextInput();
   SDL_Surface* ReadOutput();  // the drawn frame, output size; null on failure
@@ -103,6 +107,7 @@ class SdlPlatform : public IPlatform {
   const char* quit_reason_ = nullptr;  // for the log; null = found in PumpEvents
   bool minimized_ = false;
   int windowed_w_ = 0, windowed_h_ = 0;  // window size before fullscreen
+  WindowRect placement_;                 // the last plain (not full, minimised or maximised) window
   bool paused_ = false;
   bool mouse_down_ = false;
   bool text_input_ = false;

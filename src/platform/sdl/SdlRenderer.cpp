@@ -18,8 +18,7 @@ void SdlRenderer::Render(const DrawList& list) {
   SDL_RenderClear(renderer_);
   clips_.clear();
   // Everything stays inside the canvas area, off-screen slides included.
-  Rect canvas{-Engine::CanvasWidth / 2, -Engine::CanvasHeight / 2, Engine::CanvasWidth, Engine::CanvasHeight};
-  PushClip(canvas);
+  PushClip(box_.CanvasRect());
   for (const DrawItem& item : list) {
     switch (item.Type) {
       case DrawItem::Kind::PushClip: PushClip(item.Clip); continue;

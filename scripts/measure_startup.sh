@@ -53,6 +53,8 @@ for name in bare game; do
   printf "  %-10s %16s %18s %14s\n" "$([ $name = bare ] && echo bare_sdl || echo blackjack)" "$(col "$name" 1)" \
     "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')" "$(col "$name" 3)"
 done
+awk -v gf="$(col game 1)" -v bf="$(col bare 1)" -v gr="$(col game 2)" -v br="$(col bare 2)" 'BEGIN {
+  printf "  ratio game/bare: first frame %.2fx, peak RSS %.2fx\n", (bf > 0 ? gf / bf : 0), (br > 0 ? gr / br : 0) }'
 
 # CPU per frame: every frame drawn at the frame cap for SECONDS of real time.
 SECONDS_BUSY=${BUSY_SECONDS:-10}
@@ -65,18 +67,25 @@ echo "drawing every frame for ${SECONDS_BUSY} s: ${frames:-?} frames drawn, CPU 
   "=> $(awk -v c="$cpu" -v f="${frames:-0}" 'BEGIN { if (f > 0) printf "%.2f ms", c * 1000 / f; else print "n/a" }') CPU per frame," \
   "$(awk -v f="${frames:-0}" -v s="$SECONDS_BUSY" 'BEGIN { printf "%.1f", f / s }') fps"
 
-# Idle: the first screen left alone. Two runs, 2 s and 12 s, so that the
-# difference is 10 s of idling without the start-up.
+# Idle: a screen left alone. Two runs each, ending at T and T + 10 s, so that
+# the difference is 10 s of idling without the start-up. The table is entered
+# with a click on the lobby's Play Now at 1 s (window pixels at 540x960).
+# idle_run NAME SECONDS [EVENTS]
 idle_run() {
-  /usr/bin/time -v "$GAME" --windowed 540x960 --data-dir "$TMP/data" \
-    --screenshot "$TMP/idle.png" --screenshot-after "$1" >/dev/null 2>"$TMP/idle$1.out"
+  BJ_TEST_EVENTS="${3:-}" /usr/bin/time -v "$GAME" --windowed 540x960 --data-dir "$TMP/data" \
+    --screenshot "$TMP/idle.png" --screenshot-after "$2" >/dev/null 2>"$TMP/idle_$1_$2.out"
 }
-idle_run 2
-idle_run 12
-loops() { sed -n 's/.*frames: \([0-9]*\) run, \([0-9]*\) drawn.*/\1 \2/p' "$TMP/idle$1.out" | head -n1; }
-read -r l2 d2 <<<"$(loops 2)"
-read -r l12 d12 <<<"$(loops 12)"
-c2=$(cpu_of "$TMP/idle2.out")
-c12=$(cpu_of "$TMP/idle12.out")
-awk -v a="$c2" -v b="$c12" -v l=$((l12 - l2)) -v d=$((d12 - d2)) 'BEGIN {
-  printf "idle for 10 s: %d loops, %d drawn, CPU %.3f s => %.2f %% of one core\n", l, d, b - a, (b - a) * 10 }'
+loops() { sed -n 's/.*frames: \([0-9]*\) run, \([0-9]*\) drawn.*/\1 \2/p' "$TMP/idle_$1_$2.out" | head -n1; }
+# idle_of NAME START [EVENTS]
+idle_of() {
+  local end=$(($2 + 10))
+  idle_run "$1" "$2" "${3:-}"
+  idle_run "$1" "$end" "${3:-}"
+  read -r l0 d0 <<<"$(loops "$1" "$2")"
+  read -r l1 d1 <<<"$(loops "$1" "$end")"
+  awk -v n="$1" -v a="$(cpu_of "$TMP/idle_$1_$2.out")" -v b="$(cpu_of "$TMP/idle_$1_$end.out")" \
+    -v l=$((l1 - l0)) -v d=$((d1 - d0)) 'BEGIN {
+    printf "idle %s for 10 s: %d loops, %d drawn, CPU %.3f s => %.2f %% of one core\n", n, l, d, b - a, (b - a) * 10 }'
+}
+idle_of lobby 2
+idle_of table 4 "1:click 180,880"

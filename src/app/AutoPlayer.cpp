@@ -19,8 +19,8 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/Format.h"
 #include "progress/Tombstone.h"
+#include "rules/BasicStrategy.h"
 #include "shell/LobbyRules.h"
-#include "table/BasicStrategy.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -259,14 +259,14 @@ void AutoPlayer::DecidePlay() {
   bool can_split = !me->IsSplit && Enabled(e, "BtnSplit");
   bool surrender = Enabled(e, "BtnSurrender");
   bool first_unsplit = !me->IsSplit && numbers.size() == 2;
-  auto action = BasicStrategy::Decide(numbers, up, h17, hand->IsSplit, first_unsplit, can_double, can_split, surrender);
+  auto action = rules::BasicStrategy::Decide(numbers, up, h17, hand->IsSplit, first_unsplit, can_double, can_split, surrender);
   const char* button = "BtnStand";
   switch (action) {
-    case BasicStrategy::Action::Hit: button = "BtnHit"; break;
-    case BasicStrategy::Action::Stand: button = "BtnStand"; break;
-    case BasicStrategy::Action::Double: button = "BtnDouble"; break;
-    case BasicStrategy::Action::Split: button = "BtnSplit"; break;
-    case BasicStrategy::Action::Surrender: button = "BtnSurrender"; break;
+    case rules::BasicStrategy::Action::Hit: button = "BtnHit"; break;
+    case rules::BasicStrategy::Action::Stand: button = "BtnStand"; break;
+    case rules::BasicStrategy::Action::Double: button = "BtnDouble"; break;
+    case rules::BasicStrategy::Action::Split: button = "BtnSplit"; break;
+    case rules::BasicStrategy::Action::Surrender: button = "BtnSurrender"; break;
   }
   if (Press(e, button)) idle_since_ = eng::Time::RealtimeSinceStartup();
 }

@@ -19,10 +19,10 @@
 #include "progress/Tombstone.h"
 #include "shell/GameRoot.h"
 #include "shell/Res.h"
-#include "table/HandValue.h"
+#include "rules/HandValue.h"
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
-#include "table/Settlement.h"
+#include "rules/Settlement.h"
 #include "table/TableTimings.h"
 
 namespace {
@@ -186,7 +186,7 @@ void Player::CalcScore() {
   std::vector<int32_t> values;
   values.reserve(DealCardList.size());
   for (const PokerCard* card : DealCardList) values.push_back(card->CardVirtualNumber);
-  HandValue v = HandValue::Of(values);
+  rules::HandValue v = rules::HandValue::Of(values);
   Score = v.Score;
   IsHasA = v.IsHasA;
   ScoreExtend = v.ScoreExtend;
@@ -211,7 +211,7 @@ void Player::CalcScore() {
     }
     IsStand = true;
   }
-  if (IsDealer() && HandValue::DealerStands(Score, ScoreExtend, CommonSetting::Instance()->IsS17StandNeeed)) {
+  if (IsDealer() && rules::HandValue::DealerStands(Score, ScoreExtend, CommonSetting::Instance()->IsS17StandNeeed)) {
     IsStand = true;
   }
   if (IsDouble) IsStand = true;
@@ -455,18 +455,18 @@ void Player::OperatingCardUp() {
 
 void Player::ResultRefresh() {
   NewGamePage* page = Page();
-  Settlement::Hand hand{Score, static_cast<int32_t>(DealCardList.size()), IsBlackjack};
-  Settlement::Hand dealer;
+  rules::Settlement::Hand hand{Score, static_cast<int32_t>(DealCardList.size()), IsBlackjack};
+  rules::Settlement::Hand dealer;
   if (page && page->EnemyPlayer) {
     dealer = {page->EnemyPlayer->Score, static_cast<int32_t>(page->EnemyPlayer->DealCardList.size()),
               page->EnemyPlayer->IsBlackjack};
   }
   IsBust = IsWin = IsPush = IsLost = false;
-  switch (Settlement::Judge(hand, dealer)) {
-    case Settlement::Outcome::Bust: IsBust = true; break;
-    case Settlement::Outcome::Win: IsWin = true; break;
-    case Settlement::Outcome::Push: IsPush = true; break;
-    case Settlement::Outcome::Lost: IsLost = true; break;
+  switch (rules::Settlement::Judge(hand, dealer)) {
+    case rules::Settlement::Outcome::Bust: IsBust = true; break;
+    case rules::Settlement::Outcome::Win: IsWin = true; break;
+    case rules::Settlement::Outcome::Push: IsPush = true; break;
+    case rules::Settlement::Outcome::Lost: IsLost = true; break;
   }
 }
 
@@ -474,7 +474,7 @@ void Player::Result() {
   ResultRefresh();
   if (IsWin) {
     if (IsBlackjack) {
-      UserWinAmount = Settlement::BlackjackWin(BetAmount);
+      UserWinAmount = rules::Settlement::BlackjackWin(BetAmount);
       ShowBlackJack();
       WinBetShow(UserWinAmount);
       Ledger()->AchieveAddFactor(AchievementStatus::Blackjack, 1);
@@ -487,7 +487,7 @@ void Player::Result() {
 }
 
 void Player::InsuranceResult() {
-  int64_t stake = Settlement::InsuranceStake(BetAmount);
+  int64_t stake = rules::Settlement::InsuranceStake(BetAmount);
   NewGamePage* page = Page();
   bool dealer_blackjack = page && page->EnemyPlayer && page->EnemyPlayer->IsBlackjack;
   if (dealer_blackjack) {
@@ -549,8 +549,8 @@ void Player::LostBetShow() {
 }
 
 void Player::SurrenderLostBet() {
-  int64_t lost = Settlement::SurrenderLost(BetAmount);
-  int64_t kept = Settlement::SurrenderKept(BetAmount);
+  int64_t lost = rules::Settlement::SurrenderLost(BetAmount);
+  int64_t kept = rules::Settlement::SurrenderKept(BetAmount);
   if (UserBetAction) UserBetAction->Surrender(kept, lost);
   Ledger()->AddChips(-lost, "SurrenderLostBet");
   CommitOnDisplay(kept);

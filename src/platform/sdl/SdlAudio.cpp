@@ -21,12 +21,27 @@ bool SdlAudio::Open() {
     return false;
   }
   Mix_AllocateChannels(Channels);
+  Mix_Volume(-1, static_cast<int>(EffectGain * MIX_MAX_VOLUME));
+  Mix_VolumeMusic(static_cast<int>(MusicGain * MIX_MAX_VOLUME));
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS) {
+    limiter_ = std::make_unique<PeakLimiter>(rate, channels, MakeupGain);
+    Mix_SetPostMix(&SdlAudio::LimitOutput, limiter_.get());
+  } else {
+    Log::Warning("audio: output is not 16-bit, no limiter");
+  }
   open_ = true;
   return true;
 }
 
+void SdlAudio::LimitOutput(void* self, Uint8* stream, int len) {
+  static_cast<PeakLimiter*>(self)->Process(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(len) / 2);
+}
+
 void SdlAudio::Close() {
   if (!open_) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
@@ -37,6 +52,7 @@ void SdlAudio::Close() {
   }
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  limiter_.reset();
   open_ = false;
 }
 
@@ -81,7 +97,13 @@ void SdlAudio::PlayEffect(const std::string& name) {
     return;
   }
   if (!open_ || it->second.Bytes < 0) return;
-  if (Mix_Chunk* chunk = ChunkOf(it->second)) Mix_PlayChannel(-1, chunk, 0);  // no free channel: dropped
+  // The same clip started again at the same moment (three cards landing in
+  // one frame) adds nothing to hear but doubles its level: it plays once.
+  Uint64 now = SDL_GetTicks64();
+  if (it->second.LastStart != 0 && now - it->second.LastStart < RestartMs) return;
+  if (Mix_Chunk* chunk = ChunkOf(it->second)) {
+    if (Mix_PlayChannel(-1, chunk, 0) >= 0) it->second.LastStart = now;  // no free channel: dropped
+  }
 }
 
 void SdlAudio::SetMusicClip(const std::string& name) {

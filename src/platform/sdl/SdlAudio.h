@@ -2,14 +2,21 @@
 // Audio through SDL2_mixer: music streamed (Mix_Music, looping), effects as
 // chunks on 24 channels so they overlap. Without an audio device the same
 // calls run silent: clips are still known by name, so the game behaves alike.
-// No mixer callback is used: nothing here runs on the audio thread.
+//
+// The mix keeps headroom: music and effects are mixed well below full level,
+// so the sums stay under full scale (the mixer saturates each addition), and
+// a limiter on the mixer output brings the level back up with a make-up gain
+// while it turns down the peaks of loud clips played together.
+// That post-mix callback runs on the audio thread and touches only the limiter.
 #include <SDL_mixer.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/PeakLimiter.h"
 
 namespace eng {
 
@@ -18,6 +25,14 @@ class SdlAudio : public IAudio {
   static constexpr int Channels = 24;
   // Effects larger than this are loaded when first played, not up front.
   static constexpr long long PreloadBytes = 1 << 20;
+  // Levels in the mixer (of MIX_MAX_VOLUME) and the make-up gain after it:
+  // heard at 0.56 and 0.35, effects sit about 6 dB over the music's peaks,
+  // and three loud clips on top of the music still sum below full scale.
+  static constexpr float EffectGain = 0.35f;
+  static constexpr float MusicGain = 0.22f;
+  static constexpr float MakeupGain = 1.6f;
+  // A clip started again within this time of its last start is not restarted.
+  static constexpr Uint64 RestartMs = 30;
 
   SdlAudio() = default;
   ~SdlAudio() override;
@@ -43,10 +58,14 @@ class SdlAudio : public IAudio {
     std::string Path;  // full path
     long long Bytes = 0;
     Mix_Chunk* Chunk = nullptr;
+    Uint64 LastStart = 0;  // SDL ticks, ms; 0 = never played
   };
   Mix_Chunk* ChunkOf(Clip& clip);
 
+  static void LimitOutput(void* self, Uint8* stream, int len);
+
   bool open_ = false;
+  std::unique_ptr<PeakLimiter> limiter_;
   std::map<std::string, Clip> clips_;
   std::string music_name_;
   Mix_Music* music_ = nullptr;

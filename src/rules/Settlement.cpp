@@ -1,6 +1,8 @@
-#include "table/Settlement.h"
+#include "rules/Settlement.h"
 
 #include <cmath>
+
+namespace rules {
 
 namespace {
 // Round-to-nearest-even is the default floating-point mode; nearbyint follows it.
@@ -30,3 +32,5 @@ int64_t Settlement::BlackjackWin(int64_t stake) {
 int64_t Settlement::InsuranceStake(int64_t stake) {
   return RoundHalfEven(static_cast<float>(stake) * 0.5f);
 }
+
+}  // namespace rules

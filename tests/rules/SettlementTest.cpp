@@ -1,8 +1,8 @@
 // Hand value, the dealer's stand rule, the outcome table and the payout rounding.
 #include <gtest/gtest.h>
 
-#include "table/HandValue.h"
-#include "table/Settlement.h"
+#include "rules/HandValue.h"
+#include "rules/Settlement.h"
 
 TEST(HandValueTest, SoftAndHardTotals) {
   struct Case {
@@ -19,7 +19,7 @@ TEST(HandValueTest, SoftAndHardTotals) {
       {{1, 10}, 11, 21, true},
   };
   for (const auto& c : cases) {
-    HandValue v = HandValue::Of(c.Cards);
+    rules::HandValue v = rules::HandValue::Of(c.Cards);
     EXPECT_EQ(v.Score, c.Score);
     EXPECT_EQ(v.ScoreExtend, c.Extend);
     EXPECT_EQ(v.IsHasA, c.Ace);
@@ -28,18 +28,18 @@ TEST(HandValueTest, SoftAndHardTotals) {
 
 TEST(HandValueTest, DealerStandRuleUnderBothSettings) {
   // (score, extend): soft 17 draws only with the option on; soft 18 and hard 17 stand either way.
-  EXPECT_FALSE(HandValue::DealerStands(7, 17, true));
-  EXPECT_TRUE(HandValue::DealerStands(7, 17, false));
-  EXPECT_TRUE(HandValue::DealerStands(8, 18, true));
-  EXPECT_TRUE(HandValue::DealerStands(17, 17, true));
-  EXPECT_FALSE(HandValue::DealerStands(16, 16, false));
-  EXPECT_FALSE(HandValue::DealerStands(6, 16, true));
+  EXPECT_FALSE(rules::HandValue::DealerStands(7, 17, true));
+  EXPECT_TRUE(rules::HandValue::DealerStands(7, 17, false));
+  EXPECT_TRUE(rules::HandValue::DealerStands(8, 18, true));
+  EXPECT_TRUE(rules::HandValue::DealerStands(17, 17, true));
+  EXPECT_FALSE(rules::HandValue::DealerStands(16, 16, false));
+  EXPECT_FALSE(rules::HandValue::DealerStands(6, 16, true));
 }
 
 TEST(SettlementTest, OutcomeTable) {
-  using O = Settlement::Outcome;
+  using O = rules::Settlement::Outcome;
   struct Case {
-    Settlement::Hand Player, Dealer;
+    rules::Settlement::Hand Player, Dealer;
     O Want;
   };
   const Case cases[] = {
@@ -55,14 +55,14 @@ TEST(SettlementTest, OutcomeTable) {
       {{18, 2, false}, {17, 2, false}, O::Win},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(Settlement::Judge(c.Player, c.Dealer), c.Want) << c.Player.Score << " vs " << c.Dealer.Score;
+    EXPECT_EQ(rules::Settlement::Judge(c.Player, c.Dealer), c.Want) << c.Player.Score << " vs " << c.Dealer.Score;
 }
 
 TEST(SettlementTest, PayoutRoundingHalvesToEven) {
   const std::pair<int64_t, int64_t> blackjack[] = {{1, 2}, {3, 4}, {5, 8}, {15, 22}, {25, 38}, {100, 150}};
-  for (auto [stake, win] : blackjack) EXPECT_EQ(Settlement::BlackjackWin(stake), win) << stake;
+  for (auto [stake, win] : blackjack) EXPECT_EQ(rules::Settlement::BlackjackWin(stake), win) << stake;
   const std::pair<int64_t, int64_t> insurance[] = {{25, 12}, {15, 8}, {1, 0}, {100, 50}};
-  for (auto [stake, insured] : insurance) EXPECT_EQ(Settlement::InsuranceStake(stake), insured) << stake;
-  EXPECT_EQ(Settlement::SurrenderLost(25), 12);
-  EXPECT_EQ(Settlement::SurrenderKept(25), 13);
+  for (auto [stake, insured] : insurance) EXPECT_EQ(rules::Settlement::InsuranceStake(stake), insured) << stake;
+  EXPECT_EQ(rules::Settlement::SurrenderLost(25), 12);
+  EXPECT_EQ(rules::Settlement::SurrenderKept(25), 13);
 }

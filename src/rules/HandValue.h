@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace rules {
+
 class HandValue {
  public:
   int32_t Score = 0;        // hard total, every ace 1
@@ -17,3 +19,5 @@ class HandValue {
   // soft 18+); off: it stands on any 17, soft 17 included.
   static bool DealerStands(int32_t score, int32_t score_extend, bool s17_stand_needed);
 };
+
+}  // namespace rules

@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "table/BasicStrategy.h"
+#include "rules/BasicStrategy.h"
 
 namespace {
 
+using rules::BasicStrategy;
 using Action = BasicStrategy::Action;
 
 // Dealer up cards of the ten columns 2..9, T, A (the T column is checked with every ten-valued card).

@@ -1,4 +1,6 @@
-#include "table/HandValue.h"
+#include "rules/HandValue.h"
+
+namespace rules {
 
 HandValue HandValue::Of(const std::vector<int32_t>& virtual_numbers) {
   HandValue v;
@@ -16,3 +18,5 @@ bool HandValue::DealerStands(int32_t score, int32_t score_extend, bool s17_stand
   if (s17_stand_needed) return score > 16 || score_extend > 17;
   return score_extend > 16;
 }
+
+}  // namespace rules

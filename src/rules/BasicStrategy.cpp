@@ -1,9 +1,11 @@
-#include "table/BasicStrategy.h"
+#include "rules/BasicStrategy.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <string_view>
+
+namespace rules {
 
 namespace {
 
@@ -115,30 +117,42 @@ BasicStrategy::Action BasicStrategy::Decide(const std::vector<int>& card_numbers
                                             bool surrender_allowed) {
   assert(!card_numbers.empty() && "Decide needs the cards of the hand");
   assert(dealer_up_number >= 1 && dealer_up_number <= 13 && "dealer_up_number is a CardNumber 1..13");
-
-  int hard = 0;
-  bool has_ace = false;
+  Shape shape;
   for (int n : card_numbers) {
     int v = CardValue(n);
-    hard += v;
-    has_ace = has_ace || v == 1;
+    shape.Hard += v;
+    shape.HasAce = shape.HasAce || v == 1;
   }
-  const bool two_cards = card_numbers.size() == 2;
-  const bool soft = has_ace && hard + 10 <= 21;
+  shape.Count = static_cast<int32_t>(card_numbers.size());
+  if (shape.Count == 2 && CardValue(card_numbers[0]) == CardValue(card_numbers[1]))
+    shape.PairValue = CardValue(card_numbers[0]);
+  return DecideShape(shape, CardValue(dealer_up_number), dealer_hits_soft17, is_split_hand, first_decision_unsplit,
+                can_double, can_split, surrender_allowed);
+}
+
+BasicStrategy::Action BasicStrategy::DecideShape(const Shape& hand, int32_t dealer_up_value, bool dealer_hits_soft17,
+                                                 bool is_split_hand, bool first_decision_unsplit, bool can_double,
+                                            bool can_split, bool surrender_allowed) {
+  assert(hand.Count >= 1 && "Decide needs the cards of the hand");
+  assert(dealer_up_value >= 1 && dealer_up_value <= 10 && "dealer_up_value is a Blackjack value 1..10");
+
+  const int hard = hand.Hard;
+  const bool two_cards = hand.Count == 2;
+  const bool soft = hand.HasAce && hard + 10 <= 21;
   const int total = soft ? hard + 10 : hard;
-  const int col = Column(dealer_up_number);
+  const int col = Column(dealer_up_value);
 
   const bool may_double = can_double && two_cards;
   const bool may_surrender = surrender_allowed && first_decision_unsplit && !is_split_hand && two_cards &&
-                             CardValue(dealer_up_number) != 1;
-  const bool is_pair = two_cards && CardValue(card_numbers[0]) == CardValue(card_numbers[1]);
+                             dealer_up_value != 1;
+  const bool is_pair = two_cards && hand.PairValue > 0;
   const bool may_split = can_split && !is_split_hand && is_pair;
 
   auto pick = [dealer_hits_soft17](const Cell& c) { return dealer_hits_soft17 ? c.H17 : c.S17; };
 
   // A pair on the first hand: the pair table first, the totals when it says so.
   if (is_pair && !is_split_hand) {
-    Code code = pick(PairRows[static_cast<size_t>(CardValue(card_numbers[0]) - 1)][static_cast<size_t>(col)]);
+    Code code = pick(PairRows[static_cast<size_t>(hand.PairValue - 1)][static_cast<size_t>(col)]);
     if (code == Code::Rp && may_surrender) return Action::Surrender;
     if ((code == Code::P || code == Code::Rp) && may_split) return Action::Split;
   }
@@ -167,3 +181,5 @@ BasicStrategy::Action BasicStrategy::Decide(const std::vector<int>& card_numbers
   assert(false && "the total tables hold no split cells");
   return Action::Hit;
 }
+
+}  // namespace rules

@@ -2,9 +2,13 @@
 // How one hand is judged against the dealer, and the payout arithmetic. Pure.
 #include <cstdint>
 
+#include "rules/Hand.h"
+
+namespace rules {
+
 class Settlement {
  public:
-  enum class Outcome { Bust, Win, Push, Lost };
+  using Outcome = rules::Outcome;  // Judge gives Win, Push, Lost or Bust
 
   struct Hand {
     int32_t Score = 0;      // final value once the hand stands
@@ -21,3 +25,5 @@ class Settlement {
   static int64_t SurrenderLost(int64_t stake) { return stake / 2; }
   static int64_t SurrenderKept(int64_t stake) { return stake - stake / 2; }
 };
+
+}  // namespace rules

@@ -1,0 +1,139 @@
+#include "rules/Shoe.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace rules {
+
+namespace {
+constexpr Suit BuildOrder[] = {Suit::Spade, Suit::Diamond, Suit::Club, Suit::Heart};
+
+// Position of the k-th set bit of a byte, for every byte and k.
+constexpr std::array<std::array<uint8_t, 8>, 256> MakeByteSelect() {
+  std::array<std::array<uint8_t, 8>, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    int k = 0;
+    for (int bit = 0; bit < 8; ++bit)
+      if (b & (1 << bit)) table[static_cast<size_t>(b)][static_cast<size_t>(k++)] = static_cast<uint8_t>(bit);
+  }
+  return table;
+}
+constexpr auto ByteSelect = MakeByteSelect();
+
+// Position of the k-th (from 0) set bit of x; x has more than k bits set.
+// Broadword: byte counts, their running sums, and the byte that passes k.
+int32_t SelectBit(uint64_t x, int32_t k) {
+  constexpr uint64_t L8 = 0x0101010101010101ULL;
+  constexpr uint64_t H8 = 0x8080808080808080ULL;
+  uint64_t s = x - ((x >> 1) & 0x5555555555555555ULL);
+  s = (s & 0x3333333333333333ULL) + ((s >> 2) & 0x3333333333333333ULL);
+  s = (s + (s >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  const uint64_t running = s * L8;  // byte i: bits set in bytes 0..i
+  // High bit of a byte set where the running count is at most k; no borrow
+  // crosses bytes, the counts being at most 64.
+  const uint64_t at_most_k = ((static_cast<uint64_t>(k) * L8) | H8) - running;
+  const auto byte = static_cast<int32_t>((((at_most_k & H8) >> 7) * L8) >> 56);
+  const auto before = static_cast<int32_t>(((running << 8) >> (8 * byte)) & 0xFF);
+  const auto bits = static_cast<size_t>((x >> (8 * byte)) & 0xFF);
+  return 8 * byte + ByteSelect[bits][static_cast<size_t>(k - before)];
+}
+}  // namespace
+
+void Shoe::Build(int32_t decks, RandomSource& random) {
+  assert(decks >= 1 && decks <= MaxDecks && "a shoe holds 1 to 8 decks");
+  if (decks < 1) decks = 1;
+  if (decks > MaxDecks) decks = MaxDecks;
+  decks_ = decks;
+  discard_count_ = 0;
+  out_ = 0;
+  ++generation_;
+  std::array<Card, MaxCards> built;
+  int32_t n = 0;
+  for (int32_t deck = 0; deck < decks; ++deck) {
+    for (Suit suit : BuildOrder) {
+      for (uint8_t number = 1; number <= 13; ++number) built[static_cast<size_t>(n++)] = Card{suit, number};
+    }
+  }
+  SelectInto(built.data(), n, random);
+}
+
+void Shoe::Wash(int32_t decks, RandomSource& random) {
+  if (decks != decks_) {
+    Build(decks, random);
+    return;
+  }
+  // The shoe's rest goes under the discard pile, in shoe order; then all are picked together.
+  std::array<Card, MaxCards> pile;
+  int32_t n = 0;
+  for (int32_t i = 0; i < discard_count_; ++i) pile[static_cast<size_t>(n++)] = discard_[static_cast<size_t>(i)];
+  for (int32_t i = top_; i < end_; ++i) pile[static_cast<size_t>(n++)] = cards_[static_cast<size_t>(i)];
+  discard_count_ = 0;
+  SelectInto(pile.data(), n, random);
+}
+
+void Shoe::SelectInto(Card* from, int32_t count, RandomSource& random) {
+  // A pick is an index into what is left, in the order it was laid out, as if
+  // each card picked were erased from a list. What is left is a bit set over
+  // `from`, so a pick finds its card in a few word operations and moves nothing.
+  constexpr int32_t Words = (MaxCards + 63) / 64;
+  std::array<uint64_t, Words> left{};
+  // before[w]: cards left in the words ahead of w; words past the end never match.
+  std::array<int32_t, Words> before{};
+  for (int32_t w = 0; w < Words; ++w) {
+    const int32_t n = count - w * 64 < 0 ? 0 : count - w * 64 < 64 ? count - w * 64 : 64;
+    left[static_cast<size_t>(w)] = n == 64 ? ~0ULL : (1ULL << n) - 1;
+    before[static_cast<size_t>(w)] = n > 0 ? w * 64 : MaxCards + 1;
+  }
+  for (int32_t i = 0; i < count; ++i) {
+    auto k = static_cast<int32_t>(random.Below(static_cast<uint32_t>(count - i)));
+    assert(k >= 0 && k < count - i && "RandomSource::Below(n) must return a value below n");
+    // Fixed-length loops without branches: the picks are random, a branch on them would miss.
+    size_t w = 0;
+    for (size_t j = 1; j < Words; ++j) w += static_cast<size_t>(k >= before[j]);
+    const int32_t bit = SelectBit(left[w], k - before[w]);
+    cards_[static_cast<size_t>(i)] = from[w * 64 + static_cast<size_t>(bit)];
+    left[w] &= ~(1ULL << bit);
+    for (size_t j = 1; j < Words; ++j) before[j] -= static_cast<int32_t>(j > w);
+  }
+  top_ = 0;
+  end_ = count;
+}
+
+int32_t Shoe::StackTop(std::span<const Card> cards) {
+  int32_t placed = 0;
+  for (Card want : cards) {
+    int32_t found = -1;
+    for (int32_t i = top_ + placed; i < end_; ++i) {
+      if (cards_[static_cast<size_t>(i)] == want) {
+        found = i;
+        break;
+      }
+    }
+    if (found < 0) continue;
+    const int32_t dest = top_ + placed;
+    std::memmove(&cards_[static_cast<size_t>(dest + 1)], &cards_[static_cast<size_t>(dest)],
+                 static_cast<size_t>(found - dest) * sizeof(Card));
+    cards_[static_cast<size_t>(dest)] = want;
+    ++placed;
+  }
+  return placed;
+}
+
+const char* Shoe::Inconsistency() const {
+  if (decks_ == 0) return Total() == 0 ? nullptr : "cards in a shoe never built";
+  if (Total() != CardsPerDeck * decks_) return "the shoe, the discard pile and the table do not hold 52 x decks cards";
+  // Each card at most once per deck among the shoe and the discard pile (the
+  // table's cards are the rest).
+  std::array<int32_t, 4 * 14> seen{};
+  auto count = [&](Card c) -> bool {
+    if (c.CardNumber < 1 || c.CardNumber > 13 || static_cast<int>(c.CardSuit) > 3) return false;
+    return ++seen[static_cast<size_t>(static_cast<int>(c.CardSuit) * 14 + c.CardNumber)] <= decks_;
+  };
+  for (Card c : Cards())
+    if (!count(c)) return "a card is in the shoe more often than there are decks";
+  for (Card c : Discards())
+    if (!count(c)) return "a card is in the discard pile more often than there are decks";
+  return nullptr;
+}
+
+}  // namespace rules

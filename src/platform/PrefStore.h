@@ -46,6 +46,9 @@ class PrefStore {
   const std::string& DamagedCopy() const { return damaged_copy_; }
   size_t RecoveredCount() const { return recovered_count_; }
   const std::string& Path() const { return path_; }  // the database file, or ":memory:"
+  // The open database, for stores that keep a table of their own beside
+  // prefs. They write outside Flush, in statements of their own.
+  sqlite3* Connection() const { return db_; }
 
  private:
   PrefStore() = default;

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
+#include "progress/FairnessPanel.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
 #include "shell/BackKeyManager.h"
@@ -150,6 +151,7 @@ void StatisticsPanel::OnClick(int index) {
     case 1: AskReset(); break;
     case 2: Turn(-1); break;
     case 3: Turn(+1); break;
+    case 4: FairnessPanel::Open(GetNode()->Parent()); break;
     default: break;
   }
 }

@@ -8,7 +8,8 @@
 // "TitleText", buttons "BtnPrev" (click 2) and "BtnNext" (click 3), "Pages"
 // with the page template "PageTemp" (one row per counter; its row
 // "RowHighestChip" only stays on the totals page), "Dots" with the template
-// "DotTemp" and the highlight "DotOn". Click 0 closes, click 1 resets.
+// "DotTemp" and the highlight "DotOn". Click 0 closes, click 1 resets,
+// click 4 ("BtnFair") opens the fairness report.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -23,6 +23,7 @@ struct KeptHand {
   std::vector<Card> Cards;  // dealing order
   bool Split = false;       // one of a split pair, never a blackjack
   bool Surrendered = false;
+  bool Doubled = false;
   HandResult Result = HandResult::Loss;
 };
 

@@ -45,4 +45,15 @@ std::string CardCode(Card card) {
   return {kRanks[card.CardNumber - 1], kSuits[static_cast<size_t>(card.CardSuit)]};
 }
 
+std::optional<Card> CardFromCode(std::string_view code) {
+  static constexpr std::string_view kRanks = "A23456789TJQK";
+  static constexpr std::string_view kSuits = "CDSH";
+  if (code.size() != 2) return std::nullopt;
+  auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+  const size_t rank = kRanks.find(upper(code[0]));
+  const size_t suit = kSuits.find(upper(code[1]));
+  if (rank == std::string_view::npos || suit == std::string_view::npos) return std::nullopt;
+  return Card{static_cast<Suit>(suit), static_cast<uint8_t>(rank + 1)};
+}
+
 }  // namespace rules

@@ -3,7 +3,9 @@
 // selection shuffle picks from them, so a shoe depends on its picks and its
 // deck count alone, never on the order the discard pile was collected in.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/Card.h"
@@ -24,5 +26,7 @@ void ShoeOrder(const ShoeSeed& seed, int32_t decks, std::vector<Card>& out);
 
 // Two characters: rank A 2-9 T J Q K, then suit S H D C ("AS", "TD").
 std::string CardCode(Card card);
+// The card of a code in either case; nullopt for anything else.
+std::optional<Card> CardFromCode(std::string_view code);
 
 }  // namespace rules

@@ -1,0 +1,249 @@
+#include "data/ShoeHistory.h"
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "rules/ShoeOrder.h"
+
+namespace {
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) {
+    if (db != nullptr && sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
+      eng::Log::Mine(eng::LogLevel::Error, "shoe history: {0}", sqlite3_errmsg(db));
+      stmt_ = nullptr;
+    }
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  explicit operator bool() const { return stmt_ != nullptr; }
+  sqlite3_stmt* Get() const { return stmt_; }
+  void Text(int i, const std::string& s) { sqlite3_bind_text(stmt_, i, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT); }
+  void Int(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
+  std::string ColumnText(int i) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, i);
+    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt_, i))) : "";
+  }
+  bool IsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+  int64_t ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+bool Done(sqlite3* db, Statement& st) {
+  if (!st) return false;
+  const int rc = sqlite3_step(st.Get());
+  if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
+  eng::Log::Mine(eng::LogLevel::Error, "shoe history: {0}", sqlite3_errmsg(db));
+  return false;
+}
+
+std::string CardsText(const std::vector<rules::Card>& cards) {
+  std::string s;
+  for (const rules::Card& c : cards) {
+    if (!s.empty()) s += ' ';
+    s += rules::CardCode(c);
+  }
+  return s;
+}
+
+std::optional<std::vector<rules::Card>> ParseCards(const std::string& text) {
+  std::vector<rules::Card> cards;
+  std::istringstream in(text);
+  std::string code;
+  while (in >> code) {
+    auto card = rules::CardFromCode(code);
+    if (!card) return std::nullopt;
+    cards.push_back(*card);
+  }
+  return cards;
+}
+
+const char* ResultName(rules::HandResult r) {
+  switch (r) {
+    case rules::HandResult::Win: return "win";
+    case rules::HandResult::Push: return "push";
+    case rules::HandResult::Loss: return "loss";
+  }
+  return "loss";
+}
+
+std::optional<rules::HandResult> ParseResult(const std::string& s) {
+  if (s == "win") return rules::HandResult::Win;
+  if (s == "push") return rules::HandResult::Push;
+  if (s == "loss") return rules::HandResult::Loss;
+  return std::nullopt;
+}
+
+std::string HandsJson(const std::vector<rules::KeptHand>& hands) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const rules::KeptHand& h : hands) {
+    list.push_back({{"cards", CardsText(h.Cards)},
+                    {"split", h.Split},
+                    {"doubled", h.Doubled},
+                    {"surrendered", h.Surrendered},
+                    {"result", ResultName(h.Result)}});
+  }
+  return list.dump();
+}
+
+std::optional<std::vector<rules::KeptHand>> ParseHands(const std::string& text) {
+  // Rows are ours and small; a damaged one is refused, never trusted deep.
+  if (text.size() > 4096) return std::nullopt;
+  const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+  if (!list.is_array() || list.empty() || list.size() > 2) return std::nullopt;
+  std::vector<rules::KeptHand> hands;
+  for (const auto& item : list) {
+    if (!item.is_object()) return std::nullopt;
+    auto cards_it = item.find("cards");
+    auto result_it = item.find("result");
+    if (cards_it == item.end() || !cards_it->is_string() || result_it == item.end() || !result_it->is_string())
+      return std::nullopt;
+    auto cards = ParseCards(cards_it->get<std::string>());
+    auto result = ParseResult(result_it->get<std::string>());
+    if (!cards || cards->size() < 2 || !result) return std::nullopt;
+    rules::KeptHand h;
+    h.Cards = *cards;
+    h.Result = *result;
+    h.Split = item.value("split", false);
+    h.Doubled = item.value("doubled", false);
+    h.Surrendered = item.value("surrendered", false);
+    hands.push_back(std::move(h));
+  }
+  return hands;
+}
+
+}  // namespace
+
+ShoeHistory::ShoeHistory(eng::PrefStore& store) : db_(store.Connection()) {
+  static constexpr const char* kSchema =
+      "CREATE TABLE IF NOT EXISTS shoes(commitment TEXT PRIMARY KEY NOT NULL, seed TEXT, "
+      "decks INTEGER NOT NULL, started_at TEXT NOT NULL, revealed_at TEXT) WITHOUT ROWID;"
+      "CREATE TABLE IF NOT EXISTS shoe_rounds(id INTEGER PRIMARY KEY, commitment TEXT NOT NULL, "
+      "first_card INTEGER NOT NULL, cards TEXT NOT NULL, room INTEGER NOT NULL, decks INTEGER NOT NULL, "
+      "h17 INTEGER NOT NULL, surrender INTEGER NOT NULL, insurance INTEGER NOT NULL, dealer TEXT NOT NULL, "
+      "dealer_played INTEGER NOT NULL, hands TEXT NOT NULL, played_at TEXT NOT NULL);"
+      "CREATE INDEX IF NOT EXISTS shoe_rounds_by_shoe ON shoe_rounds(commitment);";
+  char* message = nullptr;
+  if (db_ == nullptr || sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
+    eng::Log::Mine(eng::LogLevel::Error, "shoe history: cannot create its tables: {0}",
+                   message ? message : "no database");
+    db_ = nullptr;
+  }
+  sqlite3_free(message);
+}
+
+bool ShoeHistory::BeginShoe(const std::string& commitment, int32_t decks, const std::string& now) {
+  Statement st(db_, "INSERT OR IGNORE INTO shoes(commitment, seed, decks, started_at) VALUES(?, NULL, ?, ?)");
+  if (!st) return false;
+  st.Text(1, commitment);
+  st.Int(2, decks);
+  st.Text(3, now);
+  return Done(db_, st);
+}
+
+bool ShoeHistory::AddRound(const ShoeRound& round) {
+  Statement st(db_,
+               "INSERT INTO shoe_rounds(commitment, first_card, cards, room, decks, h17, surrender, insurance, "
+               "dealer, dealer_played, hands, played_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+  if (!st) return false;
+  const rules::KeptRound& r = round.Round;
+  st.Text(1, r.Commitment);
+  st.Int(2, round.FirstCard);
+  st.Text(3, CardsText(round.Cards));
+  st.Int(4, round.Room);
+  st.Int(5, r.Decks);
+  st.Int(6, r.DealerHitsSoft17 ? 1 : 0);
+  st.Int(7, round.Surrender ? 1 : 0);
+  st.Int(8, round.Insurance ? 1 : 0);
+  st.Text(9, CardsText(r.Dealer));
+  st.Int(10, r.DealerPlayed ? 1 : 0);
+  st.Text(11, HandsJson(r.Hands));
+  st.Text(12, round.PlayedAt);
+  if (!Done(db_, st)) return false;
+  DropOld();
+  return true;
+}
+
+void ShoeHistory::DropOld() {
+  Statement rounds(db_, "DELETE FROM shoe_rounds WHERE id <= (SELECT MAX(id) FROM shoe_rounds) - ?");
+  if (!rounds) return;
+  rounds.Int(1, KeepRounds);
+  Done(db_, rounds);
+  // A shoe goes once its rounds have gone, but not one still being dealt
+  // (no seed yet): its rounds are still to come.
+  Statement shoes(db_,
+                  "DELETE FROM shoes WHERE seed IS NOT NULL AND commitment NOT IN "
+                  "(SELECT DISTINCT commitment FROM shoe_rounds)");
+  Done(db_, shoes);
+}
+
+bool ShoeHistory::Reveal(const std::string& commitment, const std::string& seed_text, const std::string& now) {
+  Statement st(db_, "UPDATE shoes SET seed = ?, revealed_at = ? WHERE commitment = ? AND seed IS NULL");
+  if (!st) return false;
+  st.Text(1, seed_text);
+  st.Text(2, now);
+  st.Text(3, commitment);
+  if (!Done(db_, st)) return false;
+  const bool changed = sqlite3_changes(db_) == 1;
+  DropOld();
+  return changed;
+}
+
+std::vector<ShoeRound> ShoeHistory::Rounds() const {
+  std::vector<ShoeRound> out;
+  Statement st(db_,
+               "SELECT id, commitment, first_card, cards, room, decks, h17, surrender, insurance, dealer, "
+               "dealer_played, hands, played_at FROM shoe_rounds ORDER BY id");
+  if (!st) return out;
+  int rc = 0;
+  while ((rc = sqlite3_step(st.Get())) == SQLITE_ROW) {
+    ShoeRound round;
+    round.Id = st.ColumnInt(0);
+    rules::KeptRound& r = round.Round;
+    r.Commitment = st.ColumnText(1);
+    round.FirstCard = static_cast<int32_t>(st.ColumnInt(2));
+    auto cards = ParseCards(st.ColumnText(3));
+    round.Room = static_cast<int32_t>(st.ColumnInt(4));
+    const int64_t decks = st.ColumnInt(5);
+    r.DealerHitsSoft17 = st.ColumnInt(6) != 0;
+    round.Surrender = st.ColumnInt(7) != 0;
+    round.Insurance = st.ColumnInt(8) != 0;
+    auto dealer = ParseCards(st.ColumnText(9));
+    r.DealerPlayed = st.ColumnInt(10) != 0;
+    auto hands = ParseHands(st.ColumnText(11));
+    round.PlayedAt = st.ColumnText(12);
+    if (!cards || !dealer || dealer->size() < 2 || !hands || decks < 1 || decks > 8) {
+      eng::Log::Mine(eng::LogLevel::Warning, "shoe history: round {0} is damaged and left out", round.Id);
+      continue;
+    }
+    round.Cards = *cards;
+    r.Decks = static_cast<int32_t>(decks);
+    r.Dealer = *dealer;
+    r.Hands = *hands;
+    out.push_back(std::move(round));
+  }
+  if (rc != SQLITE_DONE) eng::Log::Mine(eng::LogLevel::Error, "shoe history: {0}", sqlite3_errmsg(db_));
+  return out;
+}
+
+std::optional<KeptShoe> ShoeHistory::Shoe(const std::string& commitment) const {
+  Statement st(db_, "SELECT commitment, seed, decks, started_at, revealed_at FROM shoes WHERE commitment = ?");
+  if (!st) return std::nullopt;
+  st.Text(1, commitment);
+  if (sqlite3_step(st.Get()) != SQLITE_ROW) return std::nullopt;
+  KeptShoe shoe;
+  shoe.Commitment = st.ColumnText(0);
+  if (!st.IsNull(1)) shoe.Seed = st.ColumnText(1);
+  shoe.Decks = static_cast<int32_t>(st.ColumnInt(2));
+  shoe.StartedAt = st.ColumnText(3);
+  shoe.RevealedAt = st.ColumnText(4);
+  return shoe;
+}

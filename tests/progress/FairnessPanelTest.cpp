@@ -1,0 +1,129 @@
+// The fairness report over the statistics screen, from rounds kept in the
+// game's own store.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/HeadlessGame.h"
+#include "data/ShoeHistory.h"
+#include "platform/Engine.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "progress/FairnessPanel.h"
+#include "progress/StatisticsPanel.h"
+#include "rules/ShoeOrder.h"
+
+namespace {
+
+rules::Card Code(const char* code) { return *rules::CardFromCode(code); }
+
+ShoeRound MakeRound(const std::string& shoe, std::vector<const char*> player, std::vector<const char*> dealer,
+                    rules::HandResult result) {
+  ShoeRound r;
+  r.PlayedAt = "2026-12-25T05:00:00.0000000Z";
+  r.Round.Commitment = shoe;
+  r.Round.Decks = 6;
+  for (const char* c : dealer) r.Round.Dealer.push_back(Code(c));
+  r.Round.DealerPlayed = true;
+  rules::KeptHand hand;
+  for (const char* c : player) hand.Cards.push_back(Code(c));
+  hand.Result = result;
+  r.Round.Hands.push_back(hand);
+  r.Cards = hand.Cards;
+  r.Cards.insert(r.Cards.end(), r.Round.Dealer.begin(), r.Round.Dealer.end());
+  return r;
+}
+
+std::string TextOf(eng::Node* root, const std::string& name) {
+  eng::Node* n = root->FindDeep(name);
+  auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+  return t ? t->GetText() : "<no " + name + ">";
+}
+
+class FairnessScreen : public ::testing::Test {
+ protected:
+  void SetUp() override { eng::Log::SetEcho(false); }
+  void Start(const std::string& language = "English") {
+    HeadlessGame::Config config;
+    config.Language = language;
+    game_ = std::make_unique<HeadlessGame>(config);
+  }
+  HeadlessGame& Game() { return *game_; }
+  FairnessPanel* OpenFromStatistics() {
+    StatisticsPanel::Open(Game().Engine().ScreenRoot());
+    Game().Frames(1);
+    if (!Game().Press("BtnFair")) return nullptr;
+    Game().Frames(1);
+    return FairnessPanel::Instance();
+  }
+
+  // A dealer that shows a six forty times and never busts: it draws to 21
+  // against the player's 20 every time.
+  void KeepCrookedRounds() {
+    ShoeHistory history(Game().Prefs());
+    for (int i = 0; i < 40; ++i) {
+      const std::string shoe = std::string(63, 'a') + static_cast<char>('0' + i % 10);
+      history.BeginShoe(shoe, 6, "t");
+      history.AddRound(MakeRound(shoe, {"TS", "KH"}, {"6C", "TD", "5S"}, rules::HandResult::Loss));
+    }
+  }
+
+  std::unique_ptr<HeadlessGame> game_;
+};
+
+TEST_F(FairnessScreen, ACrookedHistoryIsCalledOutsideAndItsRowsShowWhere) {
+  Start();
+  KeepCrookedRounds();
+  FairnessPanel* panel = OpenFromStatistics();
+  ASSERT_TRUE(panel);
+  eng::Node* root = panel->GetNode();
+  EXPECT_EQ(TextOf(root, "VerdictText"), "Outside: 40 rounds, p = < 0.001");
+  EXPECT_EQ(TextOf(root, "SummaryText"), "40 rounds from 10 shoes, the last 500 kept");
+  ASSERT_EQ(panel->Rows.size(), panel->Summary.Lines.size());
+  // Blackjacks, busts under a six, wins, pushes, losses.
+  ASSERT_EQ(panel->Rows.size(), 5u);
+  eng::Node* bust_row = panel->Rows[1].Get();
+  ASSERT_TRUE(bust_row);
+  EXPECT_EQ(TextOf(bust_row, "Label"), "Dealer busts, 6 up");
+  EXPECT_EQ(TextOf(bust_row, "ValueText").substr(0, 10), "0.0% seen,");
+  auto* dot = bust_row->FindDeep("Observed")->GetComponent<eng::Image>();
+  auto* band = bust_row->FindDeep("Band");
+  EXPECT_LT(dot->GetNode()->RectInfo().AnchorMin.x, band->RectInfo().AnchorMin.x) << "the dot sits left of the band";
+  EXPECT_GT(dot->GetColor().r, 0.9f) << "and is red";
+  eng::Node* blackjack_row = panel->Rows[0].Get();
+  EXPECT_EQ(TextOf(blackjack_row, "Label"), "Player blackjacks");
+  EXPECT_LT(blackjack_row->FindDeep("Observed")->GetComponent<eng::Image>()->GetColor().r, 0.9f)
+      << "no blackjack in 40 rounds is within the band";
+
+  Game().BackKey();
+  Game().Frames(1);
+  EXPECT_EQ(FairnessPanel::Instance(), nullptr);
+  EXPECT_NE(StatisticsPanel::Instance(), nullptr) << "the back key closes the report only";
+}
+
+TEST_F(FairnessScreen, VerdictsInGermanAndWithoutRounds) {
+  Start("German");
+  FairnessPanel* panel = OpenFromStatistics();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(TextOf(panel->GetNode(), "VerdictText"), "Noch keine Runden gespeichert: Spiele ein paar Hände und komm dann zurück.");
+  EXPECT_TRUE(panel->Rows.empty());
+  Game().BackKey();
+  Game().Frames(1);
+  ASSERT_EQ(FairnessPanel::Instance(), nullptr);
+
+  ShoeHistory history(Game().Prefs());
+  history.AddRound(MakeRound(std::string(64, 'b'), {"TS", "7H"}, {"9C", "TD"}, rules::HandResult::Loss));
+  panel = FairnessPanel::Open(Game().Engine().ScreenRoot());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(TextOf(panel->GetNode(), "VerdictText"), "Im Rahmen des Zufalls");
+  EXPECT_EQ(TextOf(panel->Rows.back().Get(), "Label"), "Verlorene Hände");
+  EXPECT_NE(TextOf(panel->Rows.back().Get(), "ValueText").find("100,0 % gesehen"), std::string::npos)
+      << TextOf(panel->Rows.back().Get(), "ValueText");
+
+  KeepCrookedRounds();
+  panel->Show();
+  EXPECT_EQ(TextOf(panel->GetNode(), "VerdictText"), "Außerhalb: 41 Runden, p = < 0,001");
+}
+
+}  // namespace

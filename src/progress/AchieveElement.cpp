@@ -159,7 +159,7 @@ void AchieveElement::OnClick() {
   }
   Tombstone::Instance()->AddTempChips(reward, "AchieveReward");
   info->RewardStep += 1;
-  PlayerData::Instance()->Save();
+  Tombstone::Instance()->SavePlayerNow();
   eng::Vec3 from = BtnCollect ? BtnCollect->GetNode()->Position() : GetNode()->Position();
   if (AchievementPanel* panel = AchievementPanel::Instance())
     panel->ShowChipsAddEffect(from);

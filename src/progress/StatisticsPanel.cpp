@@ -11,6 +11,7 @@
 #include "progress/FairnessPanel.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
+#include "progress/Tombstone.h"
 #include "shell/BackKeyManager.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
@@ -188,7 +189,7 @@ void StatisticsPanel::Reset(bool confirmed) {
   if (!confirmed) return;
   PlayerData* player = PlayerData::Instance();
   player->ResetData();
-  player->Save();
+  Tombstone::Instance()->SavePlayerNow();
   for (StaticsItem* page : Pages) page->Refresh();
 }
 

@@ -1,6 +1,7 @@
 #include "progress/Tombstone.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
@@ -8,6 +9,8 @@
 #include "data/XmlConfigManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -99,6 +102,17 @@ void Tombstone::AddTempChips(int64_t value, const std::string& key) {
     }
   }
   AddCoin.emplace_back(key, value);
+}
+
+void Tombstone::SavePlayerNow() const {
+  PlayerData saved = *PlayerData::Instance();
+  for (const auto& [key, amount] : AddCoin) {
+    int64_t total = 0;
+    if (__builtin_add_overflow(saved.UserChips, amount, &total)) total = amount > 0 ? INT64_MAX : 0;
+    saved.UserChips = std::max<int64_t>(total, 0);
+  }
+  saved.Save();
+  if (eng::PrefStore* prefs = eng::Services::Prefs()) prefs->Flush();
 }
 
 void Tombstone::ClearAndSave(const std::string& key, int32_t kind) {

@@ -39,6 +39,10 @@ class Tombstone {
   void ClearAndSaveRewards();
   static void ChipsChangeInfo(int64_t current, int64_t addamount, int64_t finalamount, const std::string& reason);
   int64_t PendingChips(const std::string& key) const;  // 0 when the key is not held
+  // Writes the player record at once, with the pending chips counted into the
+  // saved balance (the effects still book them in memory), and flushes the
+  // store in one transaction: for what the player has just confirmed.
+  void SavePlayerNow() const;
   bool HoldsKey(const std::string& key) const;
 
   // Statistics, on the entry of the current room.

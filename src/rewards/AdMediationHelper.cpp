@@ -113,6 +113,7 @@ void AdMediationHelper::OnVideoRewarded() {
   ledger->AddTempChips(reward, "VideoReward");
   PlayerData::Instance()->VideoWatchCount += 1;
   ledger->AchieveAddFactor(AchievementStatus::MakeMoney, reward);
+  ledger->SavePlayerNow();
   ShowRewardEffects();
 }
 

@@ -65,6 +65,13 @@ void StartRewardServices(eng::Node* persistent_root) {
   hooks.RestartTimeSync = [] {
     if (TimeManager* t = TimeManager::Init()) t->StartTimeSync();
   };
+  hooks.BeforeFlush = [] {
+    if (TimeManager* t = TimeManager::Init()) t->Remember();
+  };
+  hooks.ApplicationPause = [](bool paused) {
+    TimeManager* t = TimeManager::Init();
+    if (t && !paused) t->Resumed();
+  };
   hooks.ShowInterstitialAd = [] {
     if (ADController* ads = ADController::Init()) ads->ShowInterstitialAd();
   };

@@ -1,6 +1,7 @@
 #include "rewards/StoreItemElement.h"
 
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -9,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
+#include "platform/Log.h"
 #include "platform/Text.h"
 #include "progress/Tombstone.h"
 #include "rewards/AdMediationHelper.h"
@@ -21,14 +23,25 @@
 namespace {
 const XmlConfig& Config() { return XmlConfigManager::Instance()->XmlConfig; }
 
-TimeManager* SyncedClock() {
-  TimeManager* time = TimeManager::Init();
-  return time && time->Sync ? time : nullptr;
+// The bonus's time now: the network clock or the guarded device clock; none
+// while an answer of the configured endpoints is awaited.
+std::optional<eng::DateTime> BonusNow() {
+  if (TimeManager* time = TimeManager::Init()) return time->BonusNow();
+  return eng::DateTime::UtcNow();
 }
 
-// Seconds left until the next claim; not positive when ready.
-double RemainingSeconds(const TimeManager& time) {
-  double since = time.Now().SecondsSince(PlayerData::Instance()->LastFreeBonus);
+// Seconds left until the next claim at `now`; not positive when ready. A
+// claim that lies ahead of `now` (made under a time that proved wrong) is
+// moved to `now`, so it never locks the bonus for longer than one wait.
+double RemainingSeconds(eng::DateTime now) {
+  PlayerData* player = PlayerData::Instance();
+  double since = now.SecondsSince(player->LastFreeBonus);
+  if (since < 0) {
+    eng::Log::Mine(eng::LogLevel::Warning, "the last free bonus {0} lies ahead of {1}; the wait starts now",
+                   player->LastFreeBonus.ToDefaultText(), now.ToDefaultText());
+    player->LastFreeBonus = now;
+    since = 0;
+  }
   return static_cast<double>(Config().BonusTime) - since;
 }
 }  // namespace
@@ -62,15 +75,29 @@ void StoreItemElement::Init() {
     if (eng::Node* n = GetNode()->FindDeep(mark)) n->SetActive(false);
   if (Id != FreeBonusId) return;
   SetAmountText("Store.VideoComplete", {std::to_string(Config().BonusReward)});
-  if (TimeManager* time = SyncedClock()) {
-    bool ready = RemainingSeconds(*time) <= 0;
-    timeComplete = ready;
-    CheckBonusTimeStatus(ready);
+  timeComplete = false;
+  Refresh();
+}
+
+void StoreItemElement::Refresh() {
+  std::optional<eng::DateTime> now = BonusNow();
+  if (!now) {
+    // Waiting for the network time: the reward, and no claim yet.
+    timeComplete = false;
+    if (BtnFree) BtnFree->SetInteractable(false);
+    if (FreeText && BtnFree) FreeText->SetColor(BtnFree->DisabledColor);
+    SetAmountText("Store.VideoComplete", {std::to_string(Config().BonusReward)});
     return;
   }
-  timeComplete = false;
-  if (BtnFree) BtnFree->SetInteractable(false);
-  if (FreeText && BtnFree) FreeText->SetColor(BtnFree->DisabledColor);
+  double remaining = RemainingSeconds(*now);
+  if (remaining > 0) {
+    timeComplete = false;
+    CheckBonusTimeStatus(false);
+    SetAmountText("Store.VideoUnComplete", CountdownArgs(Config().BonusReward, remaining));
+    return;
+  }
+  if (!timeComplete || (BtnFree && !BtnFree->Interactable())) CheckBonusTimeStatus(true);
+  timeComplete = true;
 }
 
 void StoreItemElement::CheckBonusTimeStatus(bool complete) {
@@ -87,34 +114,23 @@ void StoreItemElement::CheckBonusTimeStatus(bool complete) {
 }
 
 void StoreItemElement::Update() {
-  if (Id != FreeBonusId || timeComplete) return;
-  TimeManager* time = SyncedClock();
-  if (!time) {
-    // Given up until the panel is shown again.
-    CheckBonusTimeStatus(false);
-    timeComplete = true;
-    return;
-  }
-  double remaining = RemainingSeconds(*time);
-  if (remaining > 0) {
-    CheckBonusTimeStatus(false);
-    SetAmountText("Store.VideoUnComplete", CountdownArgs(Config().BonusReward, remaining));
-    return;
-  }
-  timeComplete = true;
-  CheckBonusTimeStatus(true);
+  if (Id == FreeBonusId) Refresh();
 }
 
 void StoreItemElement::OnClick() {
   if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
-  TimeManager* time = TimeManager::Init();
+  std::optional<eng::DateTime> now = BonusNow();
+  if (!now || RemainingSeconds(*now) > 0) return;  // not ready: a late second tap
   timeComplete = false;
   CheckBonusTimeStatus(false);
   PlayerData* player = PlayerData::Instance();
   Tombstone::Instance()->AddChips(Config().BonusReward, "FreeBouns");
-  player->LastFreeBonus = time ? time->Now() : eng::DateTime::UtcNow();
+  player->LastFreeBonus = *now;
   player->FreeBounsReward += 1;
-  player->Save();
+  // The claim and the clock it was made on reach storage together.
+  if (TimeManager* time = TimeManager::Init()) time->Remember();
+  Tombstone::Instance()->SavePlayerNow();
+  SetAmountText("Store.VideoUnComplete", CountdownArgs(Config().BonusReward, Config().BonusTime));
   if (StorePanel* panel = StorePanel::Instance()) {
     eng::Vec3 from = StoreIcon ? StoreIcon->GetNode()->Position() : GetNode()->Position();
     panel->ShowChipsAddEffect(from);

@@ -1,7 +1,8 @@
 #pragma once
-// One entry of the chips panel. The free-bonus entry (Id -1) counts down on
-// the network clock to its next claim; without a network time it stays
-// disabled until the panel is shown again.
+// One entry of the chips panel. The free-bonus entry (Id -1) counts down to
+// its next claim on the bonus's clock (TimeManager::BonusNow): the network
+// time, or the guarded device clock; it waits, disabled, while an answer of
+// configured time endpoints is on its way.
 //
 // Children looked up in Awake: "StoreIcon" (Image, where granted chips start),
 // "AmounText" (Text), "BtnFree" (Button) with its caption "FreeText" (Text);
@@ -30,9 +31,11 @@ class StoreItemElement : public eng::Component {
   eng::Text* AmounText = nullptr;  // spelling as in the layouts
   eng::Text* FreeText = nullptr;
   eng::Button* BtnFree = nullptr;
-  bool timeComplete = false;  // the countdown has finished (or was given up without a network time)
+  bool timeComplete = false;  // the countdown has finished: the bonus is ready
 
   void Init();
+  // Looks at the clock and shows ready, counting down or waiting; every frame.
+  void Refresh();
   void CheckBonusTimeStatus(bool complete);
   void OnClick();
 

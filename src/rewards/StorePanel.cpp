@@ -1,5 +1,10 @@
 #include "rewards/StorePanel.h"
 
+#include <cmath>
+#include <cstdint>
+
+#include <fmt/format.h>
+
 #include "chips/ExtensionHelper.h"
 #include "chips/UserChipsShowController.h"
 #include "data/PlayerData.h"
@@ -7,9 +12,11 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "rewards/StoreItemElement.h"
+#include "rewards/TimeManager.h"
 #include "rewards/VideoController.h"
 #include "shell/BackKeyManager.h"
 #include "shell/GameRoot.h"
+#include "shell/LanguageService.h"
 #include "shell/Res.h"
 #include "shell/UiHelpers.h"
 
@@ -43,6 +50,7 @@ void StorePanel::Awake() {
     if (!UserChipsController) UserChipsController = display->AddComponent<UserChipsShowController>();
   }
   ChipsText = ui::FindText(root, "ChipText", LayoutName);
+  if (eng::Node* clock = root->FindDeep("ClockText")) ClockText = clock->GetComponent<eng::Text>();
   if (eng::Node* items = ui::Find(root, "Items", LayoutName)) {
     for (auto& child : items->Children()) {
       eng::Node* item = child.get();
@@ -79,6 +87,30 @@ void StorePanel::Show() {
     if (auto* element = item->GetComponent<StoreItemElement>()) element->Init();
   }
   GetNode()->SetActive(true);
+  Update();
+}
+
+std::string StorePanel::ClockLine(TimeManager* time) {
+  LanguageService* texts = LanguageService::Instance();
+  auto text = [texts](const std::string& key, const std::vector<std::string>& args = {}) {
+    return texts->GetFromFile("UI", key, key, args);
+  };
+  if (!time) return text("Store.ClockDevice");
+  switch (time->Clock()) {
+    case TimeManager::BonusClock::Network: return text("Store.ClockNetwork");
+    case TimeManager::BonusClock::Waiting: return text("Store.ClockWaiting");
+    case TimeManager::BonusClock::Device: break;
+  }
+  if (!time->Configured()) return text("Store.ClockDevice");
+  auto seconds = static_cast<int64_t>(std::ceil(time->RetryInSeconds()));
+  return text("Alert.DailyNetFailAlert") + " " +
+         text("Store.ClockRetry", {fmt::format("{:02}", seconds / 60), fmt::format("{:02}", seconds % 60)});
+}
+
+void StorePanel::Update() {
+  if (!ClockText) return;
+  std::string line = ClockLine(TimeManager::Init());
+  if (line != ClockText->GetText()) ClockText->SetText(line);
 }
 
 void StorePanel::Hide() {

@@ -6,13 +6,15 @@
 // Children looked up in Awake (layout "StorePanel"): "TopUi" (the top bar),
 // "UserChips" (the balance display), "ChipText" inside it, and "Items",
 // whose children are the entries in order; the first is the native-advert
-// slot, never filled, whose place the free-bonus entry takes.
+// slot, never filled, whose place the free-bonus entry takes. "ClockText"
+// (optional) says which clock the bonus runs on.
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
 #include "platform/Node.h"
 
+class TimeManager;
 class UserChipsShowController;
 namespace eng {
 class Text;
@@ -28,6 +30,7 @@ class StorePanel : public eng::Component {
   static StorePanel* Open();
 
   eng::Text* ChipsText = nullptr;
+  eng::Text* ClockText = nullptr;
   std::vector<eng::NodeRef> StoreItemElementList;  // layout order
   float DeltaHeight = 130;  // vertical step between entries, canvas units
   eng::Vec3 firstPos;       // local position of the first entry
@@ -39,9 +42,14 @@ class StorePanel : public eng::Component {
   void OnClick(int index);
   bool OnBackKeyPressed(const std::string& key);
   void ShowChipsAddEffect(eng::Vec3 position);
+  // The line about the bonus's clock: network time, the device clock, an
+  // answer awaited, or the network failing with the time of the next try.
+  static std::string ClockLine(TimeManager* time);
 
   void Awake() override;
   void OnDestroy() override;
+  bool WantsUpdate() const override { return true; }
+  void Update() override;
 
  private:
   bool registered_ = false;

@@ -2,12 +2,20 @@
 
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/GameData.h"
 #include "platform/Button.h"
+#include "platform/DateTime.h"
+#include "platform/Text.h"
 #include "platform/Layout.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 #include "rewards/AdMediationHelper.h"
 #include "shell/GameRoot.h"
+#include "shell/LanguageService.h"
 
 namespace {
 VideoController* g_instance = nullptr;
@@ -27,6 +35,7 @@ void VideoController::Awake() {
     if (BtnVideo) BtnVideo->OnClick = [this] { OnClick(); };
   }
   VideoTv = eng::Layout::Require(root, "VideoTv", root->Name());
+  if (eng::Node* n = root->FindDeep("VideoText")) VideoText = n->GetComponent<eng::Text>();
   if (BtnVideo) BtnVideo->SetInteractable(false);
   if (eng::Node* tv = VideoTv.Get()) tv->SetActive(false);
   AdMediationHelper* ads = AdMediationHelper::Instance();
@@ -35,6 +44,35 @@ void VideoController::Awake() {
 
 void VideoController::OnDestroy() {
   if (g_instance == this) g_instance = nullptr;
+}
+
+std::vector<std::string> VideoController::UntilArgs(double remaining_seconds) {
+  auto total = static_cast<int64_t>(std::ceil(std::max(0.0, remaining_seconds)));
+  return {fmt::format("{:02}", total / 3600), fmt::format("{:02}", total / 60 % 60), fmt::format("{:02}", total % 60)};
+}
+
+void VideoController::Update() {
+  // The next video day can start while the panel is open.
+  if (!VideosLeftToday())
+    if (GameRoot* root = GameRoot::Instance(); root && root->IsNewDay()) {
+      AdMediationHelper* ads = AdMediationHelper::Instance();
+      OnVideoPlayAbleChange(ads && ads->videoEnable);
+    }
+  if (VideosLeftToday()) {
+    if (limit_shown_) {
+      limit_shown_ = false;
+      if (VideoText) VideoText->SetText(LanguageService::Instance()->GetFromFile("UI", "Store.Video", "Store.Video"));
+    }
+    return;
+  }
+  // It starts 24 hours after this one did.
+  double remaining = static_cast<double>(GameData::Instance()->OpenDateTime.Ticks() + eng::DateTime::TicksPerDay -
+                                         eng::DateTime::Now().Ticks()) /
+                     static_cast<double>(eng::DateTime::TicksPerSecond);
+  limit_shown_ = true;
+  if (VideoText)
+    VideoText->SetText(
+        LanguageService::Instance()->GetFromFile("UI", "Video.LimitUntil", "Video.LimitUntil", UntilArgs(remaining)));
 }
 
 bool VideoController::TvShown() const {

@@ -2,14 +2,19 @@
 // The rewarded-video button of the chips panel. Interactive only while a
 // video is available and the day's videos are not used up; the television
 // beside it pops in a second after it becomes available and then pulses.
+// When the day's videos are used up its text ("VideoText", optional) says so
+// and counts down to the next video day, which it starts when it comes.
 //
 // Children looked up in Awake: "BtnVideo" (Button), "VideoTv" (Image).
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/Node.h"
 
 namespace eng {
 class Button;
+class Text;
 }
 
 class VideoController : public eng::Component {
@@ -25,11 +30,17 @@ class VideoController : public eng::Component {
   eng::Button* BtnVideo = nullptr;
   eng::NodeRef VideoTv;
 
+  eng::Text* VideoText = nullptr;
+
   void OnVideoPlayAbleChange(bool enable);
+  // Hours (not wrapped at 24), minutes and seconds, two digits at least, of the time left.
+  static std::vector<std::string> UntilArgs(double remaining_seconds);
   void OnClick();
 
   void Awake() override;
   void OnDestroy() override;
+  bool WantsUpdate() const override { return true; }
+  void Update() override;
 
   // The television's state, for tests.
   bool TvShown() const;
@@ -43,4 +54,5 @@ class VideoController : public eng::Component {
   uint64_t show_timer_ = 0;
   uint64_t loop_timer_ = 0;
   bool looping_ = false;
+  bool limit_shown_ = false;  // VideoText says the videos are used up
 };

@@ -102,6 +102,7 @@ void CardFacePanel::OnClick(int index) {
   } else if (index >= 1 && index <= 4) {
     CommonSetting::Instance()->CardFace = index - 1;
     Refresh();
+    ui::SaveSettingsNow();
   }
 }
 
@@ -114,7 +115,7 @@ void CardFacePanel::Hide() {
   GetNode()->SetActive(false);
   RescindBackKey();
   if (SettingPanel* settings = SettingPanel::Instance()) settings->Refresh(SettingType::CardFace);
-  CommonSetting::Instance()->Save();
+  ui::SaveSettingsNow();
   GetNode()->Destroy();
   // The node lives until the end of the frame; a new Open in this frame builds a fresh page.
   if (g_instance == this) g_instance = nullptr;

@@ -144,6 +144,7 @@ void GameRoot::DataSave(const std::string& type) {
     game->Save();
   }
   if (type.empty() || type.find("CommonSetting") != std::string::npos) CommonSetting::Instance()->Save();
+  if (RootHooks::Get().BeforeFlush) RootHooks::Get().BeforeFlush();
   Flush();
 }
 
@@ -190,7 +191,9 @@ void GameRoot::ShowNotices() {
 bool GameRoot::IsNewDay() {
   GameData* game = GameData::Instance();
   eng::DateTime now = eng::DateTime::Now();
-  if (now.Ticks() - game->OpenDateTime.Ticks() < eng::DateTime::TicksPerDay) return false;
+  // A day either way: a clock that was once ahead must not keep the old day for good.
+  int64_t apart = now.Ticks() - game->OpenDateTime.Ticks();
+  if (apart < eng::DateTime::TicksPerDay && apart > -eng::DateTime::TicksPerDay) return false;
   PlayerData::Instance()->VideoWatchCount = 0;
   game->OpenDateTime = now;
   game->Save();
@@ -200,6 +203,7 @@ bool GameRoot::IsNewDay() {
 void GameRoot::OnApplicationPause(bool paused) {
   eng::PrefStore* prefs = eng::Services::Prefs();
   if (eng::IAdMediation* ads = eng::Services::Ads()) ads->OnPause(paused);
+  if (RootHooks::Get().ApplicationPause) RootHooks::Get().ApplicationPause(paused);
   if (paused) {
     DataSave("");
     if (prefs) {

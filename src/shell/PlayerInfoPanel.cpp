@@ -82,6 +82,7 @@ void PlayerInfoPanel::OnClick(int index) {
   if (index < 0 || index >= static_cast<int>(CardBackList.size())) return;
   CommonSetting::Instance()->IconId = index;
   MarkItem(index);
+  ui::SaveSettingsNow();
 }
 
 void PlayerInfoPanel::Close() {
@@ -91,7 +92,7 @@ void PlayerInfoPanel::Close() {
   CommonSetting* setting = CommonSetting::Instance();
   if (InputField) setting->UserName = InputField->GetText();
   RescindBackKey();
-  setting->Save();
+  ui::SaveSettingsNow();
   GetNode()->Destroy();
 }
 

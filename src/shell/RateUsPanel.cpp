@@ -58,7 +58,7 @@ void RateUsPanel::OnRateRelease() {
   PlayClick();
   CommonSetting* setting = CommonSetting::Instance();
   setting->IsRated = true;
-  setting->Save();
+  ui::SaveSettingsNow();
   const std::string& url = BuildSettings::Instance()->StorePageUrl;
   if (eng::Device* device = eng::Services::GetDevice(); device && !url.empty()) {
     device->OpenUrl(url);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
@@ -130,7 +131,7 @@ void SettingPanel::Show() {
 }
 
 void SettingPanel::Hide() {
-  CommonSetting::Instance()->Save();
+  ui::SaveSettingsNow();
   GetNode()->SetActive(false);
   RescindBackKey();
 }
@@ -254,6 +255,9 @@ void SettingPanel::OnClick(int index) {
       break;
     default: break;
   }
+  // A changed setting is written at once.
+  static constexpr int kChanges[] = {2, 3, 4, 5, 6, 7, 8, 9, 14, 19, 20};
+  if (std::find(std::begin(kChanges), std::end(kChanges), index) != std::end(kChanges)) ui::SaveSettingsNow();
 }
 
 void SettingPanel::OpenCardFacePanel() {

@@ -1,8 +1,11 @@
 #include "shell/UiHelpers.h"
 
+#include "data/CommonSetting.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
 #include "platform/ShapeRect.h"
 #include "platform/Text.h"
 #include "shell/GameHelper.h"
@@ -61,6 +64,11 @@ void ApplyLongScreenTop(eng::Node* area, float offset_max_y) {
     shape->LongOffsetMaxY = offset_max_y;
     shape->Apply();
   }
+}
+
+void SaveSettingsNow() {
+  CommonSetting::Instance()->Save();
+  if (eng::PrefStore* prefs = eng::Services::Prefs()) prefs->Flush();
 }
 
 }  // namespace ui

@@ -31,4 +31,8 @@ constexpr float LongScreenTopBarY = -70;
 void ApplyLongScreenTopBar(eng::Node* top_bar);
 void ApplyLongScreenTop(eng::Node* area, float offset_max_y);
 
+// Writes the settings record and flushes the store: a settings change the
+// player confirmed survives the process being killed right after.
+void SaveSettingsNow();
+
 }  // namespace ui

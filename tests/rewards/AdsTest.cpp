@@ -14,6 +14,7 @@
 #include "rewards/VideoShowPanel.h"
 #include "shell/BuildSettings.h"
 #include "shell/GameRoot.h"
+#include "shell/LanguageInfo.h"
 #include "shell/MenuScene.h"
 #include "shell/RootHooks.h"
 #include "table/NewGamePage.h"
@@ -188,6 +189,50 @@ TEST_F(AdsTest, TheVideoOfferPlaysAVideoThatCountsTowardsMakeMoney) {
   game_->Frames(1);
   EXPECT_EQ(VideoShowPanel::Instance(), nullptr);
   EXPECT_EQ(ads_.VideosShown, 1);
+}
+
+TEST_F(AdsTest, ADayApartEitherWayStartsANewVideoDay) {
+  OpenSynced();
+  const int64_t hour = eng::DateTime::TicksPerHour;
+  struct Case {
+    int64_t opened_hours_ago;  // negative: the day was opened under a clock that was ahead
+    bool new_day;
+  } cases[] = {{23, false}, {24, true}, {-23, false}, {-24, true}, {-24 * 365, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opened_hours_ago);
+    const int64_t now = eng::DateTime::Now().Ticks();
+    GameData::Instance()->OpenDateTime = eng::DateTime(now - c.opened_hours_ago * hour, eng::DateTimeKind::Local);
+    PlayerData::Instance()->VideoWatchCount = Config().VideoPlayCount;
+    EXPECT_EQ(GameRoot::Instance()->IsNewDay(), c.new_day);
+    EXPECT_EQ(PlayerData::Instance()->VideoWatchCount, c.new_day ? 0 : Config().VideoPlayCount);
+    if (c.new_day) EXPECT_EQ(GameData::Instance()->OpenDateTime.Ticks(), now);
+  }
+}
+
+TEST_F(AdsTest, UsedUpVideosSaySoAndWhenTheyComeBackWhichTheyDoOnTime) {
+  OpenSynced();
+  const int64_t opened = eng::DateTime::Now().Ticks() - 20 * eng::DateTime::TicksPerHour;
+  GameData::Instance()->OpenDateTime = eng::DateTime(opened, eng::DateTimeKind::Local);
+  PlayerData::Instance()->VideoWatchCount = Config().VideoPlayCount;
+  VideoBecomesAvailable();
+  ASSERT_NE(OpenStore(), nullptr);
+  game_->Frames(1);
+  ASSERT_NE(Button()->VideoText, nullptr);
+  EXPECT_FALSE(Interactable("BtnVideo"));
+  EXPECT_EQ(Button()->VideoText->GetText(), UiText("Video.LimitUntil", {"04", "00", "00"}));
+  MoveDeviceClock(3 * 3600 + 59 * 60);
+  game_->Frames(1);
+  EXPECT_EQ(Button()->VideoText->GetText(), UiText("Video.LimitUntil", {"00", "01", "00"}));
+  // The day ends while the panel is open: the videos come back at once.
+  MoveDeviceClock(60);
+  game_->Frames(1);
+  EXPECT_EQ(PlayerData::Instance()->VideoWatchCount, 0);
+  EXPECT_TRUE(Interactable("BtnVideo"));
+  EXPECT_EQ(Button()->VideoText->GetText(), UiText("Store.Video", {}));
+  for (const char* language : {"English", "German"}) {
+    LanguageService::Instance()->SetLanguage(LanguageInfo(language));
+    EXPECT_EQ(UiText("Video.LimitUntil", {"01", "02", "03"}).find('{'), std::string::npos) << language;
+  }
 }
 
 TEST_F(AdsTest, TheMusicComesBackAfterAVideoOnlyWhenSwitchedOn) {

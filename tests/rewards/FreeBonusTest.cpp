@@ -65,26 +65,27 @@ TEST_F(FreeBonusTest, MovingTheDeviceClockForwardDoesNotMakeItReady) {
   EXPECT_EQ(Bonus()->AmounText->FontSize, StoreItemElement::WaitingFontSize);
 }
 
-TEST_F(FreeBonusTest, WithoutNetworkTheEntryStaysDisabledUntilReopenedAfterTheTimeArrives) {
+TEST_F(FreeBonusTest, WithTheNetworkFailingTheBonusRunsOnTheDeviceClockUntilTheTimeArrives) {
   server_.Answer("/primary", 500, "");
   server_.Answer("/secondary", 500, "");
   Open();
   ASSERT_TRUE(WaitFor([&] { return log_.Contains("time endpoint secondary failed"); }));
   ASSERT_NE(OpenStore(), nullptr);
   game_->Frames(1);
-  EXPECT_FALSE(Interactable("BtnFree"));
-  EXPECT_EQ(Amount(), UiText("Store.VideoComplete", {"1000"}));
-  EXPECT_EQ(Bonus()->FreeText->GetColor().a, Bonus()->BtnFree->DisabledColor.a);
+  EXPECT_EQ(Time()->Clock(), TimeManager::BonusClock::Device);
+  ASSERT_TRUE(Interactable("BtnFree")) << "a new player's first bonus is ready on the device clock";
+  ASSERT_TRUE(game_->Press("BtnFree"));
+  EXPECT_EQ(PlayerData::Instance()->LastFreeBonus.Ticks(), device_now_);
 
+  // The network time arrives: the wait now runs on it, and the device-clock claim lies in its future.
   server_.Answer("/primary", 200, std::to_string(kServerSeconds));
   Time()->StartTimeSync();
   ASSERT_TRUE(WaitFor([] { return Time()->Sync; }));
-  game_->Frames(5);
-  EXPECT_FALSE(Interactable("BtnFree")) << "a disabled entry is looked at again only when shown";
-  CloseStore();
-  ASSERT_NE(OpenStore(), nullptr);
   game_->Frames(1);
-  EXPECT_TRUE(Interactable("BtnFree"));
+  EXPECT_EQ(Time()->Clock(), TimeManager::BonusClock::Network);
+  EXPECT_FALSE(Interactable("BtnFree"));
+  const std::string shown = Amount();  // one whole wait from now, never more
+  EXPECT_TRUE(shown == "1000 in 04:00:00" || shown.rfind("1000 in 03:59:", 0) == 0) << shown;
 }
 
 TEST_F(FreeBonusTest, CountdownOfAClaimOneHourTwoMinutesThreeSecondsAgo) {

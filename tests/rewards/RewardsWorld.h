@@ -31,7 +31,10 @@
 #include "rewards/TimeManager.h"
 #include "shell/LanguageService.h"
 
-constexpr int64_t kServerSeconds = 1767225600;  // 2026-01-01 00:00:00 UTC
+// The servers' time: ten days after the build date (an earlier answer cannot be true).
+inline const int64_t kServerSeconds =
+    (TimeManager::BuildDate().Ticks() - eng::DateTime::UnixEpochTicks) / eng::DateTime::TicksPerSecond + 10 * 86400;
+inline std::string ServerTimeText() { return eng::DateTime::FromUnixSeconds(kServerSeconds).ToDefaultText(); }
 
 class RewardsWorld : public ::testing::Test {
  protected:

@@ -34,7 +34,7 @@ TEST_F(TimeSyncTest, PrimaryAnswerGivesAClockThatRunsOnRealTime) {
   OpenSynced();
   EXPECT_EQ(server_.RequestCount(), 1);
   EXPECT_TRUE(Time()->SyncComplete);
-  EXPECT_TRUE(log_.Contains("Server time: 2026-01-01 00:00:00"));
+  EXPECT_TRUE(log_.Contains("Server time: " + ServerTimeText()));
   eng::DateTime server = eng::DateTime::FromUnixSeconds(kServerSeconds);
   EXPECT_EQ(Time()->NetTimeNow, server);
   int64_t start = Time()->Now().Ticks();
@@ -137,7 +137,7 @@ TEST_F(TimeSyncTest, InstallTimeIsStoredOnceTheNetworkTimeArrives) {
   std::optional<eng::DateTime> stored =
       TimeController::ParseDefaultText(prefs.GetString(TimeController::FirstTimeKey, ""));
   ASSERT_TRUE(stored);
-  EXPECT_EQ(stored->Year(), 2026);
+  EXPECT_EQ(stored->Year(), eng::DateTime::FromUnixSeconds(kServerSeconds).Year());
   EXPECT_NEAR(stored->SecondsSince(eng::DateTime::FromUnixSeconds(kServerSeconds)), 30 - now, 2);
 
   // A record held only in the store is read back when asked for.

@@ -28,7 +28,7 @@ TEST_F(AlertDialogsTest, AlertShowsTheTextOfEachStatusAndKeepsTheTitleForAnUnkno
   };
   const Row rows[] = {
       {AlertStatus::VegasAlert, "This table plays by classic Vegas rules."},
-      {AlertStatus::DailyNetFail, "No connection to the time server. The free bonus needs the network time."},
+      {AlertStatus::DailyNetFail, "No connection to the time server."},
       {AlertStatus::DailyDataError, "The free bonus could not be checked. Please try again later."},
       {AlertStatus::EmptyDealCard, "The shoe is empty. The cards will be shuffled."},
       {AlertStatus::ChangePlayMode, "Rule changes take effect after the current hand."},

@@ -49,8 +49,10 @@ TEST_F(Settings, MalformedAdKeyIsDropped) {
 TEST_F(Settings, ShippedFileHasEveryKey) {
   eng::Assets::SetRoot(BJ_SOURCE_DIR "/assets");
   BuildSettings& s = *BuildSettings::Instance();
-  for (const std::string* value : {&s.TimeEndpointPrimary, &s.TimeEndpointSecondary, &s.StorePageUrl,
-                                   &s.PrivacyPolicyUrl, &s.SupportEmail, &s.AdAppKey, &s.AttributionKey,
+  // The game has no time service of its own: the bonus runs on the device clock unless one is configured.
+  EXPECT_EQ(s.TimeEndpointPrimary, "");
+  EXPECT_EQ(s.TimeEndpointSecondary, "");
+  for (const std::string* value : {&s.StorePageUrl, &s.PrivacyPolicyUrl, &s.SupportEmail, &s.AdAppKey, &s.AttributionKey,
                                    &s.AdChoicesUrl, &s.MakerStoreUrl, &s.NativeMenuId, &s.NativeQuitId, &s.NativeWinId}) {
     EXPECT_FALSE(value->empty());
   }

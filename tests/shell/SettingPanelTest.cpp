@@ -207,14 +207,15 @@ TEST_F(SettingPanelTest, ShowWritesTheVersionLineAndTakesTheBackKey) {
   EXPECT_EQ(StackKeys(), (std::vector<std::string>{"MenuScreen", "SettingPanel"}));
 }
 
-TEST_F(SettingPanelTest, ClosingSavesTheSettingsRecord) {
+TEST_F(SettingPanelTest, EachChangeAndClosingSaveTheSettingsRecord) {
   Open();
   SettingPanel* panel = OpenPanel();
   const bool insurance = CommonSetting::Instance()->Insurance;
   ASSERT_TRUE(Tap(panel->BtnDeck6));
+  std::optional<CommonSetting> after_tap = Stored(Game());
+  ASSERT_TRUE(after_tap.has_value());
+  EXPECT_EQ(after_tap->CardDeck, 6) << "a change is written at once";
   ASSERT_TRUE(Tap(panel->BtnInsurance));
-  std::optional<CommonSetting> before = Stored(Game());
-  EXPECT_TRUE(!before || before->CardDeck != 6) << "a tap does not reach storage yet";
   ASSERT_TRUE(Tap(Named(panel->GetNode(), "BtnClose")));
   EXPECT_FALSE(panel->IsShown());
   EXPECT_EQ(SettingPanel::Instance(), panel) << "closing only hides";

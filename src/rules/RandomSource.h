@@ -10,6 +10,9 @@ class RandomSource {
   virtual ~RandomSource() = default;
   // Uniform in [0, n); n >= 1.
   virtual uint32_t Below(uint32_t n) = 0;
+  // Called once before the picks of every new shoe (a build or a wash), so a
+  // source that seeds each shoe afresh can start the next one. Others ignore it.
+  virtual void BeginShuffle() {}
 };
 
 }  // namespace rules

@@ -62,11 +62,26 @@ void Shoe::Wash(int32_t decks, RandomSource& random) {
     Build(decks, random);
     return;
   }
-  // The shoe's rest goes under the discard pile, in shoe order; then all are picked together.
+  // The cards back from the table and the rest of the shoe are laid out again
+  // in the build order (less any card still on the table) before the picks, so
+  // the new shoe depends on the picks alone: the order the discard pile was
+  // collected in changes nothing, and a shoe can be re-dealt from its seed.
+  std::array<int32_t, 4 * 14> have{};
+  auto slot = [](Card c) { return static_cast<size_t>(static_cast<int>(c.CardSuit) * 14 + c.CardNumber); };
+  for (int32_t i = 0; i < discard_count_; ++i) ++have[slot(discard_[static_cast<size_t>(i)])];
+  for (int32_t i = top_; i < end_; ++i) ++have[slot(cards_[static_cast<size_t>(i)])];
   std::array<Card, MaxCards> pile;
   int32_t n = 0;
-  for (int32_t i = 0; i < discard_count_; ++i) pile[static_cast<size_t>(n++)] = discard_[static_cast<size_t>(i)];
-  for (int32_t i = top_; i < end_; ++i) pile[static_cast<size_t>(n++)] = cards_[static_cast<size_t>(i)];
+  for (int32_t deck = 0; deck < decks_; ++deck) {
+    for (Suit suit : BuildOrder) {
+      for (uint8_t number = 1; number <= 13; ++number) {
+        const Card card{suit, number};
+        if (have[slot(card)] == 0) continue;
+        --have[slot(card)];
+        pile[static_cast<size_t>(n++)] = card;
+      }
+    }
+  }
   discard_count_ = 0;
   SelectInto(pile.data(), n, random);
 }
@@ -75,6 +90,7 @@ void Shoe::SelectInto(Card* from, int32_t count, RandomSource& random) {
   // A pick is an index into what is left, in the order it was laid out, as if
   // each card picked were erased from a list. What is left is a bit set over
   // `from`, so a pick finds its card in a few word operations and moves nothing.
+  random.BeginShuffle();
   constexpr int32_t Words = (MaxCards + 63) / 64;
   std::array<uint64_t, Words> left{};
   // before[w]: cards left in the words ahead of w; words past the end never match.

@@ -30,8 +30,9 @@ class Shoe {
   void Build(int32_t decks, RandomSource& random);
 
   // The rewash of a deal: with the same deck count, the cards left in the shoe
-  // go under the discard pile and all of them are shuffled together; with
-  // another count, a new shoe is built. Cards on the table stay out.
+  // and the discard pile are laid out again in the build order and shuffled
+  // together (with nothing on the table, exactly a new shoe); with another
+  // count, a new shoe is built. Cards on the table stay out.
   void Wash(int32_t decks, RandomSource& random);
   // A deal must wash first: another deck count is asked for, or half the shoe is used.
   bool NeedsWash(int32_t decks) const { return decks != decks_ || Count() <= HalfShoePerDeck * decks_; }

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "rules/SeededStream.h"
+#include "rules/Shoe.h"
+#include "rules/ShoeStream.h"
 #include "rules/ShoeSeed.h"
 
 namespace {
@@ -140,6 +143,63 @@ TEST(SeededStreamTest, FirstCardIsUniformAndABiasedPickIsCaught) {
   EXPECT_GT(biased, kBound);
   RecordProperty("chi2_fair", std::to_string(fair));
   RecordProperty("chi2_biased", std::to_string(biased));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Card> ShoeCards(const rules::Shoe& shoe) { return {shoe.Cards().begin(), shoe.Cards().end()}; }
+
+// The table's shoe and --shoe deal the same cards: a rules::Shoe drawing from
+// a ShoeStream equals ShoeOrder of each shoe's seed, wash after wash, however
+// the discard pile was collected.
+TEST(ShoeStreamTest, EveryShoeIsItsSeedsShoeOrder) {
+  for (bool reversed_discards : {false, true}) {
+    rules::ShoeStream stream(42);
+    EXPECT_EQ(stream.Upcoming(), ShoeSeed::Derived(42, 0)) << "known before the first shuffle";
+    rules::Shoe shoe(6, stream);
+    std::vector<Card> want;
+    rules::ShoeOrder(ShoeSeed::Derived(42, 0), 6, want);
+    EXPECT_EQ(ShoeCards(shoe), want);
+    EXPECT_EQ(stream.Current(), ShoeSeed::Derived(42, 0));
+    EXPECT_EQ(stream.Upcoming(), ShoeSeed::Derived(42, 1));
+
+    for (uint64_t k = 1; k <= 3; ++k) {
+      std::vector<Card> drawn;
+      while (!shoe.NeedsWash(6)) drawn.push_back(shoe.Draw());
+      if (reversed_discards) std::reverse(drawn.begin(), drawn.end());
+      for (Card c : drawn) shoe.Discard(c);
+      shoe.Wash(6, stream);
+      rules::ShoeOrder(ShoeSeed::Derived(42, k), 6, want);
+      EXPECT_EQ(ShoeCards(shoe), want) << "shoe " << k;
+      EXPECT_EQ(stream.ShoeIndex(), k);
+      EXPECT_EQ(stream.Current(), ShoeSeed::Derived(42, k));
+    }
+    // Another deck count builds a new shoe from the next seed too.
+    shoe.Wash(2, stream);
+    rules::ShoeOrder(ShoeSeed::Derived(42, 4), 2, want);
+    EXPECT_EQ(ShoeCards(shoe), want);
+  }
+}
+
+TEST(ShoeStreamTest, SuppliedSeedsAreTakenOnePerShoe) {
+  uint32_t drawn = 0;
+  rules::ShoeStream stream([&drawn] {
+    ShoeSeed s;
+    s.Words[7] = ++drawn;
+    return s;
+  });
+  EXPECT_EQ(drawn, 1u);
+  rules::Shoe shoe(1, stream);
+  EXPECT_EQ(stream.Current().Words[7], 1u);
+  EXPECT_EQ(stream.Upcoming().Words[7], 2u);
+  shoe.Wash(1, stream);
+  EXPECT_EQ(stream.Current().Words[7], 2u);
+  EXPECT_EQ(drawn, 3u);
+  std::vector<Card> want;
+  rules::ShoeOrder(stream.Current(), 1, want);
+  EXPECT_EQ(ShoeCards(shoe), want);
 }
 
 }  // namespace

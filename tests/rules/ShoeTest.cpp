@@ -2,6 +2,7 @@
 // rule, and the count of 52 x decks cards whatever happens to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -120,10 +121,18 @@ TEST(ShoeTest, WashShufflesRestAndDiscardsTogetherAndLeavesTableCardsOut) {
   }
   const Card on_table[] = {shoe.Draw(), shoe.Draw(), shoe.Draw()};
   for (Card c : shoe.Cards()) rest.push_back(c);
-  // Same picks, on the discard pile with the rest of the shoe under it.
+  // Same picks, on the build order less the three cards on the table.
   for (int i = 0; i < 52; ++i) replay.Below(static_cast<uint32_t>(52 - i));
-  std::vector<Card> pile = discarded;
-  pile.insert(pile.end(), rest.begin(), rest.end());
+  std::vector<Card> pile;
+  std::vector<Card> out(std::begin(on_table), std::end(on_table));
+  for (Card c : BuildOrder(1)) {
+    auto it = std::find(out.begin(), out.end(), c);
+    if (it != out.end()) {
+      out.erase(it);
+      continue;
+    }
+    pile.push_back(c);
+  }
   const std::vector<Card> want = PlainSelection(pile, replay);
 
   shoe.Wash(1, random);

@@ -248,6 +248,7 @@ void AutoPlayer::DecidePlay() {
   Player* me = page->MyPlayer;
   Player* hand = me->IsOperateComplete ? page->SplitPlayer : me;
   if (hand->IsStand || hand->IsOperateComplete) return;
+  if (hand->IsCardInFlight()) return;  // act only on a hand whose cards have all landed
   std::vector<int> numbers;
   for (PokerCard* c : hand->DealCardList) numbers.push_back(c->CardNumber);
   if (numbers.size() < 2) return;

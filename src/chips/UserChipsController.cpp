@@ -1,5 +1,7 @@
 #include "chips/UserChipsController.h"
 
+#include <algorithm>
+
 #include "chips/ChipCounter.h"
 #include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
@@ -63,7 +65,8 @@ void UserChipsController::OnDestroy() {
 }
 
 void UserChipsController::Update() {
-  tempChips = PlayerData::Instance()->UserChips - totalBet;
+  // Stakes may exceed the balance after a split and a double; the display stops at 0.
+  tempChips = std::max<int64_t>(0, PlayerData::Instance()->UserChips - totalBet);
   fakeUserChips = tempChips;
   number = tempChips - currentChip;
   step = number / 5;

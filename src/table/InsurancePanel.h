@@ -22,4 +22,6 @@ class InsurancePanel : public TablePanel {
   void Awake() override;
   void OnDestroy() override;
   void OnClick(int32_t index) override;
+  // Hides it without an answer (the table was reset under it).
+  void Dismiss() { Close(false); }
 };

@@ -24,6 +24,7 @@
 #include "platform/Tween.h"
 #include "presentation/GameOverEffect.h"
 #include "progress/Tombstone.h"
+#include "rules/Settlement.h"
 #include "shell/BackKeyManager.h"
 #include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
@@ -277,9 +278,11 @@ void NewGamePage::HandleKeys() {
       {eng::Key::P, BtnSplit},    {eng::Key::R, BtnSurrender}, {eng::Key::Space, BtnDeal},
       {eng::Key::Return, BtnDeal}, {eng::Key::C, BtnClearBet}, {eng::Key::X, BtnDoubleBet},
   };
+  eng::Engine* engine = eng::Engine::Current();
   for (const KeyButton& k : keys) {
-    // A key acts exactly like a press: only on a visible, enabled button.
-    if (eng::Input::GetKeyDown(k.Key) && ButtonLive(k.Target)) {
+    // A key acts exactly where a pointer press would: on a visible, enabled
+    // button that no prompt, panel or advert covers.
+    if (eng::Input::GetKeyDown(k.Key) && ButtonLive(k.Target) && engine && engine->CanPress(k.Target)) {
       k.Target->Click();
       return;
     }
@@ -287,16 +290,24 @@ void NewGamePage::HandleKeys() {
 }
 
 void NewGamePage::CheckFlags() const {
-#ifndef NDEBUG
-  // The round flags are set only by the round's steps; in the bet phase and the
-  // deal they must all be clear. Logged rather than asserted: the game menu's
-  // restart can reset the state in the middle of a round.
-  GameState s = State();
-  if ((s == GameState::LevelClear || s == GameState::WashCard || s == GameState::Start) &&
-      (IsInsuranceComplete || IsBlackJackComplete || IsDealerOperateComplete)) {
-    eng::Log::Mine(eng::LogLevel::Error, "round flags set in state {0}", std::string(GameStateName(s)));
-  }
-#endif
+  // Combinations the round must never reach, checked every frame in every
+  // build (a few comparisons). Logged, not asserted: the game goes on.
+  auto report = [](const char* what) { eng::Log::Mine(eng::LogLevel::Error, "round flags set: {0}", std::string(what)); };
+  const GameState s = State();
+  const bool bet_phase = s == GameState::LevelClear || s == GameState::WashCard;
+  if ((bet_phase || s == GameState::Start) && (IsInsuranceComplete || IsBlackJackComplete || IsDealerOperateComplete))
+    report(GameStateName(s).data());
+  if (bet_phase && !(MyPlayer->DealCardList.empty() && EnemyPlayer->DealCardList.empty() &&
+                     SplitPlayer->DealCardList.empty()))
+    report("cards in the hands in the bet phase");
+  if ((s == GameState::Start || s == GameState::Playing) && MyPlayer->BetAmount <= 0) report("a round without a stake");
+  if (SplitPlayer->IsSplit != MyPlayer->IsSplit && (s == GameState::Playing || s == GameState::GameOver))
+    report("one hand of a split pair");
+  const size_t cards = initialCardsList.size() + washedCardsList.size() + CompleteCardsList.size() +
+                       MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() +
+                       EnemyPlayer->DealCardList.size();
+  const auto decks = static_cast<size_t>(std::max(0, GameData::Instance()->CardDeck));
+  if (cards != 52 * decks) report("the shoe does not hold 52 cards a deck");
 }
 
 void NewGamePage::GameUpdate() {
@@ -306,7 +317,13 @@ void NewGamePage::GameUpdate() {
     if (collectDelayTime <= 0) {
       collectCards = false;
       Rewash();
-      PlayDealCard();
+      // The bet may have changed during the wash: the deal needs it as at the press.
+      if (StakeCoversDeal()) {
+        PlayDealCard();
+      } else {
+        SetState(GameState::LevelClear);
+        NoBetPanel::Show(MinBet(), GetNode()->Parent());
+      }
     }
     return;
   }
@@ -571,7 +588,7 @@ void NewGamePage::OnStartStatusClick(int32_t index) {
     case 1: {
       StartInit();
       if (State() == GameState::WashCard) return;
-      if (MyPlayer->BetAmount < MinBet()) {
+      if (!StakeCoversDeal()) {
         PlaySound("button_tap");
         NoBetPanel::Show(MinBet(), GetNode()->Parent());
         return;
@@ -630,6 +647,7 @@ void NewGamePage::OnBetMinChip() {
 
 void NewGamePage::PlayDealCard() {
   SetState(GameState::Start);
+  RoundRules = CurrentRules();
   dealTime = TableTimings::DealCountdown;
   dealCarding = true;
   bookkeeping_done_ = false;
@@ -654,7 +672,7 @@ void NewGamePage::InsuranceDetect() {
   const bool up_ace = !EnemyPlayer->DealCardList.empty() && EnemyPlayer->DealCardList[0]->CardVirtualNumber == 1;
   if (up_ace) SetSurrenderButton(false);
   const int64_t bet = MyPlayer->BetAmount;
-  if (CommonSetting::Instance()->Insurance && UserChips() - bet >= bet / 2 && up_ace) {
+  if (RoundRules.Insurance && UserChips() - bet >= bet / 2 && up_ace) {
     IsInsuranceComplete = false;
     HidePlayingButton();
     InsurancePanel::Show(MyPlayer->IsBlackjack ? "Even Money" : "Insurance", GetNode()->Parent());
@@ -695,6 +713,8 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
   if (index <= 5) {
     bool unused_split_seat = active == SplitPlayer && !MyPlayer->IsSplit;
     if (unused_split_seat || active->IsStand || active->IsOperateComplete || active->IsResult) return;
+    // A split hand comes alive when its second card has landed.
+    if (active->IsSplit && active->DealCardList.size() == 2 && active->IsCardInFlight()) return;
   }
   switch (index) {
     case 1: {
@@ -1097,7 +1117,12 @@ void NewGamePage::ShowPlayingButton() {
   SetButtonVisible(BtnDouble, true);
   SetButtonVisible(BtnHit, true);
   SetButtonVisible(BtnStand, true);
-  SetHitButton(true);
+  // Hit and Double wait for the active hand's last card; its landing enables them.
+  const Player* active = ActiveHand();
+  const bool landed = !active || !active->IsCardInFlight();
+  SetHitButton(landed);
+  SetStandButton(landed);
+  if (!landed) SetDoubleBtnEnable(false);
   if (MyPlayer->IsSplit) SetSurrenderButton(false);
   ShowSurrenderButton();
 }
@@ -1111,7 +1136,10 @@ void NewGamePage::HidePlayingButton() {
 }
 
 void NewGamePage::ShowSurrenderButton(bool /*_enable*/) {
-  SetButtonVisible(BtnSurrender, State() == GameState::Playing && CommonSetting::Instance()->Surrender);
+  // Offered when the rules of the deal allow it and the setting still does:
+  // switched on mid-round it waits for the next deal, switched off it goes at once.
+  SetButtonVisible(BtnSurrender,
+                   State() == GameState::Playing && RoundRules.Surrender && CommonSetting::Instance()->Surrender);
 }
 
 void NewGamePage::SetSurrenderButton(bool _enable) {
@@ -1122,6 +1150,10 @@ void NewGamePage::SetSurrenderButton(bool _enable) {
 
 void NewGamePage::SetHitButton(bool _enable) {
   if (BtnHit) BtnHit->SetInteractable(_enable);
+}
+
+void NewGamePage::SetStandButton(bool _enable) {
+  if (BtnStand) BtnStand->SetInteractable(_enable);
 }
 
 void NewGamePage::SetDoubleBtnEnable(bool clickenable) {
@@ -1156,6 +1188,7 @@ void NewGamePage::OnClick(int32_t index) {
   PlaySound("button_click");
   if (index != 0) return;
   if (State() == GameState::GameOver || State() == GameState::LevelClear) {
+    Ledger()->ClearAndSave("WinResult", 0);  // a win still flying is booked before the table closes
     if (GameRoot* root = GameRoot::Instance()) root->ShowFullAd = true;
     if (eng::Engine* engine = eng::Engine::Current()) engine->LoadScreen("Menu");
     return;
@@ -1174,8 +1207,7 @@ void NewGamePage::OnBackKeyRelease() { OnClick(0); }
 
 void NewGamePage::QuitPlayGame(bool quit) {
   if (!quit) return;
-  if (MyPlayer->IsSplit) Ledger()->AddChips(-SplitPlayer->BetAmount, "quitgame");
-  Ledger()->AddChips(-MyPlayer->BetAmount, "quit game my betmount");
+  ForfeitRound();
   if (GameRoot* root = GameRoot::Instance()) root->ShowFullAd = true;
   Ledger()->ClearAndSave("WinResult", 0);
   Commit(0);
@@ -1214,3 +1246,119 @@ void NewGamePage::GameDataSave() {
 }
 
 void NewGamePage::GameDataGet() { ClearLists(); }
+
+// ---- new game, restart and what they forfeit -----------------------------
+
+bool NewGamePage::RoundUnderWay() const {
+  const GameState s = State();
+  return s == GameState::Start || s == GameState::Playing || s == GameState::WashCard;
+}
+
+Player* NewGamePage::ActiveHand() const {
+  if (!MyPlayer->IsOperateComplete) return MyPlayer;
+  return MyPlayer->IsSplit ? SplitPlayer : nullptr;
+}
+
+rules::RuleSet NewGamePage::CurrentRules() const {
+  const CommonSetting* setting = CommonSetting::Instance();
+  rules::RuleSet r;
+  r.Decks = GameData::Instance()->CardDeck;
+  r.DealerHitsSoft17 = setting->IsS17StandNeeed;
+  r.Surrender = setting->Surrender;
+  r.Insurance = setting->Insurance;
+  r.MinBet = MinBet();
+  r.MaxBet = MaxBet();
+  return r;
+}
+
+bool NewGamePage::StakeCoversDeal() const {
+  const int64_t stake = MyPlayer->BetAmount;
+  return stake > 0 && stake >= MinBet() && UserChips() >= stake;
+}
+
+void NewGamePage::RequestNewGame(bool restart) {
+  if (!RoundUnderWay()) {
+    NewGameConfirmed(restart);
+    return;
+  }
+  QuitPlayPanel::Show([restart](bool yes) {
+    if (!yes) return;
+    if (NewGamePage* page = NewGamePage::Instance()) page->NewGameConfirmed(restart);
+  }, GetNode()->Parent());
+}
+
+void NewGamePage::NewGameConfirmed(bool restart) {
+  ForfeitRound();
+  if (restart) {
+    eng::Log::Error("Error Op");
+    GameData::Instance()->Intial();
+    GameData::Instance()->IsRestart = true;
+  }
+  ResetTable();
+  StartGame();
+}
+
+void NewGamePage::ForfeitRound() {
+  collectCards = false;  // a wash not yet dealt puts nothing at risk
+  const GameState s = State();
+  if ((s != GameState::Start && s != GameState::Playing) || bookkeeping_done_) return;
+  // What a hand has already decided is booked as it stands; only a hand
+  // still in play loses its stake.
+  auto settle = [](const Player* hand, const char* forfeit_reason) {
+    if (!hand->IsResult) {
+      Ledger()->AddChips(-hand->BetAmount, forfeit_reason);
+    } else if (hand->IsSurrender) {
+      Ledger()->AddChips(-rules::Settlement::SurrenderLost(hand->BetAmount), "SurrenderLostBet");
+    } else if (hand->IsWin) {
+      Ledger()->AddChips(hand->UserWinAmount, "WinResult");
+    } else if (hand->IsLost || hand->IsBust) {
+      Ledger()->AddChips(-hand->BetAmount, "lost");
+    }
+  };
+  if (MyPlayer->IsSplit) settle(SplitPlayer, "quitgame");
+  settle(MyPlayer, "quit game my betmount");
+  bookkeeping_done_ = true;  // nothing of this round is booked again
+}
+
+void NewGamePage::ResetTable() {
+  Ledger()->ClearAndSave("WinResult", 0);  // a win still flying is booked now
+  collectCards = false;
+  dealCarding = false;
+  IsInsuranceComplete = false;
+  IsInsurance = false;
+  IsBlackJackComplete = false;
+  IsDealerOperateComplete = false;
+  bookkeeping_done_ = false;
+  if (InsurancePanel* panel = InsurancePanel::Instance(); panel && panel->GetNode()->ActiveSelf()) panel->Dismiss();
+  if (WashCardElement) WashCardElement->GetNode()->SetActive(false);
+  // Every card object goes; StartGame builds the shoe anew.
+  for (auto* list : {&initialCardsList, &washedCardsList, &CompleteCardsList}) {
+    for (PokerCard* card : *list) card->GetNode()->Destroy();
+    list->clear();
+  }
+  for (Player* seat : {MyPlayer, SplitPlayer, EnemyPlayer}) {
+    for (PokerCard* card : seat->DealCardList) card->GetNode()->Destroy();
+    seat->DealCardList.clear();
+    seat->dealingGettingCardCount = 0;
+    if (seat->UserBetAction) {
+      seat->UserBetAction->CleadDoubleItem();
+      seat->UserBetAction->Clear();
+      seat->UserBetAction->ShowBetAmount(0, false);
+    }
+    if (seat->UserWinBetAction) seat->UserWinBetAction->Clear();
+  }
+  SplitPlayer->Init();
+  MyPlayer->Init();
+  EnemyPlayer->Init();
+  SplitPlayer->BetAmount = 0;
+  MyPlayer->BetAmount = 0;
+  MyPlayer->UserBetChipList.clear();
+  MyPlayer->UserActionList.clear();
+  Commit(0);
+  if (GameOverItem) GameOverItem->Init();
+  if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
+  ResetLayering();
+  HidePlayingButton();
+  ShowStartButton();
+  SetState(GameState::LevelClear);
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "rules/RuleSet.h"
 #include "platform/Node.h"
 #include "table/Suit.h"
 
@@ -50,6 +51,9 @@ class NewGamePage : public eng::Component {
   bool IsInsurance = false;
   bool IsBlackJackComplete = false;
   bool IsDealerOperateComplete = false;
+  // The rules the round on the table was dealt under: a setting changed
+  // mid-round applies from the next deal.
+  rules::RuleSet RoundRules;
 
   // Controls.
   eng::Button* BtnDoubleBet = nullptr;
@@ -106,6 +110,11 @@ class NewGamePage : public eng::Component {
   void OnBetMinChip();
   void StartGame();
   void StartNewGame() { StartGame(); }
+  // The game menu's New Game and Restart: in a round they ask as leaving does
+  // and forfeit what is at risk once; then the table is as at a fresh start.
+  void RequestNewGame(bool restart);
+  // Whether cards are dealt or about to be (Start, Playing, WashCard).
+  bool RoundUnderWay() const;
 
   // Steps of the round.
   void StartInit();
@@ -131,6 +140,7 @@ class NewGamePage : public eng::Component {
   void ShowSurrenderButton(bool _enable = false);
   void SetSurrenderButton(bool _enable);
   void SetHitButton(bool _enable);
+  void SetStandButton(bool _enable);  // off only while a split hand's second card flies
   void SetDoubleBtnEnable(bool clickenable);
   void SplitOperateShow();
   void OnPlayerDragController(int32_t index);
@@ -167,6 +177,16 @@ class NewGamePage : public eng::Component {
   void ApplyLongScreen();
   void HandleKeys();
   void CheckFlags() const;
+  void NewGameConfirmed(bool restart);
+  // Books what the round has decided and forfeits the stakes still at risk.
+  void ForfeitRound();
+  // Cards, seats, banner and stakes back to a fresh table; the shoe rebuilt.
+  void ResetTable();
+  // The rules of the settings and the room, as a deal would fix them.
+  rules::RuleSet CurrentRules() const;
+  // A deal needs a stake of at least the room's minimum that the balance covers.
+  bool StakeCoversDeal() const;
+  Player* ActiveHand() const;
   void SetState(GameState state);
   void StartWash();
   void RoundBookkeeping();

@@ -70,15 +70,9 @@ void NewGamePanel::OnClick(int32_t index) {
     case 3:
     case 4: Hide(); break;
     case 1:
-      Hide();
-      if (NewGamePage* page = NewGamePage::Instance()) page->StartNewGame();
-      break;
     case 2:
       Hide();
-      eng::Log::Error("Error Op");
-      GameData::Instance()->Intial();
-      GameData::Instance()->IsRestart = true;
-      if (NewGamePage* page = NewGamePage::Instance()) page->StartGame();
+      if (NewGamePage* page = NewGamePage::Instance()) page->RequestNewGame(index == 2);
       break;
     default: break;
   }

@@ -161,7 +161,10 @@ void Player::DealingCardComplete() {
   dealingGettingCardCount = 0;
   NewGamePage* page = Page();
   const size_t cards = DealCardList.size();
-  if (page) page->SetHitButton(true);
+  if (page) {
+    page->SetHitButton(true);
+    page->SetStandButton(true);
+  }
   if (page && !IsDealer()) {
     page->SetSurrenderButton(!IsSplit && cards == 2);
     page->SetDoubleBtnEnable(UserChips() >= BetAmount && cards == 2);
@@ -211,7 +214,9 @@ void Player::CalcScore() {
     }
     IsStand = true;
   }
-  if (IsDealer() && rules::HandValue::DealerStands(Score, ScoreExtend, CommonSetting::Instance()->IsS17StandNeeed)) {
+  // The dealer plays by the soft-17 rule of the deal, whatever the setting says now.
+  const bool hits_soft17 = Page() ? Page()->RoundRules.DealerHitsSoft17 : CommonSetting::Instance()->IsS17StandNeeed;
+  if (IsDealer() && rules::HandValue::DealerStands(Score, ScoreExtend, hits_soft17)) {
     IsStand = true;
   }
   if (IsDouble) IsStand = true;
@@ -467,6 +472,8 @@ void Player::ResultRefresh() {
     case rules::Settlement::Outcome::Win: IsWin = true; break;
     case rules::Settlement::Outcome::Push: IsPush = true; break;
     case rules::Settlement::Outcome::Lost: IsLost = true; break;
+    case rules::Settlement::Outcome::None:
+    case rules::Settlement::Outcome::Surrender: break;  // Judge gives neither
   }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
+#include "presentation/PageSwipe.h"
 #include "progress/FairnessPanel.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
@@ -52,6 +53,16 @@ void StatisticsPanel::Awake() {
   eng::Node* pages = ui::Find(root, "Pages", LayoutName);
   eng::Node* page_temp = ui::Find(root, "PageTemp", LayoutName);
   if (pages && page_temp) BuildPages(pages, page_temp);
+  if (pages) {
+    // A sideways swipe turns the page as the buttons do; up and down, a page
+    // scrolls by itself (its scroll area hands sideways drags up to here).
+    auto* swipe = pages->AddComponent<PageSwipe>();
+    swipe->CurrentPage = [this]() -> eng::Node* {
+      if (currentIndex < 0 || currentIndex > LastPage()) return nullptr;
+      return Pages[static_cast<size_t>(currentIndex)]->GetNode();
+    };
+    swipe->OnTurn = [this](int step) { Turn(step); };
+  }
   eng::Node* dots = ui::Find(root, "Dots", LayoutName);
   eng::Node* dot_temp = ui::Find(root, "DotTemp", LayoutName);
   if (dots && dot_temp) BuildDots(dots, dot_temp);

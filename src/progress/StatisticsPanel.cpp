@@ -182,6 +182,15 @@ void StatisticsPanel::Turn(int32_t step) {
   eng::Tweens::AnchorMoveX(coming, 0, SlideTime);
 }
 
+bool StatisticsPanel::OnWheel(eng::Vec2, eng::Vec2 notches) {
+  float n = notches.x - notches.y;
+  if (n == 0 || Pages.empty()) return false;
+  int32_t step = n > 0 ? 1 : -1;
+  // At the first or last page the wheel is still the panel's: nothing behind it moves.
+  if (std::clamp(currentIndex + step, 0, LastPage()) != currentIndex) Turn(step);
+  return true;
+}
+
 void StatisticsPanel::AskReset() {
   SelectAlertPanel* alert = SelectAlertPanel::Open(GetNode()->Parent());
   if (!alert) {

@@ -62,6 +62,8 @@ class StatisticsPanel : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The mouse wheel turns the pages as the arrows do: down to the next one.
+  bool OnWheel(eng::Vec2 canvas, eng::Vec2 notches) override;
 
  private:
   void BuildPages(eng::Node* pages, eng::Node* page_temp);

@@ -57,9 +57,11 @@ void TableShoes::Sync(int32_t decks) {
   shown_ = stream_.Current();
   showing_ = true;
   commitment_ = CommitmentOf(shown_);
+  decks_ = decks;
   dealt_ = 0;
   if (auto history = History()) history->BeginShoe(commitment_, decks, Now());
   eng::Log::Mine(eng::LogLevel::Info, "shoe {0}: {1} decks, commitment {2}", stream_.ShoeIndex(), decks, commitment_);
+  if (listener_) listener_();
 }
 
 void TableShoes::RoundSettled(const rules::Round& round, int32_t room) {
@@ -83,7 +85,9 @@ void TableShoes::Reveal() {
   showing_ = false;
   last_seed_ = shown_.ToText();
   last_commitment_ = commitment_;
+  last_decks_ = decks_;
   commitment_.clear();
   if (auto history = History()) history->Reveal(last_commitment_, last_seed_, Now());
   eng::Log::Mine(eng::LogLevel::Info, "shoe revealed: seed {0}, commitment {1}", last_seed_, last_commitment_);
+  if (listener_) listener_();
 }

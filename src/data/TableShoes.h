@@ -10,6 +10,7 @@
 // after every build and deal, RoundSettled after every settled round, and
 // TableClosed when it goes.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -40,7 +41,11 @@ class TableShoes {
   // The seed revealed last, and the commitment it answers.
   const std::string& LastSeed() const { return last_seed_; }
   const std::string& LastCommitment() const { return last_commitment_; }
+  int32_t LastDecks() const { return last_decks_; }
   int32_t CardsDealt() const { return dealt_; }  // from the shoe on the table
+
+  // Told whenever a shoe starts or is revealed (the shoe's badge); one at a time.
+  void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
   // The commitment of a seed: SHA-256 of its 64-digit text.
   static std::string CommitmentOf(const rules::ShoeSeed& seed);
@@ -57,4 +62,7 @@ class TableShoes {
   std::string last_seed_;
   std::string last_commitment_;
   int32_t dealt_ = 0;
+  int32_t decks_ = 0;
+  int32_t last_decks_ = 0;
+  std::function<void()> listener_;
 };

@@ -1,6 +1,7 @@
 #include "data/RecordRanges.h"
 
 #include <string>
+#include <string_view>
 
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
@@ -59,6 +60,46 @@ void CutUtf8(std::string& text, size_t max_bytes) {
   text.resize(end);
 }
 
+// Length of the valid UTF-8 sequence at `i`, or 0 when the bytes there are not one.
+size_t Utf8Length(std::string_view text, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(text[i]);
+  if (c < 0x80) return 1;
+  size_t extra = 0;
+  uint32_t code = 0;
+  if ((c & 0xE0) == 0xC0) {
+    extra = 1;
+    code = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    extra = 2;
+    code = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    extra = 3;
+    code = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + extra >= text.size()) return 0;  // cut short
+  for (size_t k = 1; k <= extra; ++k) {
+    const unsigned char next = static_cast<unsigned char>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  static constexpr uint32_t min_by_length[] = {0, 0x80, 0x800, 0x10000};
+  if (code < min_by_length[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return extra + 1;
+}
+
+// The saved text must decipher into UTF-8 again (the cipher refuses anything
+// else), so a string read from a record is repaired here: each byte that
+// starts no valid sequence becomes U+FFFD.
+void RepairUtf8(Ranger& r, const char* field, std::string& text) {
+  size_t bad = 0;
+  std::string repaired = RecordRanges::ValidUtf8(text, &bad);
+  if (bad == 0) return;
+  text = std::move(repaired);
+  r.Report(field, std::to_string(bad) + " bytes that are not UTF-8", "replaced by U+FFFD");
+}
+
 template <class T>
 void PadTo(Ranger& r, const char* field, std::vector<T>& list, size_t size, T fill) {
   if (list.size() >= size) return;
@@ -67,6 +108,25 @@ void PadTo(Ranger& r, const char* field, std::vector<T>& list, size_t size, T fi
 }
 
 }  // namespace
+
+std::string RecordRanges::ValidUtf8(std::string_view text, size_t* replaced) {
+  std::string repaired;
+  repaired.reserve(text.size());
+  size_t bad = 0;
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = Utf8Length(text, i);
+    if (n == 0) {
+      repaired += "\xEF\xBF\xBD";
+      ++bad;
+      ++i;
+    } else {
+      repaired.append(text, i, n);
+      i += n;
+    }
+  }
+  if (replaced) *replaced = bad;
+  return repaired;
+}
 
 bool RecordRanges::Clamp(PlayerData& p) {
   Ranger r("PlayerData");
@@ -114,6 +174,8 @@ bool RecordRanges::Clamp(PlayerData& p) {
 
 bool RecordRanges::Clamp(CommonSetting& s) {
   Ranger r("CommonSetting");
+  RepairUtf8(r, "UserId", s.UserId);
+  RepairUtf8(r, "UserName", s.UserName);
   if (s.UserName.size() > MaxUserNameBytes) {
     const size_t was = s.UserName.size();
     CutUtf8(s.UserName, MaxUserNameBytes);
@@ -134,6 +196,7 @@ bool RecordRanges::Clamp(CommonSetting& s) {
 
 bool RecordRanges::Clamp(GameData& g) {
   Ranger r("GameData");
+  if (g.WinningDealNumber) RepairUtf8(r, "WinningDealNumber", *g.WinningDealNumber);
   r.Into("RoomId", g.RoomId, 0, MaxCount);
   // 0 = no shoe dealt yet; the table then takes the setting.
   if (g.CardDeck != 0 && !IsDeckCount(g.CardDeck)) {

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -29,6 +31,10 @@ class RecordRanges {
   static bool IsDeckCount(int64_t decks) {
     return decks == 1 || decks == 2 || decks == 4 || decks == 6 || decks == 8;
   }
+
+  // `text` with every byte that starts no valid UTF-8 sequence replaced by
+  // U+FFFD (counted in `replaced`). The cipher deciphers nothing but UTF-8.
+  static std::string ValidUtf8(std::string_view text, size_t* replaced = nullptr);
 
   // Bring every field into range, logging each change; true when something changed.
   static bool Clamp(PlayerData& player);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/RecordRanges.h"
 #include "data/Security.h"
 #include "data/SerializerHelper.h"
 #include "platform/Log.h"
@@ -62,7 +63,13 @@ class RecordStore {
       return;
     }
     try {
-      store->SetString(key, Security::Encrypt(SerializerHelper::Serialize(record)));
+      // A string that is not UTF-8 (a name cut inside a character, say) would
+      // make the whole record undecipherable at the next start.
+      size_t replaced = 0;
+      std::string xml = RecordRanges::ValidUtf8(SerializerHelper::Serialize(record), &replaced);
+      if (replaced > 0)
+        eng::Log::Mine(eng::LogLevel::Warning, "{0}: {1} bytes that are not UTF-8 saved as U+FFFD", key, replaced);
+      store->SetString(key, Security::Encrypt(xml));
     } catch (const std::exception& e) {
       eng::Log::Mine(eng::LogLevel::Error, "Serialize {0} found error {1}", key, e.what());
     }

@@ -98,6 +98,18 @@ TEST_F(RecordRangesTest, OutOfRangeStoredValuesAreBroughtIntoRangeAndLogged) {
   }
 }
 
+TEST_F(RecordRangesTest, AStringThatIsNotUtf8IsRepairedSoTheRecordStillReadsBack) {
+  // The cipher refuses to decipher anything but UTF-8: saved as it is, the
+  // whole settings record would be lost at the next start.
+  CommonSetting::Instance()->UserName = "A\xff\xc3" "B";
+  CommonSetting::Instance()->CardFace = 2;
+  CommonSetting::Instance()->Save();
+  Restart();
+  EXPECT_EQ(CommonSetting::Instance()->UserName, "A\xEF\xBF\xBD\xEF\xBF\xBD" "B");
+  EXPECT_EQ(CommonSetting::Instance()->CardFace, 2);
+  EXPECT_FALSE(log_.Contains("could not be read"));
+}
+
 TEST_F(RecordRangesTest, ValuesInRangeLoadUnchangedAndSilently) {
   PlayerData player = SavedPlayer();
   player.UserChips = RecordRanges::MaxChips;

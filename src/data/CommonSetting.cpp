@@ -1,5 +1,6 @@
 #include "data/CommonSetting.h"
 
+#include "data/RecordRanges.h"
 #include "data/RecordStore.h"
 #include "platform/Random.h"
 
@@ -18,6 +19,7 @@ CommonSetting* CommonSetting::Instance() {
         loaded->HandDrag = true;
       }
       if (loaded->UserId.empty()) loaded->UserId = eng::Random::NewGuid();
+      RecordRanges::Clamp(*loaded);
     }
     slot = std::make_unique<CommonSetting>(loaded ? std::move(*loaded) : CreateFresh());
   }

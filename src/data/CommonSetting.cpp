@@ -1,5 +1,6 @@
 #include "data/CommonSetting.h"
 
+#include "data/RecordRanges.h"
 #include "data/RecordStore.h"
 #include "platform/Device.h"
 #include "platform/Random.h"
@@ -20,6 +21,7 @@ CommonSetting* CommonSetting::Instance() {
         loaded->HandDrag = GesturesByDefault();
       }
       if (loaded->UserId.empty()) loaded->UserId = eng::Random::NewGuid();
+      RecordRanges::Clamp(*loaded);
     }
     slot = std::make_unique<CommonSetting>(loaded ? std::move(*loaded) : CreateFresh());
   }

@@ -66,6 +66,7 @@ int RunApp(const Options& options, const char* argv0) {
   po.ScreenshotAfter = options.ScreenshotAfter;
   po.FixedStep = options.Dt;
   po.LanguageOverride = options.Language;
+  po.PreloadAtlases = {"Home", "Common"};  // the lobby's
   po.WindowPlacement = prefs->GetString(eng::WindowPlacement::StoreKey, "");
 
   std::unique_ptr<eng::IPlatform> platform;

@@ -51,10 +51,24 @@ NewGamePage* g_instance = nullptr;
 constexpr eng::Color BrightLabel{1, 1, 1, 1};
 constexpr eng::Color DimmedLabel{0.5f, 0.5f, 0.5f, 1};
 constexpr int64_t InterstitialEveryDeals = 50;
-constexpr int32_t HalfShoePerDeck = 26;  // a deal without a wash needs more than this per deck
+// The shoe's picks come from the engine's generator, as they always have, so
+// a seed deals the same shoe.
+class EngineRandom final : public rules::RandomSource {
+ public:
+  uint32_t Below(uint32_t n) override { return static_cast<uint32_t>(eng::Random::Range(0, static_cast<int>(n))); }
+};
+EngineRandom g_shoe_random;
 
-// Suits in the order a fresh deck is built.
-constexpr Suit BuildOrder[] = {Suit::Spade, Suit::Diamond, Suit::Club, Suit::Heart};
+rules::Card ToRules(Suit suit, int32_t number) {
+  return {static_cast<rules::Suit>(static_cast<int32_t>(suit)), static_cast<uint8_t>(number)};
+}
+rules::Card ToRules(const PokerCard* card) { return ToRules(card->CardSuit, card->CardNumber); }
+
+// The view shows the card the shoe holds at its place.
+void Skin(PokerCard* view, rules::Card card) {
+  if (ToRules(view) == card) return;
+  view->Initialize(static_cast<Suit>(static_cast<int32_t>(card.CardSuit)), card.CardNumber);
+}
 
 int64_t UserChips() { return PlayerData::Instance()->UserChips; }
 Tombstone* Ledger() { return Tombstone::Instance(); }
@@ -303,11 +317,17 @@ void NewGamePage::CheckFlags() const {
   if ((s == GameState::Start || s == GameState::Playing) && MyPlayer->BetAmount <= 0) report("a round without a stake");
   if (SplitPlayer->IsSplit != MyPlayer->IsSplit && (s == GameState::Playing || s == GameState::GameOver))
     report("one hand of a split pair");
-  const size_t cards = initialCardsList.size() + washedCardsList.size() + CompleteCardsList.size() +
-                       MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() +
-                       EnemyPlayer->DealCardList.size();
-  const auto decks = static_cast<size_t>(std::max(0, GameData::Instance()->CardDeck));
-  if (cards != 52 * decks) report("the shoe does not hold 52 cards a deck");
+  // The views follow the shoe of the rules card for card.
+  const size_t in_hands =
+      MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() + EnemyPlayer->DealCardList.size();
+  if (const char* shoe = CardShoe.Inconsistency()) report(shoe);
+  if (washedCardsList.size() != static_cast<size_t>(CardShoe.Count()) ||
+      CompleteCardsList.size() != static_cast<size_t>(CardShoe.DiscardCount()) ||
+      in_hands != static_cast<size_t>(CardShoe.OutCount()) || !initialCardsList.empty())
+    report("the card views are not the shoe's cards");
+  else if (!washedCardsList.empty() && ToRules(washedCardsList.front()) != CardShoe.At(0))
+    report("the top card's view shows another card");
+  if (GameData::Instance()->CardDeck != CardShoe.Decks()) report("the shoe is not of the table's deck count");
 }
 
 void NewGamePage::GameUpdate() {
@@ -418,26 +438,30 @@ void NewGamePage::InitialCards() {
   eng::Node* storage = CardStorageTransform.Get() ? CardStorageTransform.Get() : GetNode();
   const eng::Vec3 position = ShoeMarkerLocal();
   const eng::Vec3 rotation = ShoeMarkerTransform ? ShoeMarkerTransform->LocalEuler() : eng::Vec3{};
-  for (int32_t deck = 0; deck < gd->CardDeck; ++deck) {
-    for (Suit suit : BuildOrder) {
-      for (int32_t number = 1; number <= 13; ++number) {
-        PokerCard* card = PokerCard::Create(storage);
-        card->GetNode()->SetLocalPosition(position);
-        card->GetNode()->SetLocalEuler(rotation);
-        card->Initialize(suit, number);
-        initialCardsList.push_back(card);
-      }
-    }
+  // One view per card of the shoe; WashCards gives them their cards.
+  const int32_t count = rules::Shoe::CardsPerDeck * std::clamp(gd->CardDeck, 1, rules::Shoe::MaxDecks);
+  for (int32_t i = 0; i < count; ++i) {
+    PokerCard* card = PokerCard::Create(storage);
+    card->GetNode()->SetLocalPosition(position);
+    card->GetNode()->SetLocalEuler(rotation);
+    initialCardsList.push_back(card);
   }
 }
 
 void NewGamePage::WashCards() {
-  // A selection shuffle: the order of picking is the shoe order.
-  const size_t count = initialCardsList.size();
-  for (size_t i = 0; i < count; ++i) {
-    auto index = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(initialCardsList.size())));
-    washedCardsList.push_back(initialCardsList[index]);
-    initialCardsList.erase(initialCardsList.begin() + static_cast<std::ptrdiff_t>(index));
+  // The shoe is built and shuffled by the rules (a selection shuffle: the order
+  // of picking is the shoe order); the views then show it, index 0 on top.
+  // A new shoe forgets every card of the old one.
+  CardShoe.Build(GameData::Instance()->CardDeck, g_shoe_random);
+  for (PokerCard* card : washedCardsList) card->GetNode()->Destroy();
+  washedCardsList.clear();
+  for (PokerCard* card : CompleteCardsList) card->GetNode()->Destroy();
+  CompleteCardsList.clear();
+  washedCardsList.swap(initialCardsList);
+  for (size_t i = 0; i < washedCardsList.size(); ++i) {
+    PokerCard* view = washedCardsList[i];
+    const rules::Card card = CardShoe.At(static_cast<int32_t>(i));
+    view->Initialize(static_cast<Suit>(static_cast<int32_t>(card.CardSuit)), card.CardNumber);
   }
 }
 
@@ -453,10 +477,21 @@ void NewGamePage::ClearLists() {
 
 PokerCard* NewGamePage::GettingCard() {
   // The deal test keeps more than half a shoe at every deal, so this never runs dry in play.
-  if (washedCardsList.empty()) return nullptr;
-  PokerCard* card = washedCardsList.front();
+  if (washedCardsList.empty() || CardShoe.Empty()) return nullptr;
+  const rules::Card card = CardShoe.Draw();
+  PokerCard* view = washedCardsList.front();
   washedCardsList.erase(washedCardsList.begin());
-  return card;
+  if (ToRules(view) != card) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: the shoe's view was out of step at {0}", view->CardInfo());
+    Skin(view, card);
+  }
+  return view;
+}
+
+void NewGamePage::DiscardCard(PokerCard* card) {
+  if (!card) return;
+  CardShoe.Discard(ToRules(card));
+  CompleteCardsList.push_back(card);
 }
 
 void NewGamePage::DealCardForHouse() {
@@ -465,44 +500,38 @@ void NewGamePage::DealCardForHouse() {
 }
 
 void NewGamePage::StackShoeTop(const std::vector<std::pair<Suit, int32_t>>& cards) {
-  size_t top = 0;
-  for (const auto& [suit, number] : cards) {
-    auto it = std::find_if(washedCardsList.begin() + static_cast<std::ptrdiff_t>(top), washedCardsList.end(),
-                           [suit = suit, number = number](const PokerCard* c) {
-                             return c->CardSuit == suit && c->CardNumber == number;
-                           });
-    if (it == washedCardsList.end()) continue;
-    PokerCard* card = *it;
-    washedCardsList.erase(it);
-    washedCardsList.insert(washedCardsList.begin() + static_cast<std::ptrdiff_t>(top), card);
-    ++top;
-  }
+  std::vector<rules::Card> wanted;
+  for (const auto& [suit, number] : cards) wanted.push_back(ToRules(suit, number));
+  CardShoe.StackTop(wanted);
+  for (size_t i = 0; i < washedCardsList.size(); ++i) Skin(washedCardsList[i], CardShoe.At(static_cast<int32_t>(i)));
 }
 
 bool NewGamePage::CanDealFromShoe() const {
-  const int32_t decks = GameData::Instance()->CardDeck;
-  return decks == CommonSetting::Instance()->CardDeck &&
-         washedCardsList.size() > static_cast<size_t>(HalfShoePerDeck * decks);
+  const int32_t setting = CommonSetting::Instance()->CardDeck;
+  return GameData::Instance()->CardDeck == setting && !CardShoe.NeedsWash(setting);
 }
 
 void NewGamePage::Rewash() {
   GameData* gd = GameData::Instance();
   const int32_t setting = CommonSetting::Instance()->CardDeck;
-  if (gd->CardDeck == setting) {
+  if (gd->CardDeck == setting && CardShoe.Decks() == setting) {
+    // The rest of the shoe goes under the discard pile and all are picked together.
+    CardShoe.Wash(setting, g_shoe_random);
     CompleteCardsList.insert(CompleteCardsList.end(), washedCardsList.begin(), washedCardsList.end());
     washedCardsList.clear();
+    washedCardsList.swap(CompleteCardsList);
     eng::Node* storage = CardStorageTransform.Get();
     const eng::Vec3 position = ShoeMarkerLocal();
     const eng::Vec3 rotation = ShoeMarkerTransform ? ShoeMarkerTransform->LocalEuler() : eng::Vec3{};
-    while (!CompleteCardsList.empty()) {
-      auto index = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(CompleteCardsList.size())));
-      PokerCard* card = CompleteCardsList[index];
+    for (size_t i = 0; i < washedCardsList.size(); ++i) {
+      PokerCard* card = washedCardsList[i];
       eng::Tweens::KillAll(card->GetNode(), false);
       if (storage) card->GetNode()->SetParent(storage, false);
       card->SetCurentPosition(position);
       card->GetNode()->SetLocalEuler(rotation);
-      washedCardsList.push_back(card);
-      CompleteCardsList.erase(CompleteCardsList.begin() + static_cast<std::ptrdiff_t>(index));
+      Skin(card, CardShoe.At(static_cast<int32_t>(i)));
+      // The cards come back in picking order, each drawn above the last.
+      card->GetNode()->SetAsLastSibling();
     }
     return;
   }
@@ -549,7 +578,7 @@ void NewGamePage::StartInit() {
   for (Player* seat : {MyPlayer, EnemyPlayer, SplitPlayer}) {
     for (PokerCard* card : seat->DealCardList) {
       card->MoveToForCollect(collect, TableTimings::CardFlight, 0, false);
-      CompleteCardsList.push_back(card);
+      DiscardCard(card);
     }
     seat->DealCardList.clear();
     seat->dealingGettingCardCount = 0;

@@ -13,6 +13,7 @@
 
 #include "data/GameState.h"
 #include "rules/RuleSet.h"
+#include "rules/Shoe.h"
 #include "platform/Node.h"
 #include "table/Suit.h"
 
@@ -39,6 +40,9 @@ class NewGamePage : public eng::Component {
   Player* MyPlayer = nullptr;
   Player* SplitPlayer = nullptr;
   Player* EnemyPlayer = nullptr;
+  // The shoe and the discard pile as the rules hold them; the lists below are
+  // their views, card for card (a view shows the card at its place).
+  rules::Shoe CardShoe;
   std::vector<PokerCard*> initialCardsList;  // freshly built decks, empty except while a shoe is built
   std::vector<PokerCard*> washedCardsList;   // the shoe; index 0 is the next card dealt
   std::vector<PokerCard*> CompleteCardsList;  // the discard pile
@@ -94,6 +98,8 @@ class NewGamePage : public eng::Component {
   void InitCards();
   void ClearLists();
   PokerCard* GettingCard();
+  // A card back from the table onto the discard pile.
+  void DiscardCard(PokerCard* card);
   void DealCardForHouse();
   // Tests: moves the cards matching `cards` (suit, number), wherever they lie in
   // the shoe, to its top in the given order. Cards not in the shoe are skipped.

@@ -8,6 +8,7 @@
 #include "app/AdviseMode.h"
 #include "app/AutoPlayer.h"
 #include "app/GameWorld.h"
+#include "app/SimulateMode.h"
 #include "app/ShoeCommand.h"
 #include "platform/Log.h"
 #include "platform/WindowPlacement.h"
@@ -39,6 +40,7 @@ std::string DefaultAssetsDir(const char* argv0) {
 int RunApp(const Options& options, const char* argv0) {
   if (!options.Shoe.empty()) return RunShoeCommand(options.Shoe, options.Decks);
   if (!options.Advise.empty() || !options.Up.empty()) return RunAdvise(options);
+  if (options.Simulate >= 0) return RunSimulate(options);
   std::string assets = options.AssetsDir.empty() ? DefaultAssetsDir(argv0) : options.AssetsDir;
   if (!fs::is_directory(assets)) {
     std::fprintf(stderr, "blackjack: asset folder not found: %s\n", assets.c_str());

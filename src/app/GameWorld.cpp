@@ -1,6 +1,7 @@
 #include "app/GameWorld.h"
 
 #include "chips/TableLink.h"
+#include "data/TableShoes.h"
 #include "platform/Ads.h"
 #include "platform/Assets.h"
 #include "platform/Layout.h"
@@ -29,6 +30,7 @@ void ResetWorldState() {
   RootHooks::Reset();
   TableLink::Get().Clear();
   eng::Layout::ClearCache();
+  TableShoes::Destroy();
 }
 
 void RegisterScreens(eng::Engine& engine) {
@@ -45,6 +47,9 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
     : platform_(platform), prefs_(std::move(prefs)) {
   g_current_world = this;
   ResetWorldState();
+  // The cards' only source of randomness: secure seeds, or under --seed the
+  // seeds derived from it, one per shoe.
+  TableShoes::Create(setup.Seed);
   eng::Assets::SetRoot(setup.AssetsDir);
   if (setup.Seed) {
     eng::Random::Seed(*setup.Seed);

@@ -50,6 +50,10 @@ std::string UsageText() {
          "  --chips C              starting balance (default 10^12)\n"
          "  --dt SECONDS           frame step (default 1/60)\n"
          "  --quiet                no progress line on stderr\n"
+         "The rules alone (with --decks, default 4, --h17, --surrender, --insurance, --bet, default 10,\n"
+         "--chips, --seed, --quiet):\n"
+         "  --simulate N           play N rounds with basic strategy without the table, as --autoplay reports them\n"
+         "  --threads T            threads for --simulate (default: all cores)\n"
          "Exact odds (with --decks, default 4, --h17, --surrender):\n"
          "  --advise CARDS         the value of each play for a hand like T,6 or A,7, as one JSON line\n"
          "  --up U                 the dealer's up card (A, 2 to 9, T)\n"
@@ -91,6 +95,17 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         *error = "--data-dir needs a folder";
         return std::nullopt;
       }
+    } else if (a == "--simulate" || a == "--threads") {
+      if (!(v = need(i, argv[i]))) return std::nullopt;
+      bool rounds = a == "--simulate";
+      int64_t n = 0;
+      if (!ParseInt(v, &n) || n < (rounds ? 0 : 1) || (!rounds && n > 1024)) {
+        *error = rounds ? "--simulate needs a count of rounds of 0 or more, not '" + std::string(v) + "'"
+                        : "--threads needs a count from 1 to 1024, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      if (rounds) o.Simulate = n;
+      else o.Threads = static_cast<int>(n);
     } else if (a == "--advise" || a == "--up" || a == "--seen") {
       if (!(v = need(i, argv[i]))) return std::nullopt;
       (a == "--advise" ? o.Advise : a == "--up" ? o.Up : o.Seen) = v;

@@ -31,6 +31,9 @@ struct Options {
   float Dt = 1.0f / 60;
   bool Quiet = false;            // no progress line
   std::string Shoe;              // --shoe SEED: print the shoe that seed deals, then exit
+  // The rules alone, on every core.
+  int64_t Simulate = -1;         // rounds; -1 = off
+  int Threads = 0;               // 0 = all cores
   // Exact odds of one decision.
   std::string Advise;            // the player's cards, "T,6"; empty = off
   std::string Up;                // the dealer's up card

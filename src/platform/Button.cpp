@@ -13,24 +13,35 @@ void Button::SetInteractable(bool on) {
   ApplyState();
 }
 
+void Button::SetHovered(bool on) {
+  if (hovered_ == on) return;
+  hovered_ = on;
+  ApplyState();
+}
+
 void Button::ApplyState() {
   Node* n = GetNode();
   if (!n) return;
+  if (Mode == Transition::None) return;
   if (Mode == Transition::Tint) {
     if (auto* img = n->GetComponent<Image>()) {
       img->StateTint = !interactable_ ? DisabledColor : pressed_ ? PressedColor : NormalColor;
       Node::MarkDirty();
     }
-  } else if (Mode == Transition::Scale) {
-    if (pressed_ && !scaled_) {
-      base_scale_ = n->LocalScale();
-      n->SetLocalScale(base_scale_ * PressedScale);
-      scaled_ = true;
-    } else if (!pressed_ && scaled_) {
-      n->SetLocalScale(base_scale_);
-      scaled_ = false;
-    }
-    if (auto* img = n->GetComponent<Image>()) img->StateTint = interactable_ ? NormalColor : DisabledColor;
+  } else if (auto* img = n->GetComponent<Image>()) {
+    img->StateTint = interactable_ ? NormalColor : DisabledColor;
+  }
+  // Pressed shrinks (scale transition), hovered grows; the layout's scale is kept aside meanwhile.
+  float k = pressed_ && Mode == Transition::Scale ? PressedScale
+            : hovered_ && interactable_ && !pressed_ ? HoverScale
+                                                     : 1.0f;
+  if (k != 1.0f && !scaled_) {
+    base_scale_ = n->LocalScale();
+    scaled_ = true;
+  }
+  if (scaled_) {
+    n->SetLocalScale(base_scale_ * k);
+    if (k == 1.0f) scaled_ = false;
   }
 }
 
@@ -59,6 +70,7 @@ void Button::OnPointerUp(Vec2, Vec2, bool inside) {
 
 void Button::OnDisable() {
   pressed_ = false;
+  hovered_ = false;
   ApplyState();
 }
 
@@ -72,6 +84,8 @@ std::unique_ptr<Component> Button::CloneComponent() const {
   c->DisabledColor = DisabledColor;
   c->Mode = Mode;
   c->PressedScale = PressedScale;
+  c->HoverScale = HoverScale;
+  c->IsDefault = IsDefault;
   c->SetEnabled(Enabled());
   return c;
 }

@@ -22,12 +22,19 @@ class Button : public Component, public Cloneable {
   Color DisabledColor{0.55f, 0.55f, 0.55f, 0.75f};
   Transition Mode = Transition::Tint;
   float PressedScale = 0.94f;
+  float HoverScale = 1.05f;  // under the mouse (desktop), for the tint and scale transitions
   // Presses and clicks since creation (tests and automated play read them).
   int Clicks = 0;
 
   // Clicks as if pressed and released, when interactable. Returns whether it clicked.
   bool Click();
   bool IsPressed() const { return pressed_; }
+  // The mouse rests on it (set by the engine's hover test).
+  void SetHovered(bool on);
+  bool IsHovered() const { return hovered_; }
+  // Enter presses it when it is the topmost one that can be pressed and no
+  // button has the keyboard focus: a dialog's confirming button.
+  bool IsDefault = false;
 
   void Awake() override;
   bool HandlesPointer() const override { return true; }
@@ -40,6 +47,7 @@ class Button : public Component, public Cloneable {
   void ApplyState();
   bool interactable_ = true;
   bool pressed_ = false;
+  bool hovered_ = false;
   bool scaled_ = false;
   Vec3 base_scale_{1, 1, 1};
 };

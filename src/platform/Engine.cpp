@@ -136,6 +136,8 @@ void Engine::Frame(float unscaled_dt) {
   FollowScreen();
   Input::BeginFrame();
   DispatchPointers();
+  DispatchWheelAndHover();
+  focus_.Step(*this);
   RunUpdates();
   Tweens::Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
   Timers::Step(Time::DeltaTime(), Time::UnscaledDeltaTime());
@@ -340,6 +342,8 @@ void Engine::DispatchPointers() {
     switch (e.Phase) {
       case PointerPhase::Down: {
         captures_.erase(e.Id);
+        focus_.Drop();  // a pointer user: no keyboard focus
+        SetHovered(nullptr);
         Node* hit = HitTest(e.Canvas);  // presses in the letterbox bars find nothing
         Node* handler = hit;
         while (handler && !HasLive(handler, HandlesPointerPred)) handler = handler->Parent();
@@ -386,6 +390,51 @@ void Engine::DispatchPointers() {
       }
     }
   }
+}
+
+void Engine::DispatchWheelAndHover() {
+  for (const WheelEvent& w : Input::TakeWheelEvents()) {
+    // The innermost node under the mouse that uses it (a scroll area that can
+    // move that way, a pager); the ones around it otherwise.
+    bool used = false;
+    for (Node* n = HitTest(w.Canvas); n && !used; n = n->Parent()) {
+      std::vector<Component*> live;
+      for (auto& c : n->Components())
+        if (c->live_) live.push_back(c.get());
+      NodeRef ref(n);
+      for (Component* c : live)
+        if (!used && ref.Alive()) used = c->OnWheel(w.Canvas, w.Notches);
+      if (!ref.Alive()) break;
+    }
+  }
+  Vec2 at;
+  bool inside = false;
+  bool moved = Input::TakeHover(&at, &inside);
+  if (moved) {
+    hover_at_ = at;
+    hover_inside_ = inside;
+  }
+  // Now and then under a resting mouse too, so a panel that opens under it
+  // takes the hover from what it covers.
+  if (!moved && !(hover_inside_ && ++hover_frames_ % HoverRecheckFrames == 0)) return;
+  Node* hit = hover_inside_ && captures_.empty() ? HitTest(hover_at_) : nullptr;
+  while (hit && !HasLive(hit, HandlesPointerPred)) hit = hit->Parent();
+  auto* b = hit ? hit->GetComponent<Button>() : nullptr;
+  SetHovered(b && b->Interactable() ? b : nullptr);
+}
+
+void Engine::SetHovered(Button* b) {
+  Node* old = hovered_.Get();
+  Button* before = old ? old->GetComponent<Button>() : nullptr;
+  if (before == b) return;
+  if (before) before->SetHovered(false);
+  hovered_ = b ? NodeRef(b->GetNode()) : NodeRef();
+  if (b) b->SetHovered(true);
+}
+
+Button* Engine::Hovered() const {
+  Node* n = hovered_.Get();
+  return n ? n->GetComponent<Button>() : nullptr;
 }
 
 Button* Engine::FindButton(const std::string& name) const {

@@ -17,6 +17,7 @@
 
 #include "platform/DrawList.h"
 #include "platform/Input.h"
+#include "platform/KeyFocus.h"
 #include "platform/Node.h"
 
 namespace eng {
@@ -91,6 +92,11 @@ class Engine {
   void InjectTap(Vec2 canvas);
   void InjectDrag(Vec2 from, Vec2 to, int steps = 4);
 
+  // Desktop keyboard play: the Tab focus and Enter (see KeyFocus).
+  KeyFocus& Focus() { return focus_; }
+  // The button under the resting mouse, if any.
+  Button* Hovered() const;
+
   // Counts for leak checks.
   size_t UpdatingCount() const;
   size_t PendingDestroyCount() const { return destroy_queue_.size(); }
@@ -109,6 +115,8 @@ class Engine {
  private:
   void FollowScreen();
   void DispatchPointers();
+  void DispatchWheelAndHover();
+  void SetHovered(Button* b);
   void RunUpdates();
   void EndOfFrame();
   void SwitchScreen();
@@ -138,6 +146,12 @@ class Engine {
   };
   std::map<int, Capture> captures_;
   bool quit_requested_ = false;
+  KeyFocus focus_;
+  NodeRef hovered_;
+  bool hover_inside_ = false;
+  Vec2 hover_at_;
+  int hover_frames_ = 0;
+  static constexpr int HoverRecheckFrames = 6;
   Engine* previous_ = nullptr;
 };
 

@@ -17,9 +17,17 @@ enum class Key : int32_t {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Left, Right, Up, Down, Tab, Delete, Home, End,
+  LeftShift, RightShift,
 };
 
 enum class PointerPhase { Down, Move, Up };
+
+// One step of the mouse wheel at a canvas point. Notches: y > 0 away from
+// the user (scroll up), x > 0 to the right.
+struct WheelEvent {
+  Vec2 Canvas;
+  Vec2 Notches;
+};
 
 struct PointerEvent {
   PointerPhase Phase = PointerPhase::Down;
@@ -35,15 +43,25 @@ class Input {
   static void QueueKey(Key key, bool down);
   static void QueueText(const std::string& utf8);
   static void QueueBackKey();  // a release of the back key
+  static void QueueWheel(const WheelEvent& e);
+  // Where the mouse is while no button is held (desktop hover); `inside`
+  // false once it left the canvas.
+  static void QueueHover(Vec2 canvas, bool inside);
 
   // Frame side: true in the frame in which it happened.
   static bool BackKeyReleased();
   static bool GetKeyDown(Key key);
   static bool GetKey(Key key);  // held
   static const std::string& TextInput();
+  // A key the engine used this frame (Tab, or Enter on a focused or default
+  // button) reads as not pressed from then on.
+  static void ConsumeKeyDown(Key key);
 
   // Engine side.
   static std::vector<PointerEvent> TakePointerEvents();
+  static std::vector<WheelEvent> TakeWheelEvents();
+  // The latest hover since the last call; false when none arrived.
+  static bool TakeHover(Vec2* canvas, bool* inside);
   static void BeginFrame();  // moves queued keys and text into this frame
   static void Reset();
   static bool HasPending();

@@ -164,6 +164,7 @@ void ApplyNode(const json& j, Node* n, const std::string& layout, int include_de
     std::string tr = bj.value("transition", std::string("tint"));
     b->Mode = tr == "scale" ? Button::Transition::Scale : tr == "none" ? Button::Transition::None : Button::Transition::Tint;
     b->SetInteractable(bj.value("interactable", true));
+    b->IsDefault = bj.value("default", false);
   }
   if (j.contains("input")) {
     const json& ij = j["input"];

@@ -13,7 +13,8 @@
 //          "slice": [l, b, r, t], "type": "simple"|"sliced"|"filled", "fill",
 //          "preserveAspect",
 // "text": {"text", "file", "key", "size", "color", "align", "bold", "wrap", "outline"},
-// "button": {"click", "disabledColor", "pressedColor", "transition"},
+// "button": {"click", "disabledColor", "pressedColor", "transition", "default"}
+//          ("default": Enter presses it, a dialog's confirming button),
 // "scroll": {"horizontal", "vertical", "content", "inertia"},
 // "input": {"text", "maxLength"},
 // "components": [{"type": "...", ...}] for components the game registers,

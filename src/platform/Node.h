@@ -64,6 +64,9 @@ class Component {
   virtual void OnPointerDown(Vec2 canvas, Vec2 screen) {}
   virtual void OnPointerDrag(Vec2 canvas, Vec2 screen) {}
   virtual void OnPointerUp(Vec2 canvas, Vec2 screen, bool inside) {}
+  // The mouse wheel over this node (notches: y > 0 up); true when it was
+  // used, else it goes on to the nodes around.
+  virtual bool OnWheel(Vec2 canvas, Vec2 notches) { return false; }
   // A graphic takes part in hit testing when it is a raycast target.
   virtual bool IsRaycastTarget() const { return false; }
 

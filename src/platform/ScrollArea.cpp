@@ -90,6 +90,21 @@ void ScrollArea::OnPointerUp(Vec2 canvas, Vec2 screen, bool) {
   if (OnDragEnd) OnDragEnd();
 }
 
+bool ScrollArea::Wheel(Vec2 notches) {
+  if (!Content() || dragging_) return false;
+  if (WheelOverride && WheelOverride(notches)) return true;
+  Vec2 step{0, 0};
+  if (Vertical) step.y = -notches.y * WheelStep;
+  if (Horizontal) step.x = -(notches.x + (Vertical ? 0 : -notches.y)) * WheelStep;
+  Vec2 from = ContentPosition();
+  Vec2 to = from + step;
+  to = to + BoundsOffset(to);  // never past an end
+  if (std::fabs(to.x - from.x) < 0.5f && std::fabs(to.y - from.y) < 0.5f) return false;
+  velocity_ = {0, 0};
+  SetContentPosition(to);
+  return true;
+}
+
 void ScrollArea::Update() {
   if (dragging_ || !Content()) return;
   float dt = Time::UnscaledDeltaTime();
@@ -120,6 +135,7 @@ std::unique_ptr<Component> ScrollArea::CloneComponent() const {
   c->Inertia = Inertia;
   c->DecelerationRate = DecelerationRate;
   c->Elasticity = Elasticity;
+  c->WheelOverride = WheelOverride;
   return c;
 }
 

@@ -19,11 +19,19 @@ class ScrollArea : public Component, public Cloneable {
   float Elasticity = 0.1f;          // seconds to spring back
   std::function<void(Vec2)> OnValueChanged;  // the content's anchored position
   std::function<void()> OnDragEnd;
+  // The wheel, before the area moves: true when it was handled there (the
+  // lobby steps room by room).
+  std::function<bool(Vec2 notches)> WheelOverride;
+  static constexpr float WheelStep = 90;  // canvas units per notch
 
   Node* Content() const;
   Vec2 ContentPosition() const;
   void SetContentPosition(Vec2 p);  // raises OnValueChanged
   void StopMovement() { velocity_ = {0, 0}; }
+  // One step of the mouse wheel: a vertical wheel scrolls a vertical area
+  // (down shows what is below) and a horizontal-only one sideways (down
+  // shows what is to the right). False when it could not move that way.
+  bool Wheel(Vec2 notches);
   bool Dragging() const { return dragging_; }
   Vec2 Velocity() const { return velocity_; }
 
@@ -33,6 +41,7 @@ class ScrollArea : public Component, public Cloneable {
   void OnPointerDown(Vec2 canvas, Vec2 screen) override;
   void OnPointerDrag(Vec2 canvas, Vec2 screen) override;
   void OnPointerUp(Vec2 canvas, Vec2 screen, bool inside) override;
+  bool OnWheel(Vec2, Vec2 notches) override { return Wheel(notches); }
   void Update() override;
   std::unique_ptr<Component> CloneComponent() const override;
 

@@ -26,6 +26,10 @@ class Config {
   // Card-face sets by CommonSetting.CardFace: sprite name prefix and atlas.
   static constexpr std::array<const char*, 4> CardFaceHead{"card", "bigcard", "standard", "fresh"};
   static constexpr std::array<const char*, 4> CardDir{"GameScreen", "GameScreen", "StandardCard", "StandardCard"};
+  // What the card-face panel shows of each set (in its CardDir atlas): a king,
+  // or for the four-colour set a card of each colour.
+  static constexpr std::array<const char*, 4> CardFacePreview{"card_spade13", "bigcard_spade13", "standard_spade13",
+                                                              "fresh_preview"};
 
   // (current aspect - 0.5625) * 0.6 + 1, with the aspect of ScreenWidthS / ScreenHeightS.
   static float SizeFactor();

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
+#include "presentation/PageSwipe.h"
 #include "progress/FairnessPanel.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
@@ -52,6 +53,16 @@ void StatisticsPanel::Awake() {
   eng::Node* pages = ui::Find(root, "Pages", LayoutName);
   eng::Node* page_temp = ui::Find(root, "PageTemp", LayoutName);
   if (pages && page_temp) BuildPages(pages, page_temp);
+  if (pages) {
+    // A sideways swipe turns the page as the buttons do; up and down, a page
+    // scrolls by itself (its scroll area hands sideways drags up to here).
+    auto* swipe = pages->AddComponent<PageSwipe>();
+    swipe->CurrentPage = [this]() -> eng::Node* {
+      if (currentIndex < 0 || currentIndex > LastPage()) return nullptr;
+      return Pages[static_cast<size_t>(currentIndex)]->GetNode();
+    };
+    swipe->OnTurn = [this](int step) { Turn(step); };
+  }
   eng::Node* dots = ui::Find(root, "Dots", LayoutName);
   eng::Node* dot_temp = ui::Find(root, "DotTemp", LayoutName);
   if (dots && dot_temp) BuildDots(dots, dot_temp);
@@ -169,6 +180,15 @@ void StatisticsPanel::Turn(int32_t step) {
   eng::Tweens::KillAll(coming, false);  // also the page that could not turn: it stays
   coming->SetActive(true);
   eng::Tweens::AnchorMoveX(coming, 0, SlideTime);
+}
+
+bool StatisticsPanel::OnWheel(eng::Vec2, eng::Vec2 notches) {
+  float n = notches.x - notches.y;
+  if (n == 0 || Pages.empty()) return false;
+  int32_t step = n > 0 ? 1 : -1;
+  // At the first or last page the wheel is still the panel's: nothing behind it moves.
+  if (std::clamp(currentIndex + step, 0, LastPage()) != currentIndex) Turn(step);
+  return true;
 }
 
 void StatisticsPanel::AskReset() {

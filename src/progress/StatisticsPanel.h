@@ -1,7 +1,8 @@
 #pragma once
 // The statistics screen: a totals page and one page per room, paged
-// sideways with the previous and next buttons, with a dot per page, and a
-// reset of every counter behind a confirmation. Created from its layout for
+// sideways with the previous and next buttons or a swipe, with a dot per
+// page, and a reset of every counter behind a confirmation. Each page is a
+// vertical scroll area inside the sideways pager. Created from its layout for
 // each use and destroyed on close.
 //
 // Children looked up in Awake (layout "StatisticsPanel"): "TopUi",
@@ -61,6 +62,8 @@ class StatisticsPanel : public eng::Component {
 
   void Awake() override;
   void OnDestroy() override;
+  // The mouse wheel turns the pages as the arrows do: down to the next one.
+  bool OnWheel(eng::Vec2 canvas, eng::Vec2 notches) override;
 
  private:
   void BuildPages(eng::Node* pages, eng::Node* page_temp);

@@ -1,10 +1,14 @@
 #include "rules/DealerOdds.h"
 
+#include <cassert>
 #include <map>
 
 namespace rules {
 
 namespace {
+
+constexpr int kMaxTimes = 16;  // of one value in a dealer's hand
+constexpr int kMaxCards = 24;
 
 struct Walk {
   bool hits_soft17 = false;
@@ -68,54 +72,82 @@ const DealerOdds& DealerOdds::For(bool dealer_hits_soft17) {
 }
 
 DealerOdds::DealerOdds(bool dealer_hits_soft17) {
+  struct Node {
+    uint8_t value = 0, times = 0;
+    std::map<uint16_t, size_t> children;  // (value << 8 | times) -> node
+    bool ends = false;
+    uint8_t cards = 0, result = 0;
+    double orders = 0;
+  };
   for (int up = 1; up <= 10; ++up) {
     Walk walk;
     walk.hits_soft17 = dealer_hits_soft17;
     walk.Draw(up, up == 1);
-    auto& list = finals_[up - 1];
-    list.reserve(walk.sets.size());
+    std::vector<Node> nodes(1);  // the root
     for (const auto& [key, entry] : walk.sets) {
-      Final f;
-      f.Orders = entry.first;
-      f.Result = entry.second;
-      for (int i = 9; i >= 0; --i) {
-        uint8_t t = static_cast<uint8_t>((key >> (5 * (9 - i))) & 31);
+      size_t at = 0;
+      int cards = 0;
+      for (int i = 9; i >= 0; --i) {  // tens first: the value most sets hold
+        auto t = static_cast<uint8_t>((key >> (5 * (9 - i))) & 31);
         if (t == 0) continue;
-        f.Value[f.Kinds] = static_cast<uint8_t>(i);
-        f.Times[f.Kinds] = t;
-        ++f.Kinds;
-        f.Cards = static_cast<uint8_t>(f.Cards + t);
+        cards += t;
         if (t > max_times_) max_times_ = t;
+        uint16_t edge = static_cast<uint16_t>(i << 8 | t);
+        auto found = nodes[at].children.find(edge);
+        if (found == nodes[at].children.end()) {
+          Node fresh;
+          fresh.value = static_cast<uint8_t>(i);
+          fresh.times = t;
+          nodes.push_back(fresh);
+          found = nodes[at].children.emplace(edge, nodes.size() - 1).first;
+        }
+        at = found->second;
       }
-      if (f.Cards > max_cards_) max_cards_ = f.Cards;
-      list.push_back(f);
+      nodes[at].ends = true;
+      nodes[at].cards = static_cast<uint8_t>(cards);
+      nodes[at].result = entry.second;
+      nodes[at].orders = entry.first;
+      if (cards > max_cards_) max_cards_ = cards;
     }
+    auto& out = steps_[up - 1];
+    out.reserve(nodes.size());
+    // Preorder from the root's children; depth 0 multiplies into the empty product.
+    auto visit = [&](auto&& self, size_t at, int depth) -> void {
+      for (const auto& [edge, child] : nodes[at].children) {
+        const Node& c = nodes[child];
+        out.push_back(Step{c.value, c.times, static_cast<uint8_t>(depth), c.cards, c.result, c.ends, c.orders});
+        if (depth + 1 > max_depth_) max_depth_ = depth + 1;
+        self(self, child, depth + 1);
+      }
+    };
+    visit(visit, 0, 0);
   }
+  assert(max_times_ <= kMaxTimes && max_cards_ <= kMaxCards && max_depth_ <= 10);
 }
 
 DealerTotals DealerOdds::Finals(const ShoeCounts& left, int up) const {
   // falling[v][t] = n (n-1) ... (n-t+1) for the n cards of value index v.
-  constexpr int kMaxTimes = 16;
-  constexpr int kMaxCards = 24;
   double falling[10][kMaxTimes + 1];
   for (int v = 0; v < 10; ++v) {
     double n = left.Count[v];
     falling[v][0] = 1;
-    for (int t = 1; t <= max_times_ && t <= kMaxTimes; ++t) falling[v][t] = falling[v][t - 1] * (n - (t - 1));
+    for (int t = 1; t <= max_times_; ++t) falling[v][t] = falling[v][t - 1] * (n - (t - 1));
   }
   double total = left.Total();
   double inverse[kMaxCards + 1];
   double fall = 1;
   inverse[0] = 1;
-  for (int k = 1; k <= max_cards_ && k <= kMaxCards; ++k) {
+  for (int k = 1; k <= max_cards_; ++k) {
     fall *= total - (k - 1);
     inverse[k] = fall > 0 ? 1.0 / fall : 0.0;
   }
   DealerTotals out;
-  for (const Final& f : finals_[up - 1]) {
-    double p = f.Orders * inverse[f.Cards];
-    for (int i = 0; i < f.Kinds; ++i) p *= falling[f.Value[i]][f.Times[i]];
-    out.P[f.Result] += p;
+  double product[11];
+  product[0] = 1;
+  for (const Step& s : steps_[up - 1]) {
+    const double p = product[s.Depth] * falling[s.Value][s.Times];
+    product[s.Depth + 1] = p;
+    if (s.Ends) out.P[s.Result] += s.Orders * inverse[s.Cards] * p;
   }
   return out;
 }

@@ -44,17 +44,22 @@ class DealerOdds {
  private:
   explicit DealerOdds(bool dealer_hits_soft17);
 
-  struct Final {
-    double Orders = 0;      // ways the dealer draws this set, in order
-    uint8_t Cards = 0;      // cards drawn, the hole card included
-    uint8_t Result = 0;     // DealerFinal
-    uint8_t Kinds = 0;      // distinct values in the set
-    uint8_t Value[10]{};    // value index (0 = ace) of each kind
-    uint8_t Times[10]{};    // how many of it
+  // The sets share their leading (value, times) steps, so they are kept as a
+  // tree walked in preorder: each step multiplies one falling factorial into
+  // its parent's product, and a set's probability is read where its path ends.
+  struct Step {
+    uint8_t Value = 0;    // value index, 0 = ace
+    uint8_t Times = 0;    // how many of it
+    uint8_t Depth = 0;    // steps above this one
+    uint8_t Cards = 0;    // cards of the set ending here, the hole card included
+    uint8_t Result = 0;   // DealerFinal of the set ending here
+    bool Ends = false;    // a set ends at this step
+    double Orders = 0;    // ways the dealer draws that set, in order
   };
-  std::array<std::vector<Final>, 10> finals_;  // by up card index
+  std::array<std::vector<Step>, 10> steps_;  // by up card index, preorder
   int max_cards_ = 0;
   int max_times_ = 0;
+  int max_depth_ = 0;
 };
 
 }  // namespace rules

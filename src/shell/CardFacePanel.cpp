@@ -56,7 +56,8 @@ void CardFacePanel::Awake() {
 
 void CardFacePanel::ShowFaces() {
   // The item pictures come from the same tables as the cards, so they never disagree.
-  for (size_t i = 0; i < CardFaceList.size() && i < Config::CardFaceHead.size(); ++i) {
+  static_assert(Config::CardFacePreview.size() == Config::CardFaceHead.size());
+  for (size_t i = 0; i < CardFaceList.size() && i < Config::CardFacePreview.size(); ++i) {
     eng::Node* item = CardFaceList[i].Get();
     eng::Node* card = item ? item->FindDeep("CardImage") : nullptr;
     auto* image = card ? card->GetComponent<eng::Image>() : nullptr;
@@ -64,7 +65,7 @@ void CardFacePanel::ShowFaces() {
       eng::Log::Mine(eng::LogLevel::Error, "layout {0}: item {1} has no CardImage", LayoutName, i);
       continue;
     }
-    image->SetSprite(Res::SpriteGet(Config::CardDir[i], std::string(Config::CardFaceHead[i]) + "_spade13"));
+    image->SetSprite(Res::SpriteGet(Config::CardDir[i], Config::CardFacePreview[i]));
   }
 }
 

@@ -6,6 +6,7 @@
 #include "shell/ProfilePanel.h"
 #include "shell/RulesPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "chips/UserChipsShowController.h"
@@ -17,6 +18,7 @@
 #include "platform/Device.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/ScrollArea.h"
 #include "platform/Services.h"
@@ -92,6 +94,12 @@ void MenuScene::FindWidgets() {
     ContentRectTransform = scroll->Content();
     scroll->OnValueChanged = [this](eng::Vec2 value) { OnScorllViewChange(value); };
     scroll->OnDragEnd = [this] { OnStripReleased(); };
+    // The wheel steps room by room, as the arrow keys do.
+    scroll->WheelOverride = [this](eng::Vec2 notches) {
+      float n = notches.x - notches.y;  // down or right: the next room
+      if (n != 0) StepRoom(n > 0 ? 1 : -1);
+      return true;
+    };
   } else {
     eng::Log::Mine(eng::LogLevel::Error, "layout {0}: Scroll has no scroll area", LayoutName);
   }
@@ -124,6 +132,37 @@ void MenuScene::RefreshAvatar() {
 // The avatar follows a choice made in the player panel, whoever opened it.
 void MenuScene::Update() {
   if (CommonSetting::Instance()->IconId != shown_icon_) RefreshAvatar();
+  HandleKeys();
+}
+
+bool MenuScene::OnTop() const {
+  // A panel open over the lobby has its own handler above ours.
+  const auto& stack = BackKeyManager::Init()->Stack;
+  return !stack.empty() && stack.back().Key == BackKey;
+}
+
+void MenuScene::HandleKeys() {
+  if (!OnTop() || Quit_IsProcess) return;
+  if (eng::Input::GetKeyDown(eng::Key::Left)) StepRoom(-1);
+  if (eng::Input::GetKeyDown(eng::Key::Right)) StepRoom(1);
+  if (eng::Input::GetKeyDown(eng::Key::Return)) PlayCentredRoom();
+}
+
+void MenuScene::StepRoom(int direction) {
+  if (RoomList.empty()) return;
+  int from = snap_.Active() && aimed_card_ >= 0 ? aimed_card_ : CentredCard();
+  int to = std::clamp(from + direction, 0, static_cast<int>(RoomList.size()) - 1);
+  auto* scroll = scroll_node_ ? scroll_node_->GetComponent<eng::ScrollArea>() : nullptr;
+  if (scroll) scroll->StopMovement();
+  SnapTo(LeftPosX - RoomList[static_cast<size_t>(to)]->GetNode()->AnchoredPosition().x);
+  aimed_card_ = to;
+}
+
+void MenuScene::PlayCentredRoom() {
+  int centred = snap_.Active() && aimed_card_ >= 0 ? aimed_card_ : CentredCard();
+  if (centred < 0) return;
+  // As a tap on the card would: a locked room shows its minimum-bet prompt.
+  RoomList[static_cast<size_t>(centred)]->OnClick();
 }
 
 void MenuScene::MoveTopBarOnLongScreen() {
@@ -270,6 +309,12 @@ void MenuScene::OnStripReleased() {
   float from = StripX();
   float target = LobbyRules::SnapStripX(from + scroll->Velocity().x * SnapLookAhead, card_xs, LeftPosX);
   scroll->StopMovement();
+  aimed_card_ = -1;
+  SnapTo(target);
+}
+
+void MenuScene::SnapTo(float target) {
+  float from = StripX();
   snap_.Kill();
   eng::NodeRef scroll_ref = scroll_node_;
   snap_ = eng::Tweens::Float(from, target, SnapTime,

@@ -58,6 +58,10 @@ class MenuScene : public eng::Component {
   void SetStripX(float x);
   // Index in RoomList of the card nearest to the centre line; -1 when empty.
   int CentredCard() const;
+  // Desktop play: the strip eases one room on (arrow keys, the wheel), and
+  // Enter plays the centred room as a tap on its card does.
+  void StepRoom(int direction);
+  void PlayCentredRoom();
 
   // Shows the chosen avatar (CommonSetting.IconId) on the profile button.
   void RefreshAvatar();
@@ -81,10 +85,14 @@ class MenuScene : public eng::Component {
   void RegisterBackKey();
   void ReEvaluateAchievements();
   void OnStripReleased();
+  void SnapTo(float strip_x);
+  bool OnTop() const;  // no panel over the lobby
+  void HandleKeys();
 
   eng::NodeRef scroll_node_;
   eng::NodeRef avatar_;          // the profile button's image
   int32_t shown_icon_ = -1;      // the IconId the avatar shows
   eng::TweenHandle snap_;
+  int aimed_card_ = -1;  // the card a key or wheel step eases to
   bool back_key_registered_ = false;
 };

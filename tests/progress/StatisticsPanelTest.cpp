@@ -239,3 +239,42 @@ TEST_F(StatisticsScreen, OnALongScreenTheTopBarAndThePagesMoveDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pages are a sideways pager of vertical scroll areas: a long sideways
+// swipe on a page turns it, a short one slides it back, and an upward drag
+// stays with the page.
+TEST_F(StatisticsScreen, SwipesTurnPagesAndShortOnesSlideBack) {
+  Start();
+  StatisticsPanel* panel = Open();
+  ASSERT_NE(panel, nullptr);
+  eng::Vec2 centre{0, 0};
+  ASSERT_TRUE(panel->Pages[0]->GetNode()->IsDescendantOf(panel->GetNode()));
+
+  Game().Engine().InjectDrag(centre, centre + eng::Vec2(-40, 5), 4);
+  Game().Frames(2);
+  EXPECT_EQ(panel->currentIndex, 0) << "a short swipe";
+  Game().Seconds(0.5f);
+  EXPECT_FLOAT_EQ(PageX(panel, 0), 0);
+
+  Game().Engine().InjectDrag(centre, centre + eng::Vec2(10, 200), 4);
+  Game().Seconds(0.5f);
+  EXPECT_EQ(panel->currentIndex, 0) << "an upward drag";
+  EXPECT_FLOAT_EQ(PageX(panel, 0), 0);
+
+  Game().Engine().InjectDrag(centre, centre + eng::Vec2(-200, 10), 6);
+  Game().Seconds(1);
+  EXPECT_EQ(panel->currentIndex, 1);
+  EXPECT_EQ(Title(panel), "Emerald Saloon");
+  EXPECT_FLOAT_EQ(PageX(panel, 1), 0);
+  EXPECT_FLOAT_EQ(PageX(panel, 0), -720);
+  EXPECT_TRUE(DotOnAt(panel, 1));
+
+  Game().Engine().InjectDrag(centre, centre + eng::Vec2(200, -10), 6);
+  Game().Seconds(1);
+  EXPECT_EQ(panel->currentIndex, 0);
+  EXPECT_FLOAT_EQ(PageX(panel, 0), 0);
+}
+
+}  // namespace

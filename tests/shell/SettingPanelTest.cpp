@@ -256,8 +256,8 @@ TEST_F(SettingPanelTest, ChosenFaceMovesTheMarkerAndReachesThePreviewOnClose) {
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(page->CardFaceList.size(), 4u);
 
-  // Each item shows the king of spades of its style.
-  const char* kings[] = {"card_spade13", "bigcard_spade13", "standard_spade13", "fresh_spade13"};
+  // Each item shows the king of spades of its style; the four-colour one a card of each colour.
+  const char* kings[] = {"card_spade13", "bigcard_spade13", "standard_spade13", "fresh_preview"};
   const char* atlases[] = {"GameScreen", "GameScreen", "StandardCard", "StandardCard"};
   for (size_t i = 0; i < 4; ++i) {
     auto* image = page->CardFaceList[i]->FindDeep("CardImage")->GetComponent<eng::Image>();

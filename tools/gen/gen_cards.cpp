@@ -344,7 +344,9 @@ void faceBig(cairo_t* cr, int n, Suit s) {
 // Style 2: traditional pips and court figures.
 void faceStandard(cairo_t* cr, int n, Suit s) {
     Rgb color = suitColor(s, 2);
-    cornerIndex(cr, n, s, color, 16, 10, 10, 13);
+    // Indices large enough to read on a phone: the fanned cards of a hand show
+    // little more than their corners.
+    cornerIndex(cr, n, s, color, 23, 13, 15, 18);
     if (n == 1) {
         if (s == Suit::Spade) {
             // The ornate ace of spades.
@@ -360,11 +362,11 @@ void faceStandard(cairo_t* cr, int n, Suit s) {
             fillSuit(cr, s, kW / 2, kH / 2, 30, color);
         }
     } else if (n <= 10) {
-        pips(cr, n, s, color, 31, 27, 69, 123, 16);
+        pips(cr, n, s, color, 37, 27, 63, 123, 16);
     } else {
-        courtFigure(cr, n, s, color, 20, 20, 80, 130);
+        courtFigure(cr, n, s, color, 28, 22, 72, 128);
         // The court letter also sits small in the figure's corners.
-        twice(cr, [&] { draw::textCentered(cr, rankText(n), 71, 29, 9, true, color); });
+        twice(cr, [&] { draw::textCentered(cr, rankText(n), 65, 31, 9, true, color); });
     }
 }
 
@@ -462,6 +464,31 @@ void cardShadow(const std::string& dir) {
     canvas.save(dir + "/card_shadow.png");
 }
 
+// The four-colour set's preview in the card-face panel: one card of each
+// colour fanned, so the choice shows what sets it apart.
+void fourColourPreview(const std::string& path) {
+    Canvas canvas(kW, kH);
+    cairo_t* cr = canvas.cr();
+    const struct {
+        Suit suit;
+        int n;
+    } fan[4] = {{Suit::Spade, 13}, {Suit::Heart, 12}, {Suit::Diamond, 11}, {Suit::Club, 1}};
+    const double k = 0.52;
+    for (int i = 0; i < 4; ++i) {
+        cairo_save(cr);
+        // Turned about a point under the fan, as a hand holds cards.
+        cairo_translate(cr, kW / 2, kH - 4);
+        cairo_rotate(cr, (i - 1.5) * 0.16);
+        cairo_translate(cr, 0, -20);
+        cairo_scale(cr, k, k);
+        cairo_translate(cr, -kW / 2, -kH);
+        cardBlank(cr);
+        faceFresh(cr, fan[i].n, fan[i].suit);
+        cairo_restore(cr);
+    }
+    canvas.save(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -493,5 +520,6 @@ int main(int argc, char** argv) {
         cardBack(dir);
         cardShadow(dir);
     }
+    if (style == 3) fourColourPreview(dir + "/" + prefixes[style] + "_preview.png");
     return 0;
 }

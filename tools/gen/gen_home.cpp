@@ -46,7 +46,10 @@ void clover(cairo_t* cr) {
 }
 
 void gondola(cairo_t* cr) {
-    // Canal arches in the back, water lines, the boat and its gondolier.
+    // Canal arches in the back, water lines, the boat and its gondolier, all
+    // above the texts the lobby writes over the card's lower part (from 345 down).
+    cairo_save(cr);
+    cairo_translate(cr, 0, -56);
     for (int i = 0; i < 3; ++i) {
         double x = 70 + i * 110;
         cairo_new_path(cr);
@@ -76,18 +79,20 @@ void gondola(cairo_t* cr) {
     cairo_line_to(cr, 224, 330);
     cairo_close_path(cr);
     fillMotif(cr, 0.95);
+    // The oar dips into the water at the stern, not into the texts below.
     cairo_move_to(cr, 272, 200);
-    cairo_line_to(cr, 200, 400);
+    cairo_line_to(cr, 216, 356);
     cairo_set_line_width(cr, 5);
     draw::setColor(cr, kWhite, 0.9);
     cairo_stroke(cr);
-    for (int i = 0; i < 4; ++i) {
-        cairo_move_to(cr, 40 + i * 30, 380 + i * 16);
-        cairo_curve_to(cr, 110 + i * 30, 372 + i * 16, 200 + i * 20, 392 + i * 16, 320 - i * 10, 380 + i * 16);
+    for (int i = 0; i < 2; ++i) {
+        cairo_move_to(cr, 40 + i * 30, 380 + i * 12);
+        cairo_curve_to(cr, 110 + i * 30, 372 + i * 12, 200 + i * 20, 392 + i * 12, 320 - i * 10, 380 + i * 12);
         cairo_set_line_width(cr, 3);
         draw::setColor(cr, kWhite, 0.4 - i * 0.07);
         cairo_stroke(cr);
     }
+    cairo_restore(cr);
 }
 
 void columns(cairo_t* cr) {

@@ -68,9 +68,16 @@ bool ParseStep(const std::string& item, SdlEventScript::Step* step) {
   std::string verb = action.substr(0, space);
   std::string rest = space == std::string::npos ? "" : Trim(action.substr(space));
   using A = SdlEventScript::Action;
-  if (verb == "click" || verb == "finger") {
-    step->What = verb == "click" ? A::Click : A::Finger;
-    return ParsePoint(rest, &step->X, &step->Y);
+  if (verb == "click" || verb == "finger" || verb == "move" || verb == "resize") {
+    step->What = verb == "click" ? A::Click : verb == "finger" ? A::Finger : verb == "move" ? A::Move : A::Resize;
+    if (!ParsePoint(rest, &step->X, &step->Y)) return false;
+    return step->What != A::Resize || (step->X > 0 && step->Y > 0);
+  }
+  if (verb == "wheel") {
+    step->What = A::Wheel;
+    char tail = 0;
+    return std::sscanf(rest.c_str(), " %d , %d , %d %c", &step->X, &step->Y, &step->Notches, &tail) == 3 &&
+           step->Notches != 0;
   }
   if (verb == "key") {
     step->What = A::Key;
@@ -257,6 +264,26 @@ std::string SdlEventScript::Push(const Step& step, SDL_Window* window) {
       if (!SDL_IsTextInputActive()) return "text dropped: text input is off";
       PushText(window, step.Text);
       return "text \"" + step.Text + "\"";
+    case Action::Move:
+      PushMouse(window, SDL_MOUSEMOTION, 0, step.X, step.Y);
+      return "move to " + at;
+    case Action::Wheel: {
+      PushMouse(window, SDL_MOUSEMOTION, 0, step.X, step.Y);
+      SDL_Event e{};
+      e.type = SDL_MOUSEWHEEL;
+      e.wheel.windowID = SDL_GetWindowID(window);
+      e.wheel.which = 0;
+      e.wheel.y = step.Notches;
+      e.wheel.preciseY = static_cast<float>(step.Notches);
+      e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+      e.wheel.mouseX = step.X;
+      e.wheel.mouseY = step.Y;
+      SDL_PushEvent(&e);
+      return "wheel " + std::to_string(step.Notches) + " at " + at;
+    }
+    case Action::Resize:
+      SDL_SetWindowSize(window, step.X, step.Y);
+      return "resize to " + std::to_string(step.X) + "x" + std::to_string(step.Y);
     case Action::Minimize:
       PushWindowEvent(window, SDL_WINDOWEVENT_HIDDEN);
       PushWindowEvent(window, SDL_WINDOWEVENT_MINIMIZED);

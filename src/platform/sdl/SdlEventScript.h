@@ -11,6 +11,10 @@
 //   key NAME      key down and up; NAME as SDL names keys (H, Space, Return,
 //                 F11, Escape, Backspace, AC Back), optionally behind
 //                 modifiers: Alt+Return, Ctrl+Shift+S
+//   move X,Y      the mouse moves there with no button held (hover)
+//   wheel X,Y,N   the mouse moves there and the wheel turns N notches
+//                 (N > 0 away from the user, that is up)
+//   resize W,H    the window is resized to W x H
 //   text ANY      text committed by the keyboard or an input method; only
 //                 delivered while text input is on, as SDL does
 //   minimize      the window goes to the taskbar
@@ -29,11 +33,12 @@ class SdlEventScript {
   static constexpr const char* EnvVar = "BJ_TEST_EVENTS";
   static constexpr SDL_TouchID TouchId = 1;
 
-  enum class Action { Click, Finger, Key, Text, Minimize, Restore, Quit };
+  enum class Action { Click, Finger, Key, Text, Minimize, Restore, Quit, Move, Wheel, Resize };
   struct Step {
     double At = 0;
     Action What = Action::Click;
-    int X = 0, Y = 0;                             // Click, Finger
+    int X = 0, Y = 0;                             // Click, Finger, Move, Wheel; Resize: W, H
+    int Notches = 0;                              // Wheel
     SDL_Scancode Scan = SDL_SCANCODE_UNKNOWN;     // Key
     std::vector<SDL_Scancode> Modifiers;          // Key, held in this order
     std::string Text;                             // Text

@@ -70,6 +70,8 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_DELETE: return Key::Delete;
     case SDLK_HOME: return Key::Home;
     case SDLK_END: return Key::End;
+    case SDLK_LSHIFT: return Key::LeftShift;
+    case SDLK_RSHIFT: return Key::RightShift;
     default: return Key::None;
   }
 }
@@ -333,10 +335,27 @@ void SdlPlatform::HandleEvent(const SDL_Event& e, Engine& engine) {
       }
       break;
     }
-    case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouse_down_) break;
-      Pointer(0, PointerPhase::Move, WindowToPixel(e.motion.x, e.motion.y));
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      Vec2 px = WindowToPixel(e.motion.x, e.motion.y);
+      if (mouse_down_)
+        Pointer(0, PointerPhase::Move, px);
+      else
+        Input::QueueHover(box_.PixelToCanvas(px), box_.InsideArea(px));
       break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      Vec2 px = WindowToPixel(e.wheel.mouseX, e.wheel.mouseY);
+      if (!box_.InsideArea(px)) break;
+      float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      Vec2 notches{static_cast<float>(e.wheel.x) * flip, static_cast<float>(e.wheel.y) * flip};
+      if (notches.x == 0 && notches.y == 0) break;
+      Log::Info("input: wheel " + std::to_string(e.wheel.y) + " at " + std::to_string(std::lround(box_.PixelToCanvas(px).x)) +
+                "," + std::to_string(std::lround(box_.PixelToCanvas(px).y)));
+      Input::QueueWheel({box_.PixelToCanvas(px), notches});
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
@@ -395,6 +414,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& w, Engine& engine) {
       force_render_ = true;
       break;
     case SDL_WINDOWEVENT_MOVED: NotePlacement(); break;
+    case SDL_WINDOWEVENT_LEAVE: Input::QueueHover({0, 0}, false); break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
       force_render_ = true;

@@ -240,7 +240,7 @@ TEST_F(WindowLifecycleTest, TableKeysDealAndStandOnce) {
   // hand in play stands and the rest find no Stand button. The seed deals no
   // blackjack, so the hand is played.
   std::string script = "1.5:click " + PlayButtonPixel() +
-                       "; 2.7:key Escape; 3.0:key S; 3.3:key Space; 5.3:key S; 6.0:key S; 6.7:key S; 7.5:quit";
+                       "; 2.9:key Escape; 3.2:key S; 3.5:key Space; 5.5:key S; 6.2:key S; 6.9:key S; 7.7:quit";
   std::string log;
   ASSERT_EQ(Run(script, -1, &log, {"--seed", "7"}), 0) << log;
   ASSERT_EQ(Count(log, "screen: NewMain"), 1u) << log;

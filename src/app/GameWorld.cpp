@@ -14,9 +14,11 @@
 #include "progress/AchieveFinishElement.h"
 #include "rewards/RewardServices.h"
 #include "shell/BackKeyManager.h"
+#include "shell/BuildSettings.h"
 #include "shell/DialogLinks.h"
 #include "shell/GameRoot.h"
 #include "shell/GameSingletons.h"
+#include "shell/LanguageService.h"
 #include "shell/MenuScreen.h"
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
@@ -63,7 +65,13 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   eng::Services::SetAudio(&platform_.GetAudio());
   eng::IAdMediation* ads = setup.Ads;
   if (!ads) {
-    own_ads_ = std::make_unique<eng::LocalAdMediation>();
+    auto local = std::make_unique<eng::LocalAdMediation>();
+    // The house adverts speak the game's language and fill as a network would.
+    local->SetTextLookup([](const std::string& key, const std::string& fallback) {
+      return LanguageService::Instance()->GetFromFile("UI", key, fallback);
+    });
+    local->SetFillDelay(BuildSettings::Instance()->InterstitialFillDelaySeconds);
+    own_ads_ = std::move(local);
     ads = own_ads_.get();
   }
   eng::Services::SetAds(ads);

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <memory>
 
@@ -27,8 +28,11 @@ struct HttpClient::Job {
   std::string url;
   std::function<void(const HttpResult&)> callback;
   size_t max_body = 0;
+  long connect_timeout_ms = 0;
+  long total_timeout_ms = 0;
+  std::function<void()> before_transfer;
   bool too_large = false;
-  const std::atomic<bool>* stopping = nullptr;
+  std::shared_ptr<Link> link;  // kept by the worker: the client may be gone when it ends
   HttpResult result;
 };
 
@@ -37,9 +41,23 @@ HttpClient::HttpClient(HttpOptions options) : options_(options) {
 }
 
 HttpClient::~HttpClient() {
-  stopping_.store(true);
+  link_->stopping.store(true);
+  std::unique_lock<std::mutex> lock(link_->mutex);
+  // Transfers stop at their next progress call; a hanging name lookup does not.
+  link_->ended.wait_for(lock, std::chrono::milliseconds(options_.QuitWaitMs), [&] { return link_->running == 0; });
+  bool left_behind = link_->running > 0;
+  link_->client_gone = true;
+  // Callbacks of the requests left behind belong to the frame thread: they go with the client, here.
+  std::vector<std::function<void(const HttpResult&)>> orphans;
+  for (Job* job : link_->jobs) orphans.push_back(std::move(job->callback));
+  lock.unlock();
   for (std::thread& thread : threads_) {
-    if (thread.joinable()) thread.join();
+    if (!thread.joinable()) continue;
+    if (left_behind) {
+      thread.detach();  // it ends by itself and only touches the shared link
+    } else {
+      thread.join();
+    }
   }
 }
 
@@ -56,7 +74,15 @@ void HttpClient::Get(const std::string& url, std::function<void(const HttpResult
   job->url = url;
   job->callback = std::move(callback);
   job->max_body = options_.MaxBodyBytes;
-  job->stopping = &stopping_;
+  job->connect_timeout_ms = options_.ConnectTimeoutMs;
+  job->total_timeout_ms = options_.TotalTimeoutMs;
+  job->before_transfer = options_.BeforeTransferForTests;
+  job->link = link_;
+  {
+    std::lock_guard<std::mutex> link_lock(link_->mutex);
+    ++link_->running;
+    link_->jobs.push_back(job.get());
+  }
   threads_.emplace_back(&HttpClient::Run, this, job.get());
   job.release();  // the worker owns it now
 }
@@ -76,11 +102,12 @@ void HttpClient::Run(HttpClient* client, Job* raw_job) {
     return bytes;
   };
   curl_xferinfo_callback progress = [](void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) -> int {
-    return static_cast<Job*>(user)->stopping->load() ? 1 : 0;  // non-zero aborts the transfer
+    return static_cast<Job*>(user)->link->stopping.load() ? 1 : 0;  // non-zero aborts the transfer
   };
-  CURL* curl = curl_easy_init();
+  if (job->before_transfer) job->before_transfer();
+  CURL* curl = job->link->stopping.load() ? nullptr : curl_easy_init();
   if (curl == nullptr) {
-    result.Error = "cannot start a transfer";
+    result.Error = job->link->stopping.load() ? "stopped" : "cannot start a transfer";
   } else {
     char error_buffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
@@ -90,8 +117,8 @@ void HttpClient::Run(HttpClient* client, Job* raw_job) {
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
     // Signals would hit the frame loop's thread; timeouts work without them.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, client->options_.ConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, client->options_.TotalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job->connect_timeout_ms);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job->total_timeout_ms);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->max_body));
@@ -117,9 +144,17 @@ void HttpClient::Run(HttpClient* client, Job* raw_job) {
     }
     curl_easy_cleanup(curl);
   }
-  std::lock_guard<std::mutex> lock(client->mutex_);
-  client->done_.emplace_back(std::move(job->callback), std::move(result));
-  client->finished_.push_back(std::this_thread::get_id());
+  // The client may have been destroyed while this worker was stuck; the link says so.
+  std::shared_ptr<Link> link = job->link;
+  std::lock_guard<std::mutex> link_lock(link->mutex);
+  link->jobs.erase(std::find(link->jobs.begin(), link->jobs.end(), job.get()));
+  if (!link->client_gone) {
+    std::lock_guard<std::mutex> lock(client->mutex_);
+    client->done_.emplace_back(std::move(job->callback), std::move(result));
+    client->finished_.push_back(std::this_thread::get_id());
+  }
+  --link->running;
+  link->ended.notify_all();
 }
 
 void HttpClient::Poll() {

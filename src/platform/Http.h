@@ -2,6 +2,7 @@
 // HTTP GET on a worker thread (libcurl); results are delivered by Poll() on the
 // frame loop, the only work that leaves it.
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -24,12 +25,20 @@ struct HttpOptions {
   long ConnectTimeoutMs = 5000;
   long TotalTimeoutMs = 10000;
   size_t MaxBodyBytes = 64 * 1024;
+  // How long the destructor waits for running requests before it leaves
+  // them behind (a name lookup cannot be aborted and may hang for minutes).
+  long QuitWaitMs = 300;
+  // Tests: runs on the worker before its transfer, standing in for a lookup that hangs.
+  std::function<void()> BeforeTransferForTests;
 };
 
 class HttpClient {
  public:
   explicit HttpClient(HttpOptions options = {});
-  ~HttpClient();  // aborts running requests and joins their threads; undelivered results are dropped
+  // Aborts running requests and joins their threads, waiting QuitWaitMs at
+  // most; threads still running then are detached and end on their own
+  // without touching the client. Undelivered results are dropped.
+  ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
@@ -42,9 +51,18 @@ class HttpClient {
 
  private:
   struct Job;
+  // What workers share with the client and may outlive it with.
+  struct Link {
+    std::mutex mutex;
+    std::condition_variable ended;
+    size_t running = 0;     // workers that have not handed in their result
+    std::vector<Job*> jobs; // their jobs; a callback is only touched under this mutex at the end
+    bool client_gone = false;
+    std::atomic<bool> stopping{false};
+  };
   static void Run(HttpClient* client, Job* job);
   HttpOptions options_;
-  std::atomic<bool> stopping_{false};
+  std::shared_ptr<Link> link_ = std::make_shared<Link>();
   std::vector<std::thread::id> finished_;  // workers that queued their result, joined by Poll
   mutable std::mutex mutex_;
   std::vector<std::thread> threads_;

@@ -52,6 +52,7 @@ bool Input::TakeHover(Vec2* canvas, bool* inside) {
 }
 
 bool Input::BackKeyReleased() { return S().back_this_frame; }
+void Input::ConsumeBackKey() { S().back_this_frame = false; }
 bool Input::GetKeyDown(Key key) { return S().down_this_frame.count(key) != 0; }
 bool Input::GetKey(Key key) { return S().held.count(key) != 0; }
 const std::string& Input::TextInput() { return S().text_this_frame; }

@@ -50,6 +50,8 @@ class Input {
 
   // Frame side: true in the frame in which it happened.
   static bool BackKeyReleased();
+  // Takes this frame's back key away from everyone after the caller (an advert on top of the game).
+  static void ConsumeBackKey();
   static bool GetKeyDown(Key key);
   static bool GetKey(Key key);  // held
   static const std::string& TextInput();

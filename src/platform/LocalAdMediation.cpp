@@ -5,7 +5,9 @@
 #include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Format.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
@@ -14,10 +16,16 @@ namespace eng {
 namespace {
 
 constexpr const char* kHouse = "Brightfelt Games";
+constexpr const char* kInterstitialText = "Pull up a chair at our other tables.\nNew card games from Brightfelt Games, free to play.";
+constexpr const char* kVideoText = "Watch to the end for your reward.";
+constexpr const char* kCloseText = "Close";
+constexpr const char* kCloseInText = "Close ({0})";
 constexpr Color kBlockerColor{0.02f, 0.05f, 0.04f, 0.88f};
 constexpr Color kCardColor{0.10f, 0.30f, 0.20f, 1};
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1};
 constexpr Color kButtonColor{0.85f, 0.25f, 0.22f, 1};
+constexpr Vec2 kPlainButtonSize{64, 64};  // without the atlas
+constexpr Vec2 kCloseCorner{-52, -52};      // from the card's top-right corner
 
 // Sprites only when the atlas is there; asking for a missing atlas logs an error each time.
 SpritePtr CommonSprite(const char* name) {
@@ -50,6 +58,32 @@ LocalAdMediation::~LocalAdMediation() {
 }
 
 void LocalAdMediation::Raise(std::function<void(AdEvents&)> event) { queued_.push_back(std::move(event)); }
+
+std::string LocalAdMediation::Localised(const char* key, const std::string& fallback) const {
+  if (!lookup_) return fallback;
+  std::string text = lookup_(key, fallback);
+  return text.empty() ? fallback : text;
+}
+
+// The round close button in the card's corner at its own size (a stretched
+// sprite blurs); its caption ("Label") stands to its left.
+Node* LocalAdMediation::CloseButton(Node* card, const char* name, const std::string& caption) {
+  Node* close = Node::Create(name, card);
+  close->SetAnchors({1, 1}, {1, 1});
+  close->SetAnchoredPosition(kCloseCorner);
+  auto* img = close->AddComponent<Image>();
+  if (SpritePtr sprite = CommonSprite("btn_close")) {
+    img->SetSprite(sprite);
+    img->SetNativeSize();
+  } else {
+    close->SetSizeDelta(kPlainButtonSize);
+    img->SetColor(kButtonColor);
+  }
+  eng::Text* label = Label("Label", close, {-150, 0}, {220, 60}, caption, 28);
+  label->Align = TextAlign::Right;
+  label->SetColor(kGold);
+  return close;
+}
 
 void LocalAdMediation::RaiseShowFailed(bool video, int code, const std::string& description) {
   Log::Warning((video ? "rewarded video show failed: " : "interstitial show failed: ") + description);
@@ -115,7 +149,7 @@ Node* LocalAdMediation::BuildOverlay(const std::string& name, Node** card) {
   } else {
     panel->SetColor(kCardColor);
   }
-  Text* house = Label("House", c, {0, 320}, {540, 80}, kHouse, 48);
+  eng::Text* house = Label("House", c, {0, 320}, {540, 80}, Localised(HouseKey, kHouse), 48);
   house->Bold = true;
   house->SetColor(kGold);
   *card = c;
@@ -127,25 +161,19 @@ void LocalAdMediation::ShowInterstitial() {
   interstitial_ready_ = false;
   Node* card = nullptr;
   overlay_ = BuildOverlay("LocalInterstitial", &card);
-  Label("Advert", card, {0, 60}, {520, 360},
-        "Pull up a chair at our other tables.\nNew card games from " + std::string(kHouse) + ", free to play.", 34);
+  Label("Advert", card, {0, 60}, {520, 360}, Localised(InterstitialKey, kInterstitialText), 34);
 
-  Node* close = Node::Create("AdCloseButton", card);
-  close->SetAnchors({0.5f, 0}, {0.5f, 0});
-  close->SetAnchoredPosition({0, 90});
-  close->SetSizeDelta({280, 96});
-  auto* img = close->AddComponent<Image>();
-  img->SetSprite(CommonSprite("white"));
-  img->SetColor(kButtonColor);
+  Node* close = CloseButton(card, "AdCloseButton", "");
   auto* button = close->AddComponent<Button>();
   button->SetInteractable(false);  // unlocked after CloseUnlockSeconds
   button->OnClick = [this] { CloseInterstitial(); };
-  Text* label = Label("Label", close, {0, 0}, {260, 80}, "", 34);
+  Node* label = close->Find("Label");
   close_button_ = close;
-  close_label_ = label->GetNode();
+  close_label_ = label;
 
   shown_ = Shown::Interstitial;
   shown_at_ = clock_;
+  last_interstitial_at_ = clock_;
   UpdateShown();
   Log::Info("local ads: interstitial shown");
   Raise([](AdEvents& e) {
@@ -169,21 +197,14 @@ void LocalAdMediation::ShowRewardedVideo() {
   video_available_ = false;
   Node* card = nullptr;
   overlay_ = BuildOverlay("LocalRewardedVideo", &card);
-  Label("Advert", card, {0, 170}, {520, 160}, "Watch to the end for your reward.", 34);
-  Text* count = Label("Countdown", card, {0, -20}, {520, 140}, "", 64);
+  Label("Advert", card, {0, 170}, {520, 160}, Localised(VideoKey, kVideoText), 34);
+  eng::Text* count = Label("Countdown", card, {0, -20}, {520, 140}, "", 64);
   count->Bold = true;
   count->SetColor(kGold);
   countdown_ = count->GetNode();
 
-  Node* close = Node::Create("AdVideoClose", card);
-  close->SetAnchors({0.5f, 0}, {0.5f, 0});
-  close->SetAnchoredPosition({0, 90});
-  close->SetSizeDelta({280, 96});
-  auto* img = close->AddComponent<Image>();
-  img->SetSprite(CommonSprite("white"));
-  img->SetColor(kButtonColor);
+  Node* close = CloseButton(card, "AdVideoClose", Localised(CloseKey, kCloseText));
   close->AddComponent<Button>()->OnClick = [this] { EndVideo(false); };
-  Label("Label", close, {0, 0}, {260, 80}, "Close", 34);
   close_button_ = close;
 
   shown_ = Shown::Video;
@@ -234,7 +255,8 @@ void LocalAdMediation::UpdateShown() {
     if (button && unlocked && !button->Interactable()) button->SetInteractable(true);
     if (Node* l = close_label_.Get()) {
       int wait = static_cast<int>(std::ceil(CloseUnlockSeconds - elapsed));
-      l->GetComponent<Text>()->SetText(unlocked ? "Close" : "Close (" + std::to_string(wait) + ")");
+      l->GetComponent<eng::Text>()->SetText(unlocked ? Localised(CloseKey, kCloseText)
+                                                     : Format(Localised(CloseInKey, kCloseInText), wait));
     }
     return;
   }
@@ -243,12 +265,28 @@ void LocalAdMediation::UpdateShown() {
     EndVideo(true);
     return;
   }
-  if (Node* c = countdown_.Get()) c->GetComponent<Text>()->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
+  if (Node* c = countdown_.Get()) c->GetComponent<eng::Text>()->SetText(std::to_string(static_cast<int>(std::ceil(remaining))));
+}
+
+void LocalAdMediation::TakeBackKey() {
+  if (!Showing() || !Input::BackKeyReleased()) return;
+  // Nothing below the advert hears it.
+  Input::ConsumeBackKey();
+  auto* button = close_button_ ? close_button_->GetComponent<Button>() : nullptr;
+  if (!button || !button->Interactable()) return;
+  if (shown_ == Shown::Interstitial) {
+    CloseInterstitial();
+  } else {
+    EndVideo(false);
+  }
 }
 
 void LocalAdMediation::Update(float unscaled_dt) {
   if (!paused_ && unscaled_dt > 0) clock_ += unscaled_dt;
-  if (interstitial_loading_ && clock_ >= interstitial_ready_at_ - 1e-6) {
+  TakeBackKey();
+  // No fill until the delay after the last interstitial has run.
+  double fill_at = last_interstitial_at_ < 0 ? 0 : last_interstitial_at_ + fill_delay_;
+  if (interstitial_loading_ && clock_ >= interstitial_ready_at_ - 1e-6 && clock_ >= fill_at - 1e-6) {
     interstitial_loading_ = false;
     interstitial_ready_ = true;
     Raise([](AdEvents& e) {

@@ -1,6 +1,8 @@
 #include "shell/BuildSettings.h"
 
 #include <cctype>
+#include <cmath>
+#include <optional>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -33,6 +35,28 @@ BuildSettings* BuildSettings::Instance() {
 }
 
 void BuildSettings::DestroyInstance() { Slot().reset(); }
+
+void BuildSettings::ReadFillDelay(const nlohmann::json& file) {
+  const char* key = "InterstitialFillDelaySeconds";
+  std::optional<double> value;
+  bool given = false;
+  auto found = file.find(key);
+  if (found != file.end()) {
+    given = true;
+    if (found->is_number()) value = found->get<double>();
+  }
+  if (const char* text = std::getenv(EnvironmentName(key).c_str())) {
+    given = true;
+    char* end = nullptr;
+    double parsed = std::strtod(text, &end);
+    value = end != text && *end == '\0' ? std::optional<double>(parsed) : std::nullopt;
+  }
+  if (value && std::isfinite(*value) && *value >= 0) {
+    InterstitialFillDelaySeconds = *value;
+  } else if (given) {
+    eng::Log::Mine(eng::LogLevel::Error, "{0} is not a number of seconds; {1} is used", key, InterstitialFillDelaySeconds);
+  }
+}
 
 std::string BuildSettings::EnvironmentName(const std::string& key) {
   std::string name = "BJ_";
@@ -74,6 +98,7 @@ void BuildSettings::Load() {
     if (found != file.end() && found->is_string()) *target = found->get<std::string>();
     if (const char* value = std::getenv(EnvironmentName(key).c_str())) *target = value;
   }
+  ReadFillDelay(file);
   if (!AdAppKey.empty() && !IsHexKey(AdAppKey)) {
     eng::Log::Mine(eng::LogLevel::Error, "AdAppKey '{0}' is not 8 hex digits; ads start without a key", AdAppKey);
     AdAppKey.clear();

@@ -3,6 +3,7 @@
 // overridden by the environment variable BJ_<UPPER_SNAKE_NAME>
 // (TimeEndpointPrimary -> BJ_TIME_ENDPOINT_PRIMARY).
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class BuildSettings {
   std::string NativeMenuId;  // native ad placements
   std::string NativeQuitId;
   std::string NativeWinId;
+  // Seconds after an interstitial was shown before the local ad SDK has the
+  // next one ("InterstitialFillDelaySeconds", a number; 180 when absent or bad).
+  double InterstitialFillDelaySeconds = 180;
 
   static BuildSettings* Instance();  // read on first use
   static void DestroyInstance();
@@ -31,4 +35,5 @@ class BuildSettings {
 
  private:
   void Load();
+  void ReadFillDelay(const nlohmann::json& file);
 };

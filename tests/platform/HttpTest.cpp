@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <future>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -175,6 +179,46 @@ TEST(HttpTest, DestroyingTheClientAbortsRunningRequests) {
     while (server.RequestCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   EXPECT_FALSE(called);
+}
+
+// A worker stuck where no abort reaches it, as in a name lookup that hangs
+// with no network: the destructor leaves it behind instead of waiting.
+TEST(HttpTest, DestroyingTheClientDoesNotWaitForAStuckRequest) {
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool entered = false;
+    bool open = false;
+  };
+  auto gate = std::make_shared<Gate>();
+  HttpOptions options;
+  options.BeforeTransferForTests = [gate] {
+    std::unique_lock<std::mutex> lock(gate->mutex);
+    gate->entered = true;
+    gate->changed.notify_all();
+    gate->changed.wait(lock, [&] { return gate->open; });
+  };
+  auto client = std::make_unique<HttpClient>(options);
+  options.BeforeTransferForTests = nullptr;  // the client and its worker hold the only other copies
+  bool called = false;
+  client->Get("http://127.0.0.1:9/never", [&called](const HttpResult&) { called = true; });
+  {
+    std::unique_lock<std::mutex> lock(gate->mutex);
+    ASSERT_TRUE(gate->changed.wait_for(lock, std::chrono::seconds(10), [&] { return gate->entered; }));
+  }
+  std::future<void> destroyed = std::async(std::launch::async, [&client] { client.reset(); });
+  const bool returned = destroyed.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  {
+    std::lock_guard<std::mutex> lock(gate->mutex);
+    gate->open = true;
+  }
+  gate->changed.notify_all();
+  destroyed.wait();
+  EXPECT_TRUE(returned) << "the destructor waited for the stuck request";
+  EXPECT_FALSE(called);
+  // The worker left behind ends by itself once unstuck, and lets go of what it held.
+  for (int i = 0; i < 1000 && gate.use_count() > 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(gate.use_count(), 1);
 }
 
 }  // namespace

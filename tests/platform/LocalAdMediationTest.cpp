@@ -12,6 +12,7 @@
 #include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Input.h"
 #include "platform/LocalAdMediation.h"
 #include "platform/Services.h"
 #include "platform/Sprite.h"
@@ -257,6 +258,104 @@ TEST_F(LocalAdMediationTest, ClosingAVideoEarlyGivesNoReward) {
   EXPECT_EQ(Engine().OverlayRoot()->ChildCount(), 0u);
   ASSERT_GT(SecondsUntil("RewardedVideoAvailable"), 0);
   EXPECT_NEAR(when_["RewardedVideoAvailable"] - when_["RewardedVideoClosed"], 10.0, 1.5 * kStep);
+}
+
+TEST_F(LocalAdMediationTest, AnAdvertTakesTheBackKeyClosingOnlyWhatCanBeClosed) {
+  int heard = 0;  // the back key as the game's handlers see it, after the SDK's update
+  Engine().AddFrameHook([&heard] {
+    if (eng::Input::BackKeyReleased()) ++heard;
+  });
+  auto back = [this] {
+    eng::Input::QueueBackKey();
+    Frames(1, kStep);
+  };
+  back();
+  EXPECT_EQ(heard, 1) << "with no advert the game hears it";
+
+  ads_.Init("key");
+  ads_.LoadInterstitial();
+  ASSERT_GT(SecondsUntil("InterstitialReady"), 0);
+  ads_.ShowInterstitial();
+  Frames(1, kStep);
+  TakeEvents();
+  back();  // the close button is still locked: swallowed
+  EXPECT_EQ(heard, 1);
+  EXPECT_TRUE(ads_.Showing());
+  Seconds(2.1);
+  back();  // unlocked: closes
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(ads_.Showing());
+  Frames(1, kStep);
+  EXPECT_EQ(Count("InterstitialClosed"), 1);
+
+  ASSERT_TRUE(ads_.IsRewardedVideoAvailable() || SecondsUntil("RewardedVideoAvailable") > 0);
+  ads_.ShowRewardedVideo();
+  Seconds(1);
+  TakeEvents();
+  back();  // the video's close button shows at once: closed early, no reward
+  EXPECT_EQ(heard, 1);
+  EXPECT_FALSE(ads_.Showing());
+  Frames(1, kStep);
+  EXPECT_EQ(TakeEvents(), std::vector<std::string>{"RewardedVideoClosed"});
+  back();
+  EXPECT_EQ(heard, 2);
+}
+
+TEST_F(LocalAdMediationTest, TheNextInterstitialFillsOnlyAfterTheFillDelay) {
+  ads_.SetFillDelay(120);
+  ads_.Init("key");
+  ads_.LoadInterstitial();
+  ASSERT_NEAR(SecondsUntil("InterstitialReady"), LocalAdMediation::InterstitialLoadSeconds, 2 * kStep);
+  ads_.ShowInterstitial();
+  Seconds(2.1);
+  ASSERT_TRUE(Engine().PressButton("AdCloseButton"));
+  Frames(1, kStep);
+  const double shown = when_["InterstitialOpened"];
+  ads_.LoadInterstitial();  // as the game does after every close
+  double waited = SecondsUntil("InterstitialReady", 200);
+  ASSERT_GT(waited, 0);
+  EXPECT_NEAR(when_["InterstitialReady"] - shown, 120, 2 * kStep);
+}
+
+TEST_F(LocalAdMediationTest, TextsComeFromTheGameAndTheCloseButtonKeepsItsOwnSize) {
+  std::map<std::string, std::string> german = {{LocalAdMediation::HouseKey, "Haus"},
+                                               {LocalAdMediation::InterstitialKey, "Spiele mehr"},
+                                               {LocalAdMediation::VideoKey, "Bis zum Ende"},
+                                               {LocalAdMediation::CloseKey, "Schließen"},
+                                               {LocalAdMediation::CloseInKey, "Schließen ({0})"}};
+  ads_.SetTextLookup([&german](const std::string& key, const std::string& fallback) {
+    auto found = german.find(key);
+    return found == german.end() ? fallback : found->second;
+  });
+  ads_.Init("key");
+  ads_.LoadInterstitial();
+  ASSERT_GT(SecondsUntil("InterstitialReady"), 0);
+  ads_.ShowInterstitial();
+  Frames(1, kStep);
+  Node* overlay = Overlay("LocalInterstitial");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(TextOf(overlay, "House"), "Haus");
+  EXPECT_EQ(TextOf(overlay, "Advert"), "Spiele mehr");
+  EXPECT_EQ(TextOf(overlay, "Label"), "Schließen (2)");
+  Node* close = overlay->FindDeep("AdCloseButton");
+  ASSERT_NE(close, nullptr);
+  eng::SpritePtr sprite = close->GetComponent<eng::Image>()->GetSprite();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->Name, "btn_close");
+  EXPECT_EQ(close->Size(), eng::Vec2(sprite->Width(), sprite->Height()))
+      << "drawn at its own size, not stretched";
+  Seconds(2.1);
+  EXPECT_EQ(TextOf(overlay, "Label"), "Schließen");
+  ASSERT_TRUE(Engine().PressButton("AdCloseButton"));
+  Frames(1, kStep);
+
+  ASSERT_TRUE(ads_.IsRewardedVideoAvailable() || SecondsUntil("RewardedVideoAvailable") > 0);
+  ads_.ShowRewardedVideo();
+  Frames(1, kStep);
+  Node* video = Overlay("LocalRewardedVideo");
+  ASSERT_NE(video, nullptr);
+  EXPECT_EQ(TextOf(video, "Advert"), "Bis zum Ende");
+  EXPECT_EQ(TextOf(video, "Label"), "Schließen");
 }
 
 TEST_F(LocalAdMediationTest, PauseStopsTheClock) {

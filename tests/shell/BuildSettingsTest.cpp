@@ -12,6 +12,7 @@ class Settings : public ShellWorld {
   void TearDown() override {
     unsetenv("BJ_TIME_ENDPOINT_PRIMARY");
     unsetenv("BJ_AD_APP_KEY");
+    unsetenv("BJ_INTERSTITIAL_FILL_DELAY_SECONDS");
     ShellWorld::TearDown();
   }
 };
@@ -32,6 +33,35 @@ TEST_F(Settings, FileValuesWithEnvironmentOverrides) {
   EXPECT_EQ(settings.AdAppKey, "1a2b3c4d");
   EXPECT_EQ(settings.NativeQuitId, "q1");
   EXPECT_EQ(settings.TimeEndpointSecondary, "");
+}
+
+TEST_F(Settings, InterstitialFillDelayIsANumberOfSecondsFromFileOrEnvironment) {
+  struct Case {
+    const char* file;
+    const char* env;  // null: not set
+    double seconds;
+    bool error;
+  } cases[] = {
+      {R"({})", nullptr, 180, false},
+      {R"({"InterstitialFillDelaySeconds": 240})", nullptr, 240, false},
+      {R"({"InterstitialFillDelaySeconds": 240})", "30.5", 30.5, false},
+      {R"({"InterstitialFillDelaySeconds": "soon"})", nullptr, 180, true},
+      {R"({"InterstitialFillDelaySeconds": -5})", nullptr, 180, true},
+      {R"({})", "nan", 180, true},
+      {R"({})", "12s", 180, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " / " + (c.env ? c.env : "-"));
+    BuildSettings::DestroyInstance();
+    log_.Clear();
+    WriteAsset("settings.json", c.file);
+    if (c.env)
+      setenv("BJ_INTERSTITIAL_FILL_DELAY_SECONDS", c.env, 1);
+    else
+      unsetenv("BJ_INTERSTITIAL_FILL_DELAY_SECONDS");
+    EXPECT_EQ(BuildSettings::Instance()->InterstitialFillDelaySeconds, c.seconds);
+    EXPECT_EQ(log_.Contains(eng::LogLevel::Error, "InterstitialFillDelaySeconds"), c.error);
+  }
 }
 
 TEST_F(Settings, MissingFileLogsAndLeavesValuesEmpty) {

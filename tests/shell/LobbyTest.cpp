@@ -8,6 +8,8 @@
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Image.h"
+#include "platform/LocalAdMediation.h"
+#include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
@@ -315,6 +317,38 @@ TEST_F(LobbyWorld, TheAvatarShowsTheChosenIconAndOpensThePlayerPanel) {
 
 // Canvas x of a card's centre: 0 is the middle of the window.
 float CanvasX(eng::Node* n) { return n->LocalToCanvas().Apply(n->LocalRect().Center()).x; }
+
+TEST_F(LobbyWorld, TheBackKeyUnderTheHouseAdvertNeverReachesTheLobby) {
+  Open();  // with the game's own local ad SDK
+  auto* ads = dynamic_cast<eng::LocalAdMediation*>(eng::Services::Ads());
+  ASSERT_NE(ads, nullptr);
+  auto& device = Game().Platform().Dev();
+  Game().Seconds(1.5f);  // the first interstitial has filled
+  Game().Engine().LoadScreen("NewMain");
+  Game().Frames(1);
+  GameRoot::Instance()->ShowFullAd = true;  // as leaving the table by its back button does
+  BackToLobby();
+  ASSERT_TRUE(ads->Showing()) << "leaving the table shows the advert";
+  Game().BackKey();
+  Game().Frames(5);
+  EXPECT_TRUE(ads->Showing()) << "its close button is still locked";
+  EXPECT_FALSE(Lobby()->Quit_IsProcess);
+  Game().Seconds(2.1f);
+  Game().BackKey();
+  Game().Frames(5);
+  EXPECT_FALSE(ads->Showing());
+  EXPECT_FALSE(Lobby()->Quit_IsProcess);
+  EXPECT_FALSE(device.QuitCalled);
+
+  // Straight back from the table again: the next advert has not filled yet.
+  Game().Engine().LoadScreen("NewMain");
+  Game().Frames(1);
+  BackToLobby();
+  Game().Seconds(2);
+  EXPECT_FALSE(ads->Showing());
+  Game().BackKey();
+  EXPECT_TRUE(Lobby()->Quit_IsProcess) << "with no advert the back key quits from the lobby";
+}
 
 TEST_F(LobbyWorld, LongScreenMovesTheTopBarDownAndTheCentredCardStaysInTheMiddle) {
   HeadlessGame::Config config;

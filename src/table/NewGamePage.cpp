@@ -59,6 +59,12 @@ class EngineRandom final : public rules::RandomSource {
 };
 EngineRandom g_shoe_random;
 
+// The round's seat for a seat view.
+rules::Seat SeatOf(const Player* p) {
+  return p->Id == Player::SplitPlayerId ? rules::Seat::Split : p->Id == Player::EnemyPlayerId ? rules::Seat::Dealer
+                                                                                               : rules::Seat::Main;
+}
+
 rules::Card ToRules(Suit suit, int32_t number) {
   return {static_cast<rules::Suit>(static_cast<int32_t>(suit)), static_cast<uint8_t>(number)};
 }
@@ -102,6 +108,8 @@ eng::Vec3 CanvasToLocal(eng::Node* parent, eng::Vec3 canvas) {
 }  // namespace
 
 NewGamePage* NewGamePage::Instance() { return g_instance; }
+
+rules::RandomSource& NewGamePage::ShoeRandom() { return g_shoe_random; }
 
 // ---- creation ------------------------------------------------------------
 
@@ -321,12 +329,31 @@ void NewGamePage::CheckFlags() const {
   const size_t in_hands =
       MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() + EnemyPlayer->DealCardList.size();
   if (const char* shoe = CardShoe.Inconsistency()) report(shoe);
-  if (washedCardsList.size() != static_cast<size_t>(CardShoe.Count()) ||
+  // Cards the round has dealt and no seat has sent off yet are still views in the shoe.
+  const size_t waiting = pending_cards_.size() - pending_next_;
+  if (washedCardsList.size() != static_cast<size_t>(CardShoe.Count()) + waiting ||
       CompleteCardsList.size() != static_cast<size_t>(CardShoe.DiscardCount()) ||
-      in_hands != static_cast<size_t>(CardShoe.OutCount()) || !initialCardsList.empty())
+      in_hands + waiting != static_cast<size_t>(CardShoe.OutCount()) || !initialCardsList.empty())
     report("the card views are not the shoe's cards");
-  else if (!washedCardsList.empty() && ToRules(washedCardsList.front()) != CardShoe.At(0))
+  else if (waiting == 0 && !washedCardsList.empty() && ToRules(washedCardsList.front()) != CardShoe.At(0))
     report("the top card's view shows another card");
+  if (const char* round = TableRound.Inconsistency()) report(round);
+  if (s == GameState::GameOver) {
+    // The seats show what the round decided.
+    if (TableRound.Phase() != rules::RoundPhase::Over) report("a round shown over that the rules have not settled");
+    for (const Player* seat : {MyPlayer, SplitPlayer}) {
+      if (seat == SplitPlayer && !MyPlayer->IsSplit) continue;
+      const rules::Hand& hand = TableRound.Of(SeatOf(seat));
+      const bool same = (seat->IsWin && hand.Result == rules::Outcome::Win) ||
+                        (seat->IsPush && hand.Result == rules::Outcome::Push) ||
+                        (seat->IsLost && hand.Result == rules::Outcome::Lost) ||
+                        (seat->IsBust && hand.Result == rules::Outcome::Bust) ||
+                        (seat->IsSurrender && hand.Result == rules::Outcome::Surrender);
+      if (!same) report("a seat shows another outcome than the round's");
+    }
+    if (waiting == 0 && EnemyPlayer->DealCardList.size() != static_cast<size_t>(TableRound.Dealer().Count()))
+      report("the dealer shows other cards than the round dealt");
+  }
   if (GameData::Instance()->CardDeck != CardShoe.Decks()) report("the shoe is not of the table's deck count");
 }
 
@@ -453,6 +480,10 @@ void NewGamePage::WashCards() {
   // of picking is the shoe order); the views then show it, index 0 on top.
   // A new shoe forgets every card of the old one.
   CardShoe.Build(GameData::Instance()->CardDeck, g_shoe_random);
+  TableRound.Collect();  // the cards of the old shoe are gone with it
+  TableRound.ClearEvents();
+  pending_cards_.clear();
+  pending_next_ = 0;
   for (PokerCard* card : washedCardsList) card->GetNode()->Destroy();
   washedCardsList.clear();
   for (PokerCard* card : CompleteCardsList) card->GetNode()->Destroy();
@@ -476,9 +507,13 @@ void NewGamePage::ClearLists() {
 }
 
 PokerCard* NewGamePage::GettingCard() {
-  // The deal test keeps more than half a shoe at every deal, so this never runs dry in play.
-  if (washedCardsList.empty() || CardShoe.Empty()) return nullptr;
-  const rules::Card card = CardShoe.Draw();
+  // The round has drawn the card already; the view on top of the shoe shows it.
+  if (washedCardsList.empty()) return nullptr;
+  if (pending_next_ >= pending_cards_.size()) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: a seat asked for a card the round did not deal");
+    return nullptr;
+  }
+  const rules::Card card = pending_cards_[pending_next_++];
   PokerCard* view = washedCardsList.front();
   washedCardsList.erase(washedCardsList.begin());
   if (ToRules(view) != card) {
@@ -488,14 +523,26 @@ PokerCard* NewGamePage::GettingCard() {
   return view;
 }
 
-void NewGamePage::DiscardCard(PokerCard* card) {
-  if (!card) return;
-  CardShoe.Discard(ToRules(card));
-  CompleteCardsList.push_back(card);
+void NewGamePage::TakeRoundEvents() {
+  if (pending_next_ == pending_cards_.size()) {
+    pending_cards_.clear();
+    pending_next_ = 0;
+  }
+  for (const rules::Event& e : TableRound.Events())
+    if (e.Kind == rules::EventKind::CardDealt) pending_cards_.push_back(e.Dealt);
+  TableRound.ClearEvents();
+}
+
+void NewGamePage::BurnCards(size_t n) {
+  for (size_t i = 0; i < n && !washedCardsList.empty(); ++i) {
+    CardShoe.Discard(CardShoe.Draw());
+    CompleteCardsList.push_back(washedCardsList.front());
+    washedCardsList.erase(washedCardsList.begin());
+  }
 }
 
 void NewGamePage::DealCardForHouse() {
-  if (washedCardsList.empty()) return;
+  if (washedCardsList.empty() || pending_next_ >= pending_cards_.size()) return;
   EnemyPlayer->DealCard(GettingCard(), true, 0);
 }
 
@@ -578,11 +625,13 @@ void NewGamePage::StartInit() {
   for (Player* seat : {MyPlayer, EnemyPlayer, SplitPlayer}) {
     for (PokerCard* card : seat->DealCardList) {
       card->MoveToForCollect(collect, TableTimings::CardFlight, 0, false);
-      DiscardCard(card);
+      CompleteCardsList.push_back(card);
     }
     seat->DealCardList.clear();
     seat->dealingGettingCardCount = 0;
   }
+  // The round returns the same cards in the same order: main hand, dealer, split hand.
+  TableRound.Collect();
   if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
 }
 
@@ -675,8 +724,14 @@ void NewGamePage::OnBetMinChip() {
 // ---- the deal ------------------------------------------------------------
 
 void NewGamePage::PlayDealCard() {
-  SetState(GameState::Start);
   RoundRules = CurrentRules();
+  if (TableRound.Deal(RoundRules, MyPlayer->BetAmount, UserChips()) != rules::DealResult::Dealt) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: the round refused a deal of {0}", MyPlayer->BetAmount);
+    SetState(GameState::LevelClear);
+    return;
+  }
+  TakeRoundEvents();
+  SetState(GameState::Start);
   dealTime = TableTimings::DealCountdown;
   dealCarding = true;
   bookkeeping_done_ = false;
@@ -701,7 +756,8 @@ void NewGamePage::InsuranceDetect() {
   const bool up_ace = !EnemyPlayer->DealCardList.empty() && EnemyPlayer->DealCardList[0]->CardVirtualNumber == 1;
   if (up_ace) SetSurrenderButton(false);
   const int64_t bet = MyPlayer->BetAmount;
-  if (RoundRules.Insurance && UserChips() - bet >= bet / 2 && up_ace) {
+  (void)bet;
+  if (TableRound.Phase() == rules::RoundPhase::Insurance) {
     IsInsuranceComplete = false;
     HidePlayingButton();
     InsurancePanel::Show(MyPlayer->IsBlackjack ? "Even Money" : "Insurance", GetNode()->Parent());
@@ -748,6 +804,8 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
   switch (index) {
     case 1: {
       if (MyPlayer->DealCardList.size() != 2 || UserChips() < 2 * MyPlayer->BetAmount) return;
+      if (!TableRound.Split(UserChips())) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       PlayerData* pd = PlayerData::Instance();
       RaiseAt(pd->TotalBetList, MyPlayer->BetAmount);
@@ -765,14 +823,16 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
     case 2: {
       PlayerData* pd = PlayerData::Instance();
       if (!MyPlayer->IsOperateComplete) {
-        if (UserChips() < 2 * MyPlayer->BetAmount) return;
+        if (UserChips() < 2 * MyPlayer->BetAmount || !TableRound.Double(UserChips())) return;
+        TakeRoundEvents();
         PlaySound("button_tap");
         RaiseRoomCounter(pd->DoubleList);
         MyPlayer->DoubleToDo();
         HidePlayingButton();
         MyPlayer->DealCard(GettingCard(), true, 0);
       } else if (MyPlayer->IsSplit && !SplitPlayer->IsOperateComplete) {
-        if (UserChips() < 2 * SplitPlayer->BetAmount) return;
+        if (UserChips() < 2 * SplitPlayer->BetAmount || !TableRound.Double(UserChips())) return;
+        TakeRoundEvents();
         PlaySound("button_tap");
         RaiseRoomCounter(pd->DoubleList);
         HidePlayingButton();
@@ -785,6 +845,8 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       break;
     }
     case 3:
+      if (!TableRound.Hit()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       if (!MyPlayer->IsOperateComplete) {
         MyPlayer->DealCard(GettingCard(), true, 0);
@@ -800,6 +862,8 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       SetHitButton(false);
       break;
     case 4:
+      if (!TableRound.Stand()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       eng::Log::Mine(eng::LogLevel::Info, "stand on {0}", active->Score);
       active->StandToDo();
@@ -810,17 +874,23 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       Ledger()->AchieveAddFactor(AchievementStatus::Stand, 1);
       break;
     case 5:
+      if (!TableRound.Surrender()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       active->SurrenderToDo();
       HidePlayingButton();  // the hand's turn is over
       Ledger()->AchieveAddFactor(AchievementStatus::Surrender, 1);
       break;
     case 8:
+      if (!TableRound.Insure()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       IsInsurance = true;
       MyPlayer->Insurance();
       break;
     case 9:
+      if (!TableRound.Decline()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       IsInsuranceComplete = true;
       IsInsurance = false;
@@ -1384,6 +1454,8 @@ void NewGamePage::ResetTable() {
   MyPlayer->UserBetChipList.clear();
   MyPlayer->UserActionList.clear();
   Commit(0);
+  pending_cards_.clear();
+  pending_next_ = 0;
   if (GameOverItem) GameOverItem->Init();
   if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
   ResetLayering();

@@ -2,7 +2,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <map>
+#include <vector>
 #include <cstdio>
 #include <sstream>
 
@@ -27,10 +27,16 @@ namespace {
 // Without progress the table is stuck: nothing a player could press for this long.
 constexpr int64_t kStuckFrames = 60 * 60;
 
-// Buttons of the live table, looked up by name once per table visit.
+// Buttons of the live table, looked up by name once per table visit (a dozen
+// names: a short list), kept with the button so that a hit needs no cast.
 struct TableButtons {
+  struct Slot {
+    std::string name;
+    eng::NodeRef node;
+    eng::Button* button;
+  };
   const NewGamePage* page = nullptr;
-  std::map<std::string, eng::NodeRef> nodes;
+  std::vector<Slot> slots;
 };
 TableButtons g_buttons;
 
@@ -38,14 +44,20 @@ eng::Button* Find(eng::Engine& e, const char* name) {
   const NewGamePage* page = NewGamePage::Instance();
   if (g_buttons.page != page) {
     g_buttons.page = page;
-    g_buttons.nodes.clear();
+    g_buttons.slots.clear();
   }
-  auto it = g_buttons.nodes.find(name);
-  if (it != g_buttons.nodes.end()) {
-    if (eng::Node* n = it->second.Get()) return n->GetComponent<eng::Button>();
-  }
+  TableButtons::Slot* slot = nullptr;
+  for (auto& s : g_buttons.slots)
+    if (s.name == name) {
+      slot = &s;
+      break;
+    }
+  if (slot && slot->node.Alive()) return slot->button;
   eng::Button* b = e.FindButton(name);
-  if (b) g_buttons.nodes[name] = eng::NodeRef(b->GetNode());
+  if (!b) return nullptr;
+  if (!slot) slot = &g_buttons.slots.emplace_back(TableButtons::Slot{name, {}, nullptr});
+  slot->node = eng::NodeRef(b->GetNode());
+  slot->button = b;
   return b;
 }
 

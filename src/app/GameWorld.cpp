@@ -12,6 +12,7 @@
 #include "platform/Sprite.h"
 #include "presentation/PresentationComponents.h"
 #include "progress/AchieveFinishElement.h"
+#include "progress/ShoeBadge.h"
 #include "rewards/RewardServices.h"
 #include "shell/BackKeyManager.h"
 #include "shell/BuildSettings.h"
@@ -37,7 +38,11 @@ void ResetWorldState() {
 
 void RegisterScreens(eng::Engine& engine) {
   engine.RegisterScreen("Menu", [](eng::Node* root) { CreateMenuScreen(root); });
-  engine.RegisterScreen("NewMain", [](eng::Node* root) { CreateNewMainScreen(root); });
+  engine.RegisterScreen("NewMain", [](eng::Node* root) {
+    CreateNewMainScreen(root);
+    // The commitment of the shoe on the table, on the shoe.
+    ShoeBadge::Attach(root->FindDeep("Shoe"));
+  });
 }
 
 namespace {

@@ -37,7 +37,7 @@ std::string UsageText() {
          "  --frames N             run N frames, then quit as closing the window does\n"
          "  --seed N               repeatable shuffles\n"
          "  --screenshot FILE      write a PNG of the frame drawn after --screenshot-after seconds, then quit\n"
-         "  --screenshot-after S   seconds before the screenshot (default 2)\n"
+         "  --screenshot-after S   seconds after the first frame (default 2)\n"
          "  --shoe SEED            with --decks N: print the shoe the 64-hex-digit SEED deals as JSON\n"
          "Automated play (with --headless):\n"
          "  --autoplay N           play N rounds with basic strategy through the table's buttons\n"

@@ -168,11 +168,13 @@ bool ShoeHistory::AddRound(const ShoeRound& round) {
   st.Text(11, HandsJson(r.Hands));
   st.Text(12, round.PlayedAt);
   if (!Done(db_, st)) return false;
-  DropOld();
+  // Trimming every round would cost more than the insert; the reads keep to
+  // the last KeepRounds either way.
+  if (sqlite3_last_insert_rowid(db_) % TrimEvery == 0) Trim();
   return true;
 }
 
-void ShoeHistory::DropOld() {
+void ShoeHistory::Trim() {
   Statement rounds(db_, "DELETE FROM shoe_rounds WHERE id <= (SELECT MAX(id) FROM shoe_rounds) - ?");
   if (!rounds) return;
   rounds.Int(1, KeepRounds);
@@ -193,7 +195,7 @@ bool ShoeHistory::Reveal(const std::string& commitment, const std::string& seed_
   st.Text(3, commitment);
   if (!Done(db_, st)) return false;
   const bool changed = sqlite3_changes(db_) == 1;
-  DropOld();
+  Trim();
   return changed;
 }
 
@@ -201,8 +203,10 @@ std::vector<ShoeRound> ShoeHistory::Rounds() const {
   std::vector<ShoeRound> out;
   Statement st(db_,
                "SELECT id, commitment, first_card, cards, room, decks, h17, surrender, insurance, dealer, "
-               "dealer_played, hands, played_at FROM shoe_rounds ORDER BY id");
+               "dealer_played, hands, played_at FROM shoe_rounds "
+               "WHERE id > (SELECT MAX(id) FROM shoe_rounds) - ? ORDER BY id");
   if (!st) return out;
+  st.Int(1, KeepRounds);
   int rc = 0;
   while ((rc = sqlite3_step(st.Get())) == SQLITE_ROW) {
     ShoeRound round;

@@ -4,7 +4,7 @@
 // later: a shoe's commitment is written when the shoe starts, its seed only
 // at the wash (or when the table closes), and every round with the cards it
 // took from the shoe. The last KeepRounds rounds are kept; a shoe with no
-// round left goes with its last round.
+// round left goes with its last round (at the next trim).
 //
 //   shoes(commitment TEXT PRIMARY KEY, seed TEXT NULL, decks INTEGER,
 //         started_at TEXT, revealed_at TEXT NULL)
@@ -51,6 +51,7 @@ struct KeptShoe {
 class ShoeHistory {
  public:
   static constexpr int64_t KeepRounds = 500;
+  static constexpr int64_t TrimEvery = 64;  // rounds between the deletes of what is past keeping
 
   // Creates the tables when missing; a store that cannot is logged and the
   // history then keeps nothing.
@@ -65,8 +66,10 @@ class ShoeHistory {
   // The kept rounds in order of play. A damaged row is logged and left out.
   std::vector<ShoeRound> Rounds() const;
   std::optional<KeptShoe> Shoe(const std::string& commitment) const;
+  // Deletes the rounds past keeping and the revealed shoes left without a
+  // round; runs every TrimEvery rounds and at every reveal.
+  void Trim();
 
  private:
-  void DropOld();
   sqlite3* db_ = nullptr;
 };

@@ -10,11 +10,20 @@
 // after every build and deal, RoundSettled after every settled round, and
 // TableClosed when it goes.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "rules/FairnessReport.h"
 #include "rules/Round.h"
 #include "rules/ShoeStream.h"
+
+class ShoeHistory;
+namespace eng {
+class PrefStore;
+}
 
 class TableShoes {
  public:
@@ -24,6 +33,7 @@ class TableShoes {
   static void Destroy();
 
   explicit TableShoes(std::optional<uint64_t> run_seed);
+  ~TableShoes();
 
   rules::ShoeStream& Stream() { return stream_; }
 
@@ -32,6 +42,10 @@ class TableShoes {
   void Sync(int32_t decks);
   // Keeps a settled round with the shoe it was dealt from.
   void RoundSettled(const rules::Round& round, int32_t room);
+  // The same for a table that deals card by card: CardDealt for every card
+  // taken from the shoe, in order, then RoundKept once the round is settled.
+  void CardDealt(rules::Card card) { round_cards_.push_back(card); }
+  void RoundKept(rules::KeptRound round, int32_t room, bool surrender, bool insurance);
   // The table is closing: the shoe on it is over, its seed is revealed.
   void TableClosed();
 
@@ -40,7 +54,11 @@ class TableShoes {
   // The seed revealed last, and the commitment it answers.
   const std::string& LastSeed() const { return last_seed_; }
   const std::string& LastCommitment() const { return last_commitment_; }
+  int32_t LastDecks() const { return last_decks_; }
   int32_t CardsDealt() const { return dealt_; }  // from the shoe on the table
+
+  // Told whenever a shoe starts or is revealed (the shoe's badge); one at a time.
+  void SetListener(std::function<void()> listener) { listener_ = std::move(listener); }
 
   // The commitment of a seed: SHA-256 of its 64-digit text.
   static std::string CommitmentOf(const rules::ShoeSeed& seed);
@@ -49,6 +67,10 @@ class TableShoes {
 
  private:
   void Reveal();
+  // The world's store outlives this object, so the history made for it stays valid.
+  ShoeHistory* History();
+  std::unique_ptr<ShoeHistory> history_;
+  eng::PrefStore* history_store_ = nullptr;
   rules::ShoeStream stream_;
   uint64_t synced_shoes_ = 0;
   rules::ShoeSeed shown_{};     // the seed of the shoe whose commitment is out
@@ -57,4 +79,8 @@ class TableShoes {
   std::string last_seed_;
   std::string last_commitment_;
   int32_t dealt_ = 0;
+  std::vector<rules::Card> round_cards_;  // drawn since the last round was kept
+  int32_t decks_ = 0;
+  int32_t last_decks_ = 0;
+  std::function<void()> listener_;
 };

@@ -99,6 +99,7 @@ Engine::~Engine() {
   for (Node* root : {overlay_root_, screen_root_, persistent_root_}) {
     while (root->ChildCount() > 0) root->Child(root->ChildCount() - 1)->DestroyNow();
   }
+  Node::DestroyQueued(-static_cast<int>(destroy_queue_.size()));
   destroy_queue_.clear();
   canvas_.reset();
   if (was_current) {
@@ -151,7 +152,10 @@ void Engine::EndOfFrame() {
   while (!destroy_queue_.empty()) {
     auto batch = std::move(destroy_queue_);
     destroy_queue_.clear();
-    for (auto& n : batch) n->DestroyNow();
+    for (auto& n : batch) {
+      n->DestroyNow();
+      Node::DestroyQueued(-1);
+    }
   }
   if (!pending_screen_.empty()) SwitchScreen();
 }
@@ -165,7 +169,10 @@ void Engine::SwitchScreen() {
   while (!destroy_queue_.empty()) {
     auto batch = std::move(destroy_queue_);
     destroy_queue_.clear();
-    for (auto& n : batch) n->DestroyNow();
+    for (auto& n : batch) {
+      n->DestroyNow();
+      Node::DestroyQueued(-1);
+    }
   }
   current_screen_ = name;
   Log::Info("screen: " + name);
@@ -264,7 +271,10 @@ size_t Engine::UpdatingCount() const {
   return n;
 }
 
-void Engine::QueueDestroy(Node* n) { destroy_queue_.push_back(n->shared_from_this()); }
+void Engine::QueueDestroy(Node* n) {
+  destroy_queue_.push_back(n->shared_from_this());
+  Node::DestroyQueued(1);
+}
 
 // ---- pointers -------------------------------------------------------------
 
@@ -300,40 +310,33 @@ Vec2 Engine::CanvasToScreen(Vec2 canvas) const {
   return {(canvas.x + cw / 2) * w / cw, (canvas.y + ch / 2) * h / ch};
 }
 
-Node* Engine::HitNode(Node* n, Vec2 canvas) const {
+Node* Engine::HitNode(Node* node, const Affine& parent, Vec2 canvas) const {
   // Depth-first, last child first: the topmost drawn node wins.
-  struct Frame {
-    Node* node;
-    Affine m;
-  };
-  std::function<Node*(Node*, const Affine&)> visit = [&](Node* node, const Affine& parent) -> Node* {
-    if (!node->active_ || node->pending_destroy_ || node->alpha_ <= 0.0f) return nullptr;
-    Vec3 lp = node->LocalPosition();
-    Affine m = parent * Affine::TRS({lp.x, lp.y}, node->euler_.z, {node->scale_.x, node->scale_.y});
-    Affine inv;
-    bool have_inv = false;
-    auto inside = [&]() {
-      if (!have_inv) {
-        inv = m.Inverse();
-        have_inv = true;
-      }
-      return node->LocalRect().Contains(inv.Apply(canvas));
-    };
-    if (node->Clip && !inside()) return nullptr;
-    for (size_t i = node->children_.size(); i-- > 0;) {
-      if (Node* hit = visit(node->children_[i].get(), m)) return hit;
+  if (!node->active_ || node->pending_destroy_ || node->alpha_ <= 0.0f) return nullptr;
+  Vec3 lp = node->LocalPosition();
+  Affine m = parent * Affine::TRS({lp.x, lp.y}, node->euler_.z, {node->scale_.x, node->scale_.y});
+  Affine inv;
+  bool have_inv = false;
+  auto inside = [&]() {
+    if (!have_inv) {
+      inv = m.Inverse();
+      have_inv = true;
     }
-    for (auto& c : node->components_) {
-      if (c->Enabled() && c->IsRaycastTarget() && inside()) return node;
-    }
-    return nullptr;
+    return node->LocalRect().Contains(inv.Apply(canvas));
   };
-  return visit(n, Affine{});
+  if (node->Clip && !inside()) return nullptr;
+  for (size_t i = node->children_.size(); i-- > 0;) {
+    if (Node* hit = HitNode(node->children_[i].get(), m, canvas)) return hit;
+  }
+  for (auto& c : node->components_) {
+    if (c->Enabled() && c->IsRaycastTarget() && inside()) return node;
+  }
+  return nullptr;
 }
 
 Node* Engine::HitTest(Vec2 canvas) const {
   if (std::fabs(canvas.x) > canvas_size_.x / 2 || std::fabs(canvas.y) > canvas_size_.y / 2) return nullptr;
-  return HitNode(canvas_.get(), canvas);
+  return HitNode(canvas_.get(), Affine{}, canvas);
 }
 
 void Engine::DispatchPointers() {
@@ -517,6 +520,10 @@ bool Engine::NeedsFrames() const {
 // ---- drawing -------------------------------------------------------------
 
 namespace {
+// Graphics further than this outside what shows (canvas units) are dropped:
+// a margin for the pixel rounding of clips and for linear filtering.
+constexpr float CullMargin = 1;
+
 void QuadCorners(const Affine& m, float x0, float y0, float x1, float y1, Vec2 out[4]) {
   out[0] = m.Apply({x0, y0});
   out[1] = m.Apply({x1, y0});
@@ -524,29 +531,77 @@ void QuadCorners(const Affine& m, float x0, float y0, float x1, float y1, Vec2 o
   out[3] = m.Apply({x0, y1});
 }
 
-void PushQuad(DrawList& out, const Sprite* tex, const Affine& m, float x0, float y0, float x1, float y1, float u0,
-              float v0, float u1, float v1, Color tint) {
-  if (x1 <= x0 || y1 <= y0) return;
-  DrawItem item;
-  item.Type = DrawItem::Kind::Quad;
-  item.Quad.Tex = tex;
-  item.Quad.Tint = tint;
-  QuadCorners(m, x0, y0, x1, y1, item.Quad.Corners);
-  // v runs top-down in the texture while y runs up.
-  item.Quad.Uv[0] = {u0, v1};
-  item.Quad.Uv[1] = {u1, v1};
-  item.Quad.Uv[2] = {u1, v0};
-  item.Quad.Uv[3] = {u0, v0};
-  out.push_back(item);
+Rect Bounds(const Vec2* p, size_t n) {
+  float minx = p[0].x, maxx = p[0].x, miny = p[0].y, maxy = p[0].y;
+  for (size_t i = 1; i < n; ++i) {
+    minx = std::min(minx, p[i].x);
+    maxx = std::max(maxx, p[i].x);
+    miny = std::min(miny, p[i].y);
+    maxy = std::max(maxy, p[i].y);
+  }
+  return {minx, miny, maxx - minx, maxy - miny};
+}
+
+bool Outside(const Rect& r, const Rect& visible) {
+  return r.x > visible.x + visible.w + CullMargin || r.x + r.w < visible.x - CullMargin ||
+         r.y > visible.y + visible.h + CullMargin || r.y + r.h < visible.y - CullMargin;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};  // negative size: nothing in common
+}
+
+bool Inside(const Rect& r, const Rect& visible) {
+  return r.x >= visible.x && r.x + r.w <= visible.x + visible.w && r.y >= visible.y &&
+         r.y + r.h <= visible.y + visible.h;
 }
 }  // namespace
 
+// Fills a draw list in place: the items of the last frame are overwritten, so
+// a frame costs the fields it writes, not a fresh list.
+struct Engine::DrawBuilder {
+  DrawList& out;
+  size_t used = 0;
+
+  DrawItem& Add(DrawItem::Kind kind) {
+    if (used == out.size()) out.emplace_back();
+    DrawItem& item = out[used++];
+    item.Type = kind;
+    if (kind != DrawItem::Kind::Text && !item.Label.Effects.empty()) item.Label.Effects.clear();
+    if (kind != DrawItem::Kind::Mesh && !item.Geometry.Vertices.empty()) item.Geometry.Vertices.clear();
+    return item;
+  }
+
+  // Off-screen quads are not drawn, so their textures are not loaded until they
+  // show. `test` is false when the whole graphic is known to be inside.
+  void Quad(const Rect& visible, bool test, const Sprite* tex, const Affine& m, float x0, float y0, float x1,
+            float y1, float u0, float v0, float u1, float v1, Color tint) {
+    if (x1 <= x0 || y1 <= y0) return;
+    Vec2 corners[4];
+    QuadCorners(m, x0, y0, x1, y1, corners);
+    if (test && Outside(Bounds(corners, 4), visible)) return;
+    DrawItem& item = Add(DrawItem::Kind::Quad);
+    item.Quad.Tex = tex;
+    item.Quad.Tint = tint;
+    for (int i = 0; i < 4; ++i) item.Quad.Corners[i] = corners[i];
+    // v runs top-down in the texture while y runs up.
+    item.Quad.Uv[0] = {u0, v1};
+    item.Quad.Uv[1] = {u1, v1};
+    item.Quad.Uv[2] = {u1, v0};
+    item.Quad.Uv[3] = {u0, v0};
+  }
+};
+
 void Engine::BuildDrawList(DrawList& out) const {
-  out.clear();
-  Emit(canvas_.get(), Affine{}, 1.0f, out);
+  DrawBuilder builder{out};
+  Rect visible{-canvas_size_.x / 2, -canvas_size_.y / 2, canvas_size_.x, canvas_size_.y};
+  Emit(canvas_.get(), Affine{}, 1.0f, visible, builder);
+  out.resize(builder.used);
 }
 
-void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& out) const {
+void Engine::Emit(const Node* n, Affine parent, float parent_alpha, Rect visible, DrawBuilder& out) const {
   if (!n->active_ || n->pending_destroy_) return;
   float alpha = parent_alpha * n->alpha_;
   if (alpha <= 0.001f) return;
@@ -554,34 +609,39 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& ou
   Affine m = parent * Affine::TRS({lp.x, lp.y}, n->euler_.z, {n->scale_.x, n->scale_.y});
   Rect r = n->LocalRect();
   if (n->Clip) {
-    DrawItem clip;
-    clip.Type = DrawItem::Kind::PushClip;
     Vec2 c[4];
     QuadCorners(m, r.x, r.y, r.x + r.w, r.y + r.h, c);
-    float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
-    for (auto& p : c) {
-      minx = std::min(minx, p.x);
-      maxx = std::max(maxx, p.x);
-      miny = std::min(miny, p.y);
-      maxy = std::max(maxy, p.y);
-    }
-    clip.Clip = {minx, miny, maxx - minx, maxy - miny};
-    out.push_back(clip);
+    Rect clip_rect = Bounds(c, 4);
+    visible = Intersect(visible, clip_rect);
+    // Nothing of the subtree can show through a clip that lies outside what shows.
+    if (visible.w < -CullMargin || visible.h < -CullMargin) return;
+    out.Add(DrawItem::Kind::PushClip).Clip = clip_rect;
   }
   // Mesh effects are rare; nodes without them keep the plain quad path.
-  std::vector<const MeshEffect*> effects = MeshEffectsOf(*n);
+  bool has_effects = false;
+  for (auto& comp : n->components_)
+    if (comp->GetRole() == Component::Role::MeshEffect && comp->Enabled()) has_effects = true;
+  std::vector<const MeshEffect*> effects;
+  if (has_effects) effects = MeshEffectsOf(*n);
   for (auto& comp : n->components_) {
     if (!comp->Enabled()) continue;
-    if (auto* img = dynamic_cast<const Image*>(comp.get())) {
+    if (comp->GetRole() == Component::Role::Image) {
+      const auto* img = static_cast<const Image*>(comp.get());
       Color own = img->GetColor() * img->StateTint;
       Color tint = own;
       tint.a *= alpha;
       if (tint.a <= 0.001f) continue;
       const Sprite* s = img->GetSprite().get();
+      // Every quad of an image lies within the node's rect: one test for all when it is wholly in or out.
+      Vec2 rc[4];
+      QuadCorners(m, r.x, r.y, r.x + r.w, r.y + r.h, rc);
+      Rect rect_bounds = Bounds(rc, 4);
+      if (effects.empty() && Outside(rect_bounds, visible)) continue;
+      bool test = !Inside(rect_bounds, visible);
       Mesh mesh;
       auto quad = [&](float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
         if (effects.empty())
-          PushQuad(out, s, m, x0, y0, x1, y1, u0, v0, u1, v1, tint);
+          out.Quad(visible, test, s, m, x0, y0, x1, y1, u0, v0, u1, v1, tint);
         else if (x1 > x0 && y1 > y0)
           AppendQuad(mesh, x0, y0, x1, y1, u0, v0, u1, v1, own);
       };
@@ -614,20 +674,20 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& ou
       }
       if (!mesh.empty()) {
         ApplyMeshEffects(effects, mesh, r);
-        DrawItem item;
-        item.Type = DrawItem::Kind::Mesh;
-        item.Geometry.Tex = s;
         for (MeshVertex& v : mesh) {
           v.Pos = m.Apply(v.Pos);
           v.Col.a *= alpha;
         }
+        Rect bounds = MeshBounds(mesh);
+        if (Outside(bounds, visible)) continue;
+        DrawItem& item = out.Add(DrawItem::Kind::Mesh);
+        item.Geometry.Tex = s;
         item.Geometry.Vertices = std::move(mesh);
-        out.push_back(std::move(item));
       }
-    } else if (auto* txt = dynamic_cast<const Text*>(comp.get())) {
+    } else if (comp->GetRole() == Component::Role::Text) {
+      const auto* txt = static_cast<const Text*>(comp.get());
       if (txt->GetText().empty()) continue;
-      DrawItem item;
-      item.Type = DrawItem::Kind::Text;
+      DrawItem& item = out.Add(DrawItem::Kind::Text);
       item.Label.Source = txt;
       QuadCorners(m, r.x, r.y, r.x + r.w, r.y + r.h, item.Label.Corners);
       item.Label.Scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
@@ -638,14 +698,11 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, DrawList& ou
       item.Label.LocalBox = r;
       item.Label.ToCanvas = m;
       item.Label.Alpha = alpha;
-      out.push_back(std::move(item));
     }
   }
-  for (auto& child : n->children_) Emit(child.get(), m, alpha, out);
+  for (auto& child : n->children_) Emit(child.get(), m, alpha, visible, out);
   if (n->Clip) {
-    DrawItem pop;
-    pop.Type = DrawItem::Kind::PopClip;
-    out.push_back(pop);
+    out.Add(DrawItem::Kind::PopClip);
   }
 }
 

@@ -120,8 +120,10 @@ class Engine {
   void RunUpdates();
   void EndOfFrame();
   void SwitchScreen();
-  void Emit(const Node* n, Affine parent, float parent_alpha, DrawList& out) const;
-  Node* HitNode(Node* n, Vec2 canvas) const;
+  // `visible`: what shows of the canvas there (canvas units, clips applied).
+  struct DrawBuilder;
+  void Emit(const Node* n, Affine parent, float parent_alpha, Rect visible, DrawBuilder& out) const;
+  Node* HitNode(Node* node, const Affine& parent, Vec2 canvas) const;
   void Register(Component* c);
   void Unregister(Component* c);
 

@@ -68,6 +68,7 @@ void HttpClient::Get(const std::string& url, std::function<void(const HttpResult
     HttpResult result;
     result.Error = "only http and https addresses are allowed";
     done_.emplace_back(std::move(callback), std::move(result));
+    has_results_.store(true, std::memory_order_release);
     return;
   }
   auto job = std::make_unique<Job>();
@@ -152,16 +153,20 @@ void HttpClient::Run(HttpClient* client, Job* raw_job) {
     std::lock_guard<std::mutex> lock(client->mutex_);
     client->done_.emplace_back(std::move(job->callback), std::move(result));
     client->finished_.push_back(std::this_thread::get_id());
+    client->has_results_.store(true, std::memory_order_release);
   }
   --link->running;
   link->ended.notify_all();
 }
 
 void HttpClient::Poll() {
+  // Most frames: nothing arrived, no lock and no allocation.
+  if (!has_results_.load(std::memory_order_acquire)) return;
   std::deque<std::pair<std::function<void(const HttpResult&)>, HttpResult>> ready;
   std::vector<std::thread> ended;
   {
     std::lock_guard<std::mutex> lock(mutex_);
+    has_results_.store(false, std::memory_order_relaxed);
     ready.swap(done_);
     for (const std::thread::id& id : finished_) {
       auto it = std::find_if(threads_.begin(), threads_.end(), [&](const std::thread& t) { return t.get_id() == id; });

@@ -63,6 +63,8 @@ class HttpClient {
   static void Run(HttpClient* client, Job* job);
   HttpOptions options_;
   std::shared_ptr<Link> link_ = std::make_shared<Link>();
+  // Set with every result queued; Poll returns at once without one.
+  std::atomic<bool> has_results_{false};
   std::vector<std::thread::id> finished_;  // workers that queued their result, joined by Poll
   mutable std::mutex mutex_;
   std::vector<std::thread> threads_;

@@ -8,6 +8,7 @@ namespace eng {
 
 class Image : public Component, public Cloneable {
  public:
+  Image() : Component(Role::Image) {}
   enum class Type { Simple, Sliced, Filled };
 
   SpritePtr GetSprite() const { return sprite_; }

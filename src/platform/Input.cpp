@@ -1,16 +1,22 @@
 #include "platform/Input.h"
 
-#include <set>
+#include <algorithm>
+#include <bitset>
 
 namespace eng {
 namespace {
+// Key codes are small; flags by code make a key test one bit.
+constexpr size_t MaxKeys = 256;
+size_t Code(Key k) { return static_cast<size_t>(k); }
+
 struct State {
   std::vector<PointerEvent> pointers;
   std::vector<std::pair<Key, bool>> queued_keys;
   std::string queued_text;
   bool queued_back = false;
-  std::set<Key> down_this_frame;
-  std::set<Key> held;
+  std::bitset<MaxKeys> down_this_frame;
+  std::bitset<MaxKeys> held;
+  std::vector<Key> pressed;  // this frame's presses, in order
   std::string text_this_frame;
   bool back_this_frame = false;
   std::vector<WheelEvent> wheel;
@@ -34,7 +40,13 @@ void Input::QueueHover(Vec2 canvas, bool inside) {
   S().hover_inside = inside;
   S().hover = canvas;
 }
-void Input::ConsumeKeyDown(Key key) { S().down_this_frame.erase(key); }
+void Input::ConsumeKeyDown(Key key) {
+  auto& s = S();
+  if (Code(key) >= MaxKeys || !s.down_this_frame.test(Code(key))) return;
+  s.down_this_frame.reset(Code(key));
+  s.pressed.erase(std::remove(s.pressed.begin(), s.pressed.end(), key), s.pressed.end());
+  any_key_down_ = !s.pressed.empty();
+}
 
 std::vector<WheelEvent> Input::TakeWheelEvents() {
   std::vector<WheelEvent> out;
@@ -53,8 +65,9 @@ bool Input::TakeHover(Vec2* canvas, bool* inside) {
 
 bool Input::BackKeyReleased() { return S().back_this_frame; }
 void Input::ConsumeBackKey() { S().back_this_frame = false; }
-bool Input::GetKeyDown(Key key) { return S().down_this_frame.count(key) != 0; }
-bool Input::GetKey(Key key) { return S().held.count(key) != 0; }
+bool Input::KeyDownThisFrame(Key key) { return Code(key) < MaxKeys && S().down_this_frame.test(Code(key)); }
+bool Input::GetKey(Key key) { return Code(key) < MaxKeys && S().held.test(Code(key)); }
+const std::vector<Key>& Input::KeysDown() { return S().pressed; }
 const std::string& Input::TextInput() { return S().text_this_frame; }
 
 std::vector<PointerEvent> Input::TakePointerEvents() {
@@ -65,23 +78,34 @@ std::vector<PointerEvent> Input::TakePointerEvents() {
 
 void Input::BeginFrame() {
   auto& s = S();
-  s.down_this_frame.clear();
+  if (!s.pressed.empty()) {
+    s.down_this_frame.reset();
+    s.pressed.clear();
+  }
   for (auto& [k, down] : s.queued_keys) {
+    if (Code(k) >= MaxKeys) continue;
     if (down) {
-      s.down_this_frame.insert(k);
-      s.held.insert(k);
+      if (!s.down_this_frame.test(Code(k))) s.pressed.push_back(k);
+      s.down_this_frame.set(Code(k));
+      s.held.set(Code(k));
     } else {
-      s.held.erase(k);
+      s.held.reset(Code(k));
     }
   }
   s.queued_keys.clear();
-  s.text_this_frame.swap(s.queued_text);
-  s.queued_text.clear();
+  any_key_down_ = !s.pressed.empty();
+  if (!s.text_this_frame.empty() || !s.queued_text.empty()) {
+    s.text_this_frame.swap(s.queued_text);
+    s.queued_text.clear();
+  }
   s.back_this_frame = s.queued_back;
   s.queued_back = false;
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+  S() = State{};
+  any_key_down_ = false;
+}
 
 bool Input::HasPending() {
   auto& s = S();

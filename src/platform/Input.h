@@ -52,8 +52,11 @@ class Input {
   static bool BackKeyReleased();
   // Takes this frame's back key away from everyone after the caller (an advert on top of the game).
   static void ConsumeBackKey();
-  static bool GetKeyDown(Key key);
+  static bool GetKeyDown(Key key) { return any_key_down_ && KeyDownThisFrame(key); }
   static bool GetKey(Key key);  // held
+  // The keys pressed in this frame, in the order they came: a behaviour that
+  // answers keys goes through these instead of asking key by key.
+  static const std::vector<Key>& KeysDown();
   static const std::string& TextInput();
   // A key the engine used this frame (Tab, or Enter on a focused or default
   // button) reads as not pressed from then on.
@@ -67,6 +70,12 @@ class Input {
   static void BeginFrame();  // moves queued keys and text into this frame
   static void Reset();
   static bool HasPending();
+
+ private:
+  static bool KeyDownThisFrame(Key key);
+  // Most frames have no key press: pages that test several keys each frame
+  // then pay one load.
+  inline static bool any_key_down_ = false;
 };
 
 }  // namespace eng

@@ -149,7 +149,7 @@ Node* LocalAdMediation::BuildOverlay(const std::string& name, Node** card) {
   } else {
     panel->SetColor(kCardColor);
   }
-  eng::Text* house = Label("House", c, {0, 320}, {540, 80}, Localised(HouseKey, kHouse), 48);
+  eng::Text* house = Label("House", c, {0, 280}, {540, 80}, Localised(HouseKey, kHouse), 48);
   house->Bold = true;
   house->SetColor(kGold);
   *card = c;

@@ -56,6 +56,7 @@ struct Affine {
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }
   static Affine TRS(Vec2 t, float rot_deg, Vec2 s) {
+    if (rot_deg == 0) return {s.x, 0, 0, s.y, t.x, t.y};  // most nodes: no sin/cos
     float r = rot_deg * 3.14159265358979f / 180.0f;
     float cs = std::cos(r), sn = std::sin(r);
     return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, t.x, t.y};

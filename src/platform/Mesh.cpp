@@ -17,8 +17,8 @@ void AppendQuad(Mesh& mesh, float x0, float y0, float x1, float y1, float u0, fl
 std::vector<const MeshEffect*> MeshEffectsOf(const Node& node) {
   std::vector<const MeshEffect*> out;
   for (const auto& c : node.Components())
-    if (c->Enabled())
-      if (const auto* e = dynamic_cast<const MeshEffect*>(c.get())) out.push_back(e);
+    if (c->Enabled() && c->GetRole() == Component::Role::MeshEffect)
+      out.push_back(static_cast<const MeshEffect*>(c.get()));
   return out;
 }
 

@@ -22,6 +22,7 @@ using Mesh = std::vector<MeshVertex>;
 // it is built. Effects on one node run in the order they were added.
 class MeshEffect : public Component {
  public:
+  MeshEffect() : Component(Role::MeshEffect) {}
   // `rect` is the node's local rect, the frame the geometry is built in.
   virtual void ModifyMesh(Mesh& mesh, const Rect& rect) const = 0;
   // A text line is cut into this many columns before the effects run, so an

@@ -10,17 +10,39 @@ namespace eng {
 namespace {
 bool g_dirty = true;
 size_t g_live = 0;
+uint64_t g_layout_epoch = 1;
+// Destroy() calls the engine has not taken up yet (their subtrees are not
+// flagged node by node yet), and ones made without an engine (never taken up).
+long g_destroys_queued = 0;
+bool g_destroy_without_engine = false;
 }  // namespace
 
 NodeRef::NodeRef(Node* node) {
-  if (node) weak_ = node->weak_from_this();
+  if (node) {
+    weak_ = node->weak_from_this();
+    node_ = node;
+  }
 }
 
 Node* NodeRef::Get() const {
-  auto p = weak_.lock();
+  // Single-threaded: a node that has not expired is alive for the whole call.
+  if (!node_ || weak_.expired()) return nullptr;
   // A child of a destroyed node goes with it at the end of the frame: dead already.
-  if (!p || p->PendingDestroy()) return nullptr;
-  return p.get();  // owned by its parent; the lock only proves it still exists
+  return node_->PendingDestroy() ? nullptr : node_;
+}
+
+void Node::LayoutChanged() {
+  ++g_layout_epoch;
+  g_dirty = true;
+}
+
+void Node::DestroyQueued(int delta) { g_destroys_queued += delta; }
+
+void Node::TransformChanged() {
+  g_dirty = true;
+  if (!world_valid_) return;  // the subtree below is stale already
+  world_valid_ = false;
+  for (auto& c : children_) c->TransformChanged();
 }
 
 void Component::SetUpdating(bool on) {
@@ -131,6 +153,8 @@ void Node::SetParent(Node* parent, bool keep_world) {
   }
   parent_ = parent;
   parent->children_.push_back(self);
+  LayoutChanged();
+  TransformChanged();
   if (keep_world) SetPosition(world);
   bool now_active = ActiveInHierarchy();
   if (was_active != now_active) PropagateActive(now_active);
@@ -187,7 +211,10 @@ void Node::PropagateActive(bool now_active) {
 }
 
 bool Node::PendingDestroy() const {
-  for (const Node* n = this; n; n = n->parent_)
+  if (pending_destroy_) return true;
+  // Without queued destroys an ancestor's flag is on this node too.
+  if (g_destroys_queued <= 0 && !g_destroy_without_engine) return false;
+  for (const Node* n = parent_; n; n = n->parent_)
     if (n->pending_destroy_) return true;
   return false;
 }
@@ -198,6 +225,8 @@ void Node::Destroy() {
   MarkDirty();
   if (Engine* e = Engine::Current()) {
     e->QueueDestroy(this);
+  } else {
+    g_destroy_without_engine = true;
   }
 }
 
@@ -222,6 +251,7 @@ void Node::DestroyNow() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
     parent_ = nullptr;
+    LayoutChanged();
   }
   // `self` goes out of scope: the subtree is released here unless a root holder keeps it.
 }
@@ -239,29 +269,38 @@ Vec2 Node::ParentSize() const {
   return parent_->Size();
 }
 
+void Node::CacheLayout() const {
+  if (!parent_) {
+    size_cache_ = rect_.SizeDelta;
+    anchor_cache_ = {0, 0};
+  } else {
+    Vec2 ps = parent_->Size();
+    size_cache_ = {ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x) + rect_.SizeDelta.x,
+                   ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y) + rect_.SizeDelta.y};
+    // Relative to the parent's pivot.
+    Vec2 ppiv = parent_->rect_.Pivot;
+    Vec2 parent_min{-ps.x * ppiv.x, -ps.y * ppiv.y};
+    Vec2 amin{parent_min.x + ps.x * rect_.AnchorMin.x, parent_min.y + ps.y * rect_.AnchorMin.y};
+    Vec2 amax{parent_min.x + ps.x * rect_.AnchorMax.x, parent_min.y + ps.y * rect_.AnchorMax.y};
+    anchor_cache_ = {Lerp(amin.x, amax.x, rect_.Pivot.x), Lerp(amin.y, amax.y, rect_.Pivot.y)};
+  }
+  layout_epoch_ = g_layout_epoch;
+}
+
 Vec2 Node::Size() const {
-  if (!parent_) return rect_.SizeDelta;
-  Vec2 ps = parent_->Size();
-  return {ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x) + rect_.SizeDelta.x,
-          ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y) + rect_.SizeDelta.y};
+  if (layout_epoch_ != g_layout_epoch) CacheLayout();
+  return size_cache_;
 }
 
 void Node::SetSize(Vec2 size) {
   Vec2 ps = parent_ ? parent_->Size() : Vec2{0, 0};
-  rect_.SizeDelta = {size.x - ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x),
-                     size.y - ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y)};
-  MarkDirty();
+  SetSizeDelta({size.x - ps.x * (rect_.AnchorMax.x - rect_.AnchorMin.x),
+                size.y - ps.y * (rect_.AnchorMax.y - rect_.AnchorMin.y)});
 }
 
 Vec2 Node::AnchorReference() const {
-  if (!parent_) return {0, 0};
-  // Relative to the parent's pivot.
-  Vec2 ps = parent_->Size();
-  Vec2 ppiv = parent_->rect_.Pivot;
-  Vec2 parent_min{-ps.x * ppiv.x, -ps.y * ppiv.y};
-  Vec2 amin{parent_min.x + ps.x * rect_.AnchorMin.x, parent_min.y + ps.y * rect_.AnchorMin.y};
-  Vec2 amax{parent_min.x + ps.x * rect_.AnchorMax.x, parent_min.y + ps.y * rect_.AnchorMax.y};
-  return {Lerp(amin.x, amax.x, rect_.Pivot.x), Lerp(amin.y, amax.y, rect_.Pivot.y)};
+  if (layout_epoch_ != g_layout_epoch) CacheLayout();
+  return anchor_cache_;
 }
 
 Vec3 Node::LocalPosition() const {
@@ -273,7 +312,7 @@ void Node::SetLocalPosition(Vec3 p) {
   Vec2 ref = AnchorReference();
   rect_.AnchoredPosition = {p.x - ref.x, p.y - ref.y};
   z_ = p.z;
-  MarkDirty();
+  TransformChanged();
 }
 
 // Offsets are the rect's corners relative to their anchor corners:
@@ -292,14 +331,14 @@ void Node::SetOffsetMin(Vec2 v) {
   Vec2 omax = OffsetMax();
   rect_.SizeDelta = {omax.x - v.x, omax.y - v.y};
   rect_.AnchoredPosition = {v.x + rect_.SizeDelta.x * rect_.Pivot.x, v.y + rect_.SizeDelta.y * rect_.Pivot.y};
-  MarkDirty();
+  LayoutChanged();
 }
 
 void Node::SetOffsetMax(Vec2 v) {
   Vec2 omin = OffsetMin();
   rect_.SizeDelta = {v.x - omin.x, v.y - omin.y};
   rect_.AnchoredPosition = {omin.x + rect_.SizeDelta.x * rect_.Pivot.x, omin.y + rect_.SizeDelta.y * rect_.Pivot.y};
-  MarkDirty();
+  LayoutChanged();
 }
 
 Rect Node::LocalRect() const {
@@ -314,10 +353,13 @@ float Node::HierarchyAlpha() const {
 }
 
 Affine Node::LocalToCanvas() const {
+  if (world_valid_ && world_epoch_ == g_layout_epoch) return world_;
   Vec3 lp = LocalPosition();
   Affine local = Affine::TRS({lp.x, lp.y}, euler_.z, {scale_.x, scale_.y});
-  if (!parent_) return local;
-  return parent_->LocalToCanvas() * local;
+  world_ = parent_ ? parent_->LocalToCanvas() * local : local;
+  world_valid_ = true;
+  world_epoch_ = g_layout_epoch;
+  return world_;
 }
 
 Vec3 Node::Position() const {
@@ -344,6 +386,7 @@ Node* Node::Clone(Node* new_parent) const {
   copy->scale_ = scale_;
   copy->rect_ = rect_;
   copy->alpha_ = alpha_;
+  LayoutChanged();
   copy->Clip = Clip;
   for (auto& c : components_) {
     if (auto* cl = dynamic_cast<const Cloneable*>(c.get())) copy->Attach(cl->CloneComponent());

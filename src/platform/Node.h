@@ -35,15 +35,26 @@ class NodeRef {
   explicit operator bool() const { return Alive(); }
   Node* operator->() const { return Get(); }
   bool operator==(const NodeRef& o) const { return !weak_.owner_before(o.weak_) && !o.weak_.owner_before(weak_); }
+  // Refers to `node`, which still exists (destroyed or not); no new reference is taken.
+  bool Is(const Node* node) const { return node_ == node && node && !weak_.expired(); }
 
  private:
+  // The weak pointer only answers whether the node still exists (a plain
+  // load, no atomic increment as lock() would take on every access); the
+  // raw pointer is what is handed out then.
   std::weak_ptr<Node> weak_;
+  Node* node_ = nullptr;
 };
 
 class Component {
  public:
+  // What the drawing pass needs to know of a component without a cast.
+  enum class Role : uint8_t { Behaviour, Image, Text, MeshEffect };
+
+  Component() = default;
   virtual ~Component() = default;
   Node* GetNode() const { return node_; }
+  Role GetRole() const { return role_; }
   // Behaviour hooks. Update runs once per frame for enabled behaviours that are
   // active in the hierarchy and override WantsUpdate().
   virtual void Awake() {}
@@ -76,10 +87,14 @@ class Component {
   // behaviours that only need frames now and then (most of a card's life is idle).
   void SetUpdating(bool on);
 
+ protected:
+  explicit Component(Role role) : role_(role) {}
+
  private:
   friend class Node;
   friend class Engine;
   Node* node_ = nullptr;
+  Role role_ = Role::Behaviour;
   bool enabled_ = true;
   bool awoken_ = false;
   bool live_ = false;     // OnEnable has run and OnDisable not since
@@ -149,9 +164,17 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec3 LocalPosition() const;
   void SetLocalPosition(Vec3 p);
   Vec3 LocalEuler() const { return euler_; }
-  void SetLocalEuler(Vec3 e) { euler_ = e; MarkDirty(); }
+  void SetLocalEuler(Vec3 e) {
+    if (e == euler_) return;
+    euler_ = e;
+    TransformChanged();
+  }
   Vec3 LocalScale() const { return scale_; }
-  void SetLocalScale(Vec3 s) { scale_ = s; MarkDirty(); }
+  void SetLocalScale(Vec3 s) {
+    if (s == scale_) return;
+    scale_ = s;
+    TransformChanged();
+  }
   // Canvas ("world") position of the pivot, and setting it.
   Vec3 Position() const;
   void SetPosition(Vec3 p);
@@ -160,11 +183,28 @@ class Node : public std::enable_shared_from_this<Node> {
   // Rectangle.
   const RectData& RectInfo() const { return rect_; }
   Vec2 AnchoredPosition() const { return rect_.AnchoredPosition; }
-  void SetAnchoredPosition(Vec2 p) { rect_.AnchoredPosition = p; MarkDirty(); }
+  void SetAnchoredPosition(Vec2 p) {
+    if (p == rect_.AnchoredPosition) return;
+    rect_.AnchoredPosition = p;
+    TransformChanged();
+  }
   Vec2 SizeDelta() const { return rect_.SizeDelta; }
-  void SetSizeDelta(Vec2 s) { rect_.SizeDelta = s; MarkDirty(); }
-  void SetAnchors(Vec2 min, Vec2 max) { rect_.AnchorMin = min; rect_.AnchorMax = max; MarkDirty(); }
-  void SetPivot(Vec2 pivot) { rect_.Pivot = pivot; MarkDirty(); }
+  void SetSizeDelta(Vec2 s) {
+    if (s == rect_.SizeDelta) return;
+    rect_.SizeDelta = s;
+    LayoutChanged();
+  }
+  void SetAnchors(Vec2 min, Vec2 max) {
+    if (min == rect_.AnchorMin && max == rect_.AnchorMax) return;
+    rect_.AnchorMin = min;
+    rect_.AnchorMax = max;
+    LayoutChanged();
+  }
+  void SetPivot(Vec2 pivot) {
+    if (pivot == rect_.Pivot) return;
+    rect_.Pivot = pivot;
+    LayoutChanged();
+  }
   // offsetMin = lower-left corner relative to the lower-left anchor; offsetMax likewise upper-right.
   Vec2 OffsetMin() const;
   Vec2 OffsetMax() const;
@@ -177,7 +217,11 @@ class Node : public std::enable_shared_from_this<Node> {
   bool Clip = false;
   // Multiplies the alpha of this node and its descendants.
   float Alpha() const { return alpha_; }
-  void SetAlpha(float a) { alpha_ = a; MarkDirty(); }
+  void SetAlpha(float a) {
+    if (a == alpha_) return;
+    alpha_ = a;
+    MarkDirty();
+  }
   float HierarchyAlpha() const;
 
   // Components.
@@ -227,6 +271,16 @@ class Node : public std::enable_shared_from_this<Node> {
   void DestroyNow();  // engine: detach and release
   Vec2 ParentSize() const;
   Vec2 AnchorReference() const;
+  void CacheLayout() const;
+  // This node moved, turned or scaled: the canvas transforms of its subtree
+  // are stale (and it is to be redrawn).
+  void TransformChanged();
+  // Any change of a size, anchor, pivot or parent anywhere: every cached size
+  // and anchor point is stale. Such changes are rare next to position changes.
+  static void LayoutChanged();
+  // Destroy() calls not yet taken up by the engine's end of frame; while there
+  // are none, every node of a destroyed subtree carries its own flag.
+  static void DestroyQueued(int delta);
   friend class Engine;
   friend class NodeRef;
 
@@ -241,6 +295,15 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec3 scale_{1, 1, 1};
   RectData rect_;
   float alpha_ = 1;
+  // Size() and AnchorReference() as of layout epoch `layout_epoch_`.
+  mutable uint64_t layout_epoch_ = 0;
+  mutable Vec2 size_cache_;
+  mutable Vec2 anchor_cache_;
+  // LocalToCanvas() while `world_valid_` and computed in `world_epoch_`. A
+  // valid node has valid ancestors, so invalidating stops at a stale node.
+  mutable Affine world_;
+  mutable bool world_valid_ = false;
+  mutable uint64_t world_epoch_ = 0;
 };
 
 // Components that can be copied by Node::Clone implement this.

@@ -11,6 +11,7 @@ enum class TextAlign { UpperLeft, Upper, UpperRight, Left, Center, Right, LowerL
 
 class Text : public Component, public Cloneable {
  public:
+  Text() : Component(Role::Text) {}
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) {
     if (text == text_) return;

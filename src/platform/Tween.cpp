@@ -187,13 +187,15 @@ TweenHandle Tweens::Delay(Node* bind, float seconds) {
 int Tweens::KillAll(Node* n, bool complete) {
   if (!n) return 0;
   auto& r = R();
-  NodeRef ref(n);
   int count = 0;
   auto kill_in = [&](std::vector<std::shared_ptr<TweenState>>& list) {
-    // Copy: completion callbacks may add or kill tweens.
-    auto copy = list;
-    for (auto& s : copy) {
-      if (!s->Finished && s->Bound && s->Target == ref && s->Kind != TweenKind::Delay) {
+    // Completion callbacks may add tweens (to the end of either list) or kill
+    // them: the ones there at the start are visited, each held while it finishes.
+    size_t end = list.size();
+    for (size_t i = 0; i < end && i < list.size(); ++i) {
+      TweenState* s = list[i].get();
+      if (!s->Finished && s->Bound && s->Kind != TweenKind::Delay && s->Target.Is(n)) {
+        std::shared_ptr<TweenState> hold = list[i];
         Finish(*s, complete);
         ++count;
       }
@@ -219,8 +221,10 @@ bool Tweens::AnyRunning() { return ActiveCount() > 0; }
 void Tweens::Step(float scaled_dt, float real_dt) {
   auto& r = R();
   r.stepping = true;
+  // The active list does not change while stepping (new tweens wait in
+  // `incoming`, Reset only marks), so a tween is reached without a new reference.
   for (size_t i = 0; i < r.active.size(); ++i) {
-    std::shared_ptr<TweenState> s = r.active[i];
+    TweenState* s = r.active[i].get();
     if (s->Finished) continue;
     if (Dead(*s)) {
       s->Finished = true;
@@ -250,6 +254,12 @@ void Tweens::Step(float scaled_dt, float real_dt) {
 
 void Tweens::Reset() {
   auto& r = R();
+  if (r.stepping) {
+    // From a callback inside Step: the lists are dropped once it is done.
+    for (auto& s : r.active) s->Finished = true;
+    for (auto& s : r.incoming) s->Finished = true;
+    return;
+  }
   r.active.clear();
   r.incoming.clear();
   r.stepping = false;

@@ -96,13 +96,21 @@ void VideoController::OnVideoPlayAbleChange(bool enable) {
   StopTv();
   eng::Node* tv = VideoTv.Get();
   if (VideosLeftToday() && enable) {
-    if (BtnVideo) BtnVideo->SetInteractable(true);
+    SetButtonShown(true);
     show_timer_ = eng::Timers::After(TvShowDelay, [this] { PlayOnce(); }, true, GetNode());
     loop_timer_ = eng::Timers::After(TvLoopDelay, [this] { PlayLoop(); }, true, GetNode());
     return;
   }
-  if (BtnVideo) BtnVideo->SetInteractable(false);
+  SetButtonShown(false);
   if (tv) tv->SetActive(false);
+}
+
+// The caption greys with the button, as the bonus's does, so a button that does nothing looks it.
+void VideoController::SetButtonShown(bool interactable) {
+  if (!BtnVideo) return;
+  BtnVideo->SetInteractable(interactable);
+  if (eng::Node* label = BtnVideo->GetNode()->Find("Label"))
+    if (auto* text = label->GetComponent<eng::Text>()) text->SetColor(interactable ? eng::Color::White() : BtnVideo->DisabledColor);
 }
 
 void VideoController::PlayOnce() {

@@ -48,6 +48,7 @@ class VideoController : public eng::Component {
 
  private:
   void StopTv();
+  void SetButtonShown(bool interactable);
   void PlayOnce();
   void PlayLoop();
   void Pulse(bool grow);

@@ -97,6 +97,7 @@ TEST(ShoeHistoryTest, KeepsTheLastRoundsAndDropsShoesLeftWithout) {
   EXPECT_TRUE(history.Shoe(old_shoe));
 
   history.AddRound(MakeRound(new_shoe, 9999));
+  history.Trim();
   rounds = history.Rounds();
   ASSERT_EQ(rounds.size(), static_cast<size_t>(ShoeHistory::KeepRounds));
   EXPECT_EQ(rounds.front().Round.Commitment, new_shoe);

@@ -36,6 +36,28 @@ TEST_F(RectTest, StretchedChildrenTakeTheirParentsSize) {
   EXPECT_EQ(b->Size(), Vec2(60, 100));
 }
 
+// Sizes and anchor points are kept between changes; a move or a copy to
+// another parent and a size set through offsets still reach them.
+TEST_F(RectTest, SizesFollowANewParentACopyAndOffsets) {
+  Node* small = Node::Create("Small", Screen());
+  small->SetSizeDelta({100, 100});
+  Node* big = Node::Create("Big", Screen());
+  big->SetSizeDelta({400, 300});
+  Node* child = Node::Create("Child", small);
+  child->SetAnchors({0, 0}, {1, 1});
+  Node* corner = Node::Create("Corner", child);
+  corner->SetAnchors({1, 1}, {1, 1});
+  EXPECT_EQ(child->Size(), Vec2(100, 100));
+  EXPECT_EQ(corner->LocalPosition().xy(), Vec2(50, 50));
+  child->SetParent(big);
+  EXPECT_EQ(child->Size(), Vec2(400, 300));
+  EXPECT_EQ(corner->LocalPosition().xy(), Vec2(200, 150));
+  Node* copy = child->Clone(small);
+  EXPECT_EQ(copy->Size(), Vec2(100, 100));
+  small->SetOffsetMax({30, 40});  // the upper-right corner from (50, 50) to (30, 40)
+  EXPECT_EQ(copy->Size(), Vec2(80, 90));
+}
+
 TEST_F(RectTest, CornerAnchorsAndPivots) {
   struct Row {
     Vec2 anchor, pivot, pos;

@@ -64,7 +64,7 @@ class InfoPagesTest : public DialogWorld {
     return {{"RulesPanel", [](eng::Node* root) -> InfoPagePanel* { return RulesPanel::Open(root); },
              []() -> InfoPagePanel* { return RulesPanel::Instance(); }, {"Goal", "Card values", "Blackjack"}},
             {"HelpPanel", [](eng::Node* root) -> InfoPagePanel* { return HelpPanel::Open(root); },
-             []() -> InfoPagePanel* { return HelpPanel::Instance(); }, {"Betting", "Playing", "Chips", "Rooms"}}};
+             []() -> InfoPagePanel* { return HelpPanel::Instance(); }, {"Betting", "Playing", "Keys", "Chips"}}};
   }
   static std::vector<std::string> Headings(InfoPagePanel* page) {
     std::vector<std::string> out;

@@ -3,7 +3,7 @@
 // real devices would deliver it, so it takes the same path as a real player.
 //
 // BJ_TEST_EVENTS="t:action; t:action; ..." with t in seconds of real time
-// since the window opened, and these actions:
+// since the window showed its first frame, and these actions:
 //   click X,Y     left mouse button down and up at window coordinates
 //   finger X,Y    a one-finger tap at window coordinates: finger down/up with
 //                 normalised coordinates, plus the mouse copies SDL makes of a

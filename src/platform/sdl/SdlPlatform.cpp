@@ -79,6 +79,8 @@ Key MapKey(SDL_Keycode k) {
 
 SdlPlatform::~SdlPlatform() { Shutdown(); }
 
+double SdlPlatform::SinceFirstFrame() const { return first_present_done_ ? Seconds() - first_frame_at_ : 0; }
+
 double SdlPlatform::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter() - start_) / static_cast<double>(freq_);
 }
@@ -240,7 +242,8 @@ void SdlPlatform::ToggleFullscreen() {
 
 void SdlPlatform::InjectScript() {
   if (script_.Empty() || !window_) return;
-  for (const auto& step : script_.TakeDue(Seconds())) Log::Info("scripted " + script_.Push(step, window_));
+  if (!first_present_done_) return;  // a script's times count from the first frame
+  for (const auto& step : script_.TakeDue(SinceFirstFrame())) Log::Info("scripted " + script_.Push(step, window_));
 }
 
 bool SdlPlatform::PumpEvents(Engine& engine) {
@@ -453,12 +456,11 @@ float SdlPlatform::WaitFrame(Engine& engine) {
   bool idle = !redraw_always_ && first_present_done_ && !last_dirty_ && !had_events_ && !force_render_ && !engine.NeedsFrames();
   if (idle) {
     // Nothing moves: sleep until an event, a scripted click or the screenshot is due.
-    double now = Seconds();
     double wait = IdleWaitMs / 1000.0;
-    double next_click = script_.NextIn(now);
+    double next_click = script_.NextIn(SinceFirstFrame());
     if (next_click >= 0) wait = std::min(wait, next_click);
     if (!options_.ScreenshotFile.empty() && !screenshot_done_)
-      wait = std::min(wait, std::max(0.0, options_.ScreenshotAfter - now));
+      wait = std::min(wait, std::max(0.0, options_.ScreenshotAfter - SinceFirstFrame()));
     SDL_Event e;
     if (wait > 0 && SDL_WaitEventTimeout(&e, static_cast<int>(wait * 1000 + 0.5))) {
       HandleEvent(e, engine);
@@ -503,7 +505,8 @@ void SdlPlatform::Present(Engine& engine) {
   bool dirty = Node::TakeDirty();
   last_dirty_ = dirty;
   had_events_ = false;
-  bool shot_due = !options_.ScreenshotFile.empty() && !screenshot_done_ && now >= options_.ScreenshotAfter;
+  bool shot_due = !options_.ScreenshotFile.empty() && !screenshot_done_ && first_present_done_ &&
+                  SinceFirstFrame() >= options_.ScreenshotAfter;
   bool draw = redraw_always_ || dirty || force_render_ || shot_due || !first_present_done_ || engine.NeedsFrames() ||
               now - last_render_ >= RefreshSeconds;
   if (!draw) return;
@@ -516,6 +519,7 @@ void SdlPlatform::Present(Engine& engine) {
   ++renders_;
   if (!first_present_done_) {
     first_present_done_ = true;
+    first_frame_at_ = now;
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                     g_process_start)
                   .count();

@@ -5,9 +5,10 @@
 //
 // Environment (for end-to-end tests): BJ_TEST_EVENTS is a timed script of
 // clicks, taps, keys, text and window changes pushed through the SDL event
-// queue (see SdlEventScript.h). BJ_TEST_CLICKS="t:x,y;..." is the older
+// queue (see SdlEventScript.h), timed from the first frame shown, as is
+// --screenshot-after. BJ_TEST_CLICKS="t:x,y;..." is the older
 // form: a left click at window coordinates (x, y) when t seconds of real time
-// have passed since Init. BJ_REDRAW_ALWAYS=1 draws every frame at the frame
+// have passed since the first frame. BJ_REDRAW_ALWAYS=1 draws every frame at the frame
 // cap even when nothing changes (CPU measurements).
 //
 // Lifecycle changes are logged on one line each ("window: minimised,
@@ -73,6 +74,10 @@ class SdlPlatform : public IPlatform {
   SDL_Surface* ReadOutput();  // the drawn frame, output size; null on failure
   bool SaveScreenshot(SDL_Surface* shot);  // takes ownership
   double Seconds() const;  // real time since Init
+  // Real time since the first frame was shown: scripted input and the
+  // screenshot count from there, so a slow start (a loaded machine) does not
+  // bunch them up.
+  double SinceFirstFrame() const;
 
   PlatformOptions options_;
   SDL_Window* window_ = nullptr;
@@ -98,6 +103,7 @@ class SdlPlatform : public IPlatform {
   bool had_events_ = false;
   bool force_render_ = true;
   bool first_present_done_ = false;
+  double first_frame_at_ = 0;  // Seconds() when the first frame was shown
   bool screenshot_done_ = false;
   bool quit_pending_ = false;
   bool quit_notified_ = false;

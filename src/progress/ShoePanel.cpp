@@ -1,0 +1,89 @@
+#include "progress/ShoePanel.h"
+
+#include "data/TableShoes.h"
+#include "platform/Text.h"
+#include "shell/BackKeyManager.h"
+#include "shell/LanguageService.h"
+#include "shell/Res.h"
+#include "shell/UiHelpers.h"
+
+namespace {
+ShoePanel* g_instance = nullptr;
+
+std::string Say(const std::string& key, const std::vector<std::string>& args = {}) {
+  return LanguageService::Instance()->GetFromFile("Fairness", key, key, args);
+}
+}  // namespace
+
+ShoePanel* ShoePanel::Instance() { return g_instance; }
+
+ShoePanel* ShoePanel::Open(eng::Node* screen_root) {
+  ShoePanel* panel = g_instance;
+  if (!panel) {
+    eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
+    panel = n ? n->AddComponent<ShoePanel>() : nullptr;
+  }
+  if (panel) panel->Show();
+  return panel;
+}
+
+std::string ShoePanel::TwoLines(const std::string& hex) {
+  if (hex.size() <= 32) return hex;
+  return hex.substr(0, 32) + "\n" + hex.substr(32);
+}
+
+void ShoePanel::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  CommitmentText = ui::FindText(root, "CommitmentText", LayoutName);
+  LastSeedText = ui::FindText(root, "LastSeedText", LayoutName);
+  CheckText = ui::FindText(root, "CheckText", LayoutName);
+  hidden_ = ui::Find(root, "HiddenText", LayoutName);
+  last_label_ = ui::Find(root, "LastLabel", LayoutName);
+  ui::BindClicks(root, [this](int index) { OnClick(index); });
+}
+
+void ShoePanel::OnDestroy() {
+  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void ShoePanel::Show() {
+  GetNode()->SetActive(true);
+  GetNode()->SetAsLastSibling();
+  Refresh();
+  if (!registered_) {
+    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
+        BackKey,
+        [this](const std::string&) {
+          Hide();
+          return false;
+        },
+        false, 1);
+    registered_ = true;
+  }
+}
+
+void ShoePanel::Refresh() {
+  const TableShoes* shoes = TableShoes::Instance();
+  const std::string commitment = shoes ? shoes->Commitment() : "";
+  if (CommitmentText) CommitmentText->SetText(TwoLines(commitment));
+  if (eng::Node* hidden = hidden_.Get()) hidden->SetActive(!commitment.empty());
+  const bool revealed = shoes && !shoes->LastSeed().empty();
+  if (LastSeedText) LastSeedText->SetText(revealed ? TwoLines(shoes->LastSeed()) : Say("Fairness.ShoeNone"));
+  if (CheckText)
+    CheckText->SetText(revealed ? Say("Fairness.ShoeCheck", {std::to_string(shoes->LastDecks())}) : "");
+}
+
+void ShoePanel::Hide() {
+  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
+  registered_ = false;
+  if (g_instance == this) g_instance = nullptr;
+  GetNode()->Destroy();
+}
+
+void ShoePanel::OnClick(int index) {
+  ui::PlayClick();
+  if (index == 0) Hide();
+}

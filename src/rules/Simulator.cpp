@@ -36,7 +36,13 @@ Simulator::Simulator(const RuleSet& rules, int64_t bet, uint64_t run_seed, uint6
     : rules_(rules),
       bet_(bet),
       balance_(balance),
-      streams_(run_seed, first_shoe, shoe_stride),
+      streams_(first_shoe == 0 && shoe_stride == 1
+                   ? ShoeStream(run_seed)
+                   : ShoeStream([run_seed, next = first_shoe, shoe_stride]() mutable {
+                       const ShoeSeed seed = ShoeSeed::Derived(run_seed, next);
+                       next += shoe_stride;
+                       return seed;
+                     })),
       shoe_(rules.Decks, streams_),
       round_(shoe_, streams_) {}
 
@@ -45,10 +51,7 @@ bool Simulator::Play(int64_t rounds, SimulationCounts& counts) {
     if (round_.Phase() != RoundPhase::Idle) round_.Collect();
     if (WashEveryRound) {
       round_.Collect();
-      streams_.NextShoe();
       shoe_.Wash(rules_.Decks, streams_);
-    } else if (shoe_.NeedsWash(rules_.Decks)) {
-      streams_.NextShoe();
     }
     if (round_.Deal(rules_, bet_, balance_) != DealResult::Dealt) return false;
     PlayHands();

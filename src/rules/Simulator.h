@@ -2,15 +2,15 @@
 // Rounds played with the rules alone, as the automated player plays them at
 // the table: the basic strategy of the rule in force, insurance always
 // declined, the same bet every round. Every shoe is dealt from its own seeded
-// stream, so a run repeats exactly from its seed.
+// stream (rules::ShoeStream, as the table's shoes under --seed), so a run
+// repeats exactly from its seed.
 #include <cstdint>
 
 #include "rules/BasicStrategy.h"
 #include "rules/Round.h"
 #include "rules/RuleSet.h"
-#include "rules/SeededStream.h"
 #include "rules/Shoe.h"
-#include "rules/ShoeSeed.h"
+#include "rules/ShoeStream.h"
 
 namespace rules {
 
@@ -33,34 +33,14 @@ struct SimulationCounts {
   double ReturnStderr() const;
 };
 
-// The picks of shoe after shoe: shoe k of a run is shuffled by
-// SeededStream(ShoeSeed::Derived(run_seed, first + k * stride)), so threads
-// that share a run seed take disjoint shoes (thread t of T: first t, stride T).
-class ShoeStreams : public RandomSource {
- public:
-  ShoeStreams(uint64_t run_seed, uint64_t first, uint64_t stride)
-      : run_seed_(run_seed), next_(first), stride_(stride), stream_(ShoeSeed::Derived(run_seed, first)) {
-    next_ += stride_;
-  }
-  // The next shoe's stream; called right before each wash.
-  void NextShoe() {
-    stream_ = SeededStream(ShoeSeed::Derived(run_seed_, next_));
-    next_ += stride_;
-  }
-  uint32_t Below(uint32_t n) override { return stream_.Below(n); }
-
- private:
-  uint64_t run_seed_;
-  uint64_t next_;
-  uint64_t stride_;
-  SeededStream stream_;
-};
-
 class Simulator {
  public:
   static constexpr int64_t DefaultBalance = 1'000'000'000'000LL;  // as the automated player's default chips
 
-  // `bet` chips each round; the balance starts at `balance` and follows the results.
+  // `bet` chips each round; the balance starts at `balance` and follows the
+  // results. Shoe k is seeded by ShoeSeed::Derived(run_seed, first_shoe + k *
+  // shoe_stride): threads that share a run seed take disjoint shoes (thread t
+  // of T: first t, stride T), and (0, 1) deals the table's shoes under --seed.
   Simulator(const RuleSet& rules, int64_t bet, uint64_t run_seed, uint64_t first_shoe = 0, uint64_t shoe_stride = 1,
             int64_t balance = DefaultBalance);
 
@@ -79,7 +59,7 @@ class Simulator {
   RuleSet rules_;
   int64_t bet_;
   int64_t balance_;
-  ShoeStreams streams_;
+  ShoeStream streams_;
   Shoe shoe_;
   Round round_;
 };

@@ -86,7 +86,7 @@ TEST(Simulator, ReturnMatchesPublishedHouseEdges) {
   };
   const Row rows[] = {{Rules(6, false, false), false, 0.46}, {Rules(1, true, true), true, 0.04}};
   for (const Row& row : rows) {
-    constexpr int kThreads = 8;
+    constexpr int kThreads = 4;  // with the other tests running beside it
     constexpr int64_t kRounds = 10'000'000;
     std::vector<SimulationCounts> parts(kThreads);
     std::vector<std::thread> workers;

@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup configure build run test asan sheets bench clean
+.PHONY: all setup configure build run test asan fuzz sheets bench clean
 
 all: build
 
@@ -33,6 +33,11 @@ asan: setup
 	@# libraries, whose own allocations at exit are not ours to check for leaks.
 	@ASAN_OPTIONS=detect_leaks=0 CTEST_ARGS="-L e2e" ./scripts/run_tests.sh build-asan $(JOBS)
 
+# libFuzzer harnesses under the address and undefined-behaviour sanitizers, in
+# build-fuzz/: FUZZ_SECONDS each (default 60), FUZZ_JOBS workers (default 1).
+fuzz: setup
+	@FUZZ_SECONDS=$(or $(FUZZ_SECONDS),60) JOBS=$(JOBS) ./scripts/run_fuzz.sh
+
 sheets: configure
 	@cmake --build $(BUILD) --target sheets -j$(JOBS)
 
@@ -40,4 +45,4 @@ bench: build
 	@./scripts/run_bench.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

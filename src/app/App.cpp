@@ -69,16 +69,20 @@ int RunApp(const Options& options, const char* argv0) {
   po.WindowPlacement = prefs->GetString(eng::WindowPlacement::StoreKey, "");
 
   std::unique_ptr<eng::IPlatform> platform;
+  eng::SdlPlatform* window = nullptr;
   if (options.Headless) {
     platform = std::make_unique<eng::HeadlessPlatform>();
   } else {
-    platform = std::make_unique<eng::SdlPlatform>();
+    auto sdl = std::make_unique<eng::SdlPlatform>();
+    window = sdl.get();
+    platform = std::move(sdl);
   }
   if (!platform->Init(po, &error)) {
     std::fprintf(stderr, "blackjack: %s\n", error.c_str());
     return 1;
   }
 
+  std::string save_error;
   {
     GameWorld::Setup setup;
     setup.AssetsDir = assets;
@@ -98,8 +102,18 @@ int RunApp(const Options& options, const char* argv0) {
     }
     if (std::string place = platform->WindowPlacement(); !place.empty())
       world.Prefs().SetString(eng::WindowPlacement::StoreKey, place);
-    world.Prefs().Flush();
+    // The quit above saved; a save that failed then is tried once more here.
+    if (!world.Prefs().Flush()) save_error = world.Prefs().LastError();
   }
   platform->Shutdown();
+  if (!save_error.empty()) {
+    std::fprintf(stderr, "blackjack: the last save to %s failed (%s); this run's progress is not saved\n",
+                 data_dir.c_str(), save_error.c_str());
+    return 1;
+  }
+  if (window && window->ScreenshotFailed()) {
+    std::fprintf(stderr, "blackjack: the screenshot %s could not be written\n", options.ScreenshotFile.c_str());
+    return 1;
+  }
   return 0;
 }

@@ -17,15 +17,19 @@
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/Format.h"
 #include "progress/Tombstone.h"
 #include "rules/BasicStrategy.h"
+#include "shell/LobbyRules.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
 
 namespace {
-// Without progress the table is stuck: nothing a player could press for this long.
-constexpr int64_t kStuckFrames = 60 * 60;
+// Without progress the table is stuck: nothing a player could press for this
+// long, in seconds of the virtual clock (a count of frames would trip on a
+// small --dt; unscaled, as an open dialog may stop scaled time).
+constexpr double kStuckSeconds = 60;
 
 // Buttons of the live table, looked up by name once per table visit (a dozen
 // names: a short list), kept with the button so that a hit needs no cast.
@@ -78,6 +82,30 @@ bool Usable(eng::Engine& e, const char* name) {
 }
 
 bool Press(eng::Engine& e, const char* name) { return e.PressButton(Find(e, name)); }
+
+// What a player closes before going on: an advert, the rating prompt (Later),
+// an alert (OK). True when something was pressed.
+bool DismissCovers(eng::Engine& e) {
+  eng::Node* overlay = e.OverlayRoot();
+  for (size_t i = 0; overlay && i < overlay->ChildCount(); ++i) {
+    eng::Node* ad = overlay->Child(i);
+    for (const char* path : {"Card/AdCloseButton", "Card/AdVideoClose"}) {
+      if (eng::Node* close = ad->FindPath(path); close && close != ad) {
+        e.PressButton(close->GetComponent<eng::Button>());
+        return true;  // pressed or not yet pressable: wait for it either way
+      }
+    }
+  }
+  if (eng::Button* later = e.FindButton("BtnLater"); later && later->Interactable() && e.CanPress(later))
+    return e.PressButton(later);
+  if (eng::Node* alert = e.Canvas()->FindDeep("AlertPanel"); alert && alert->ActiveInHierarchy()) {
+    std::vector<eng::Button*> buttons;
+    alert->GetComponentsInChildren<eng::Button>(buttons, false);
+    for (eng::Button* b : buttons)
+      if (b->ClickIndex == 0 && e.PressButton(b)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::string AutoplayStats::ToJson() const {
@@ -158,6 +186,10 @@ bool AutoPlayer::EnterTable(std::string* error) {
   for (int i = 0; i < 120 && e.CurrentScreen() != "Menu"; ++i) world_.Step();
   std::string card = "RoomItem" + std::to_string(options_.Room);
   for (int i = 0; i < 600 && e.CurrentScreen() != "NewMain"; ++i) {
+    if (DismissCovers(e)) {
+      world_.Step();
+      continue;
+    }
     if (eng::Node* n = e.Canvas()->FindDeep(card)) {
       if (eng::Node* play = n->FindDeep("BtnPlay")) e.PressButton(play->GetComponent<eng::Button>());
     }
@@ -249,7 +281,7 @@ void AutoPlayer::DecidePlay() {
     case rules::BasicStrategy::Action::Split: button = "BtnSplit"; break;
     case rules::BasicStrategy::Action::Surrender: button = "BtnSurrender"; break;
   }
-  if (Press(e, button)) idle_frames_ = 0;
+  if (Press(e, button)) idle_since_ = eng::Time::RealtimeSinceStartup();
 }
 
 void AutoPlayer::Act() {
@@ -258,17 +290,8 @@ void AutoPlayer::Act() {
   eng::Engine& e = world_.Engine();
   GameState state = GameData::Instance()->state;
 
-  // An advert over the table is closed as soon as its close button can be pressed.
-  eng::Node* overlay = e.OverlayRoot();
-  for (size_t i = 0; overlay && i < overlay->ChildCount(); ++i) {
-    eng::Node* ad = overlay->Child(i);
-    for (const char* path : {"Card/AdCloseButton", "Card/AdVideoClose"}) {
-      if (eng::Node* close = ad->FindPath(path); close && close != ad) {
-        if (e.PressButton(close->GetComponent<eng::Button>())) idle_frames_ = 0;
-        return;
-      }
-    }
-  }
+  // An advert or an alert over the table is closed as soon as it can be.
+  if (DismissCovers(e)) return;
   if (state == GameState::GameOver && round_open_ && !result_recorded_) {
     RecordResult();
     result_recorded_ = true;
@@ -284,7 +307,7 @@ void AutoPlayer::Act() {
       panel->GetComponentsInChildren<eng::Button>(buttons, false);
       for (auto* b : buttons)
         if (b->ClickIndex == 0 && e.PressButton(b)) {
-          idle_frames_ = 0;
+          idle_since_ = eng::Time::RealtimeSinceStartup();
           return;
         }
       return;
@@ -318,7 +341,7 @@ void AutoPlayer::Act() {
       stats_.bet_total += pending_initial_bet_;
       round_open_ = true;
       result_recorded_ = false;
-      idle_frames_ = 0;
+      idle_since_ = eng::Time::RealtimeSinceStartup();
     }
   }
 }
@@ -331,6 +354,7 @@ bool AutoPlayer::Play(int64_t rounds, std::string* error) {
   double game_start = eng::Time::TimeSinceStartup();
   int64_t frames_start = eng::Time::FrameCount();
   auto last_progress = wall_start;
+  idle_since_ = eng::Time::RealtimeSinceStartup();
   while (stats_.rounds < rounds) {
     int64_t before = stats_.rounds;
     Act();
@@ -338,7 +362,8 @@ bool AutoPlayer::Play(int64_t rounds, std::string* error) {
       *error = "the game ended during automated play";
       return false;
     }
-    if (stats_.rounds == before && ++idle_frames_ > kStuckFrames) {
+    if (stats_.rounds != before) idle_since_ = eng::Time::RealtimeSinceStartup();
+    if (stats_.rounds == before && eng::Time::RealtimeSinceStartup() - idle_since_ > kStuckSeconds) {
       int64_t balance = PlayerData::Instance()->UserChips;
       if (balance < bet_) {
         *error = "the balance (" + std::to_string(balance) + ") no longer covers the bet of " + std::to_string(bet_) +
@@ -348,7 +373,6 @@ bool AutoPlayer::Play(int64_t rounds, std::string* error) {
       }
       return false;
     }
-    if (stats_.rounds != before) idle_frames_ = 0;
     if (!options_.Quiet && (stats_.rounds & 1023) == 0 && stats_.rounds != before) {
       auto now = std::chrono::steady_clock::now();
       if (now - last_progress > std::chrono::seconds(1)) {
@@ -398,13 +422,28 @@ int RunAutoplay(const Options& options, const std::string& assets) {
     return 2;
   }
   AutoPlayer::Prepare(options);
+  if (LobbyRules::IsRoomLocked(PlayerData::Instance()->RoomLock, options.Room)) {
+    const auto& room = XmlConfigManager::Instance()->XmlConfig.RoomItemList[static_cast<size_t>(options.Room)];
+    std::fprintf(stderr, "blackjack: room %d opens at %s chips (the balance is %s); give more with --chips\n",
+                 options.Room, eng::FormatN(static_cast<double>(room.MinBet), 0).c_str(),
+                 eng::FormatN(static_cast<double>(PlayerData::Instance()->UserChips), 0).c_str());
+    world.Quit();
+    return 2;
+  }
   AutoPlayer player(world, options);
   if (!player.Play(options.Autoplay, &error)) {
     std::fprintf(stderr, "blackjack: %s\n", error.c_str());
     std::printf("%s\n", player.Stats().ToJson().c_str());
+    world.Quit();  // what was played is saved all the same
     return 1;
   }
   world.Quit();
+  if (!world.Prefs().Flush()) {
+    std::printf("%s\n", player.Stats().ToJson().c_str());
+    std::fprintf(stderr, "blackjack: the last save to %s failed (%s)\n", options.DataDir.c_str(),
+                 world.Prefs().LastError().c_str());
+    return 1;
+  }
   std::printf("%s\n", player.Stats().ToJson().c_str());
   return 0;
 }

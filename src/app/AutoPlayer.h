@@ -62,7 +62,7 @@ class AutoPlayer {
   bool result_recorded_ = false;
   bool pending_round_close_ = false;
   int64_t pending_initial_bet_ = 0;
-  int64_t idle_frames_ = 0;
+  double idle_since_ = 0;  // game seconds at the last progress
 };
 
 // `blackjack --headless --autoplay N ...`: returns the exit code.

@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -15,12 +16,15 @@ bool ParseInt(std::string_view s, T* out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Plain decimal only: no hex ("0x4"), no leading space or sign, and never NaN
+// or an infinity, which every range check would let through.
 bool ParseFloat(std::string_view s, float* out) {
   if (s.empty()) return false;
-  std::string copy(s);
-  char* end = nullptr;
-  *out = std::strtof(copy.c_str(), &end);
-  return end && *end == '\0';
+  float value = 0;
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
+  if (ec != std::errc() || p != s.data() + s.size() || !std::isfinite(value)) return false;
+  *out = value;
+  return true;
 }
 }  // namespace
 
@@ -112,12 +116,20 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     } else if (a == "--assets") {
       if (!(v = need(i, "--assets"))) return std::nullopt;
       o.AssetsDir = v;
+      if (o.AssetsDir.empty()) {
+        *error = "--assets needs a folder";
+        return std::nullopt;
+      }
     } else if (a == "--language") {
       if (!(v = need(i, "--language"))) return std::nullopt;
       o.Language = v;
     } else if (a == "--screenshot") {
       if (!(v = need(i, "--screenshot"))) return std::nullopt;
       o.ScreenshotFile = v;
+      if (o.ScreenshotFile.empty()) {
+        *error = "--screenshot needs a file name";
+        return std::nullopt;
+      }
     } else if (a == "--screenshot-after") {
       if (!(v = need(i, "--screenshot-after"))) return std::nullopt;
       if (!ParseFloat(v, &o.ScreenshotAfter) || o.ScreenshotAfter < 0 || o.ScreenshotAfter > 3600) {
@@ -204,5 +216,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     return std::nullopt;
   }
   if (o.Autoplay >= 0 && !o.Headless) o.Headless = true;  // automated play never needs a window
+  // Headless draws nothing, so there would be no frame to write.
+  if (o.Headless && !o.ScreenshotFile.empty()) {
+    *error = "--screenshot needs the window: it cannot be used with --headless or --autoplay";
+    return std::nullopt;
+  }
   return o;
 }

@@ -1,10 +1,14 @@
 // blackjack: the game's executable.
+#include <csignal>
 #include <cstdio>
 
 #include "app/App.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
+  // A file size limit makes a write fail with EFBIG, reported as a failed
+  // save, instead of ending the process before it can say so.
+  std::signal(SIGXFSZ, SIG_IGN);
   std::string error;
   auto options = ParseOptions(argc, argv, &error);
   if (!options) {

@@ -1,7 +1,10 @@
 #include "data/CommonSetting.h"
 
+#include "data/RecordRanges.h"
 #include "data/RecordStore.h"
+#include "platform/Device.h"
 #include "platform/Random.h"
+#include "platform/Services.h"
 
 std::unique_ptr<CommonSetting>& CommonSetting::Slot() {
   static std::unique_ptr<CommonSetting> instance;
@@ -15,9 +18,10 @@ CommonSetting* CommonSetting::Instance() {
     if (loaded) {
       if (!loaded->UpdateHandDrag) {
         loaded->UpdateHandDrag = true;
-        loaded->HandDrag = true;
+        loaded->HandDrag = GesturesByDefault();
       }
       if (loaded->UserId.empty()) loaded->UserId = eng::Random::NewGuid();
+      RecordRanges::Clamp(*loaded);
     }
     slot = std::make_unique<CommonSetting>(loaded ? std::move(*loaded) : CreateFresh());
   }
@@ -25,6 +29,13 @@ CommonSetting* CommonSetting::Instance() {
 }
 
 void CommonSetting::DestroyInstance() { Slot().reset(); }
+
+bool CommonSetting::GesturesByDefault() {
+  // With a mouse, a stray click on the felt must not hit a hand: the tap and
+  // swipe gestures start off there and on for a finger.
+  const eng::Device* device = eng::Services::GetDevice();
+  return device && device->HasTouchScreen();
+}
 
 CommonSetting CommonSetting::CreateFresh() {
   CommonSetting fresh;
@@ -35,7 +46,7 @@ CommonSetting CommonSetting::CreateFresh() {
   fresh.CardFace = 1;
   fresh.CardDeck = 4;
   fresh.UpdateHandDrag = true;
-  fresh.HandDrag = true;
+  fresh.HandDrag = GesturesByDefault();
   return fresh;
 }
 

@@ -26,7 +26,7 @@ class CommonSetting {
   bool Surrender = false;
   bool IsS17StandNeeed = false;  // dealer soft-17 rule; spelling is part of the saved XML
   bool UpdateHandDrag = false;   // fresh: true; marks that HandDrag was introduced
-  bool HandDrag = false;         // fresh: true
+  bool HandDrag = false;         // tap and swipe gestures; fresh: on with a touch screen, off with a mouse
   bool HandDragGuide = false;
   bool TimeZoneFixed = false;  // reserved
   int64_t BaseUtcOffset = 0;   // 100-ns ticks
@@ -35,6 +35,8 @@ class CommonSetting {
   static CommonSetting* Instance();
   static void DestroyInstance();
   static CommonSetting CreateFresh();
+  // The gestures' first setting: on when the device's pointer is a touch screen.
+  static bool GesturesByDefault();
 
   void Save() const;
 

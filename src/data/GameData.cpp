@@ -1,6 +1,8 @@
 #include "data/GameData.h"
 
+#include "data/RecordRanges.h"
 #include "data/RecordStore.h"
+#include "data/XmlConfigManager.h"
 
 std::unique_ptr<GameData>& GameData::Slot() {
   static std::unique_ptr<GameData> instance;
@@ -11,6 +13,11 @@ GameData* GameData::Instance() {
   auto& slot = Slot();
   if (!slot) {
     std::optional<GameData> loaded = RecordStore::Load<GameData>(StoreKey);
+    if (loaded) {
+      RecordRanges::Clamp(*loaded);
+      if (XmlConfigManager* config = XmlConfigManager::Instance(); config->IsLoaded())
+        RecordRanges::ClampToConfig(*loaded, config->XmlConfig);
+    }
     slot = std::make_unique<GameData>(loaded ? std::move(*loaded) : CreateFresh());
   }
   return slot.get();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/RecordRanges.h"
 #include "data/RecordStore.h"
 
 std::unique_ptr<PlayerData>& PlayerData::Slot() {
@@ -13,6 +14,7 @@ PlayerData* PlayerData::Instance() {
   auto& slot = Slot();
   if (!slot) {
     std::optional<PlayerData> loaded = RecordStore::Load<PlayerData>(StoreKey);
+    if (loaded) RecordRanges::Clamp(*loaded);
     if (loaded && loaded->VetchShow) {
       eng::PrefStore* store = eng::Services::Prefs();
       if (store && !store->HasKey(CrossPromotionFlagKey)) store->SetInt(CrossPromotionFlagKey, 0);

@@ -4,7 +4,9 @@
 // before anything can overwrite it, so a player's progress is never silently lost.
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "data/RecordRanges.h"
 #include "data/Security.h"
 #include "data/SerializerHelper.h"
 #include "platform/Log.h"
@@ -25,7 +27,16 @@ class RecordStore {
       return std::nullopt;
     }
     std::optional<std::string> stored = store->GetString(key);
-    if (!stored || stored->empty()) return std::nullopt;
+    if (!stored) {
+      // Another tool may have stored a number where a record belongs: kept too.
+      if (std::optional<int64_t> number = store->GetInt(key)) {
+        eng::Log::Mine(eng::LogLevel::Error, "{0} holds the number {1}, not a record", key, *number);
+        store->SetInt(UnreadableKey(key), *number);
+        NoteUnreadable(key);
+      }
+      return std::nullopt;
+    }
+    if (stored->empty()) return std::nullopt;
     std::string xml;
     try {
       xml = Security::Decrypt(*stored);
@@ -52,16 +63,32 @@ class RecordStore {
       return;
     }
     try {
-      store->SetString(key, Security::Encrypt(SerializerHelper::Serialize(record)));
+      // A string that is not UTF-8 (a name cut inside a character, say) would
+      // make the whole record undecipherable at the next start.
+      size_t replaced = 0;
+      std::string xml = RecordRanges::ValidUtf8(SerializerHelper::Serialize(record), &replaced);
+      if (replaced > 0)
+        eng::Log::Mine(eng::LogLevel::Warning, "{0}: {1} bytes that are not UTF-8 saved as U+FFFD", key, replaced);
+      store->SetString(key, Security::Encrypt(xml));
     } catch (const std::exception& e) {
       eng::Log::Mine(eng::LogLevel::Error, "Serialize {0} found error {1}", key, e.what());
     }
   }
 
+  // The keys whose stored value could not be read in this run, for telling the player.
+  static std::vector<std::string>& Unreadable() {
+    static std::vector<std::string> keys;
+    return keys;
+  }
+
  private:
+  static void NoteUnreadable(const std::string& key) {
+    eng::Log::Mine(eng::LogLevel::Error, "{0} could not be read and starts fresh; the stored value is kept under {1}",
+                   key, UnreadableKey(key));
+    Unreadable().push_back(key);
+  }
   static void KeepUnreadable(eng::PrefStore& store, const std::string& key, const std::string& text) {
     store.SetString(UnreadableKey(key), text);
-    eng::Log::Mine(eng::LogLevel::Error, "{0} could not be read and starts fresh; the stored text is kept under {1}",
-                   key, UnreadableKey(key));
+    NoteUnreadable(key);
   }
 };

@@ -4,6 +4,7 @@
 
 #include "data/CommonSetting.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
 #include "data/XmlHelper.h"
 #include "platform/Assets.h"
 
@@ -40,6 +41,7 @@ void XmlConfigManager::Init(const std::string& config_text) {
   }
   CreateStatistics();
   CreateRoomState();
+  RecordRanges::ClampToConfig(*PlayerData::Instance(), XmlConfig);
 }
 
 void XmlConfigManager::CreateAchieveProgress() {

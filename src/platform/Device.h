@@ -21,6 +21,9 @@ class Device {
   virtual std::string DeviceModel() const = 0;
   virtual std::string OperatingSystem() const = 0;
   virtual std::string DeviceTypeName() const { return "Desktop"; }
+  // A touch screen is the main pointer (phones, tablets, touch laptops);
+  // false for a mouse.
+  virtual bool HasTouchScreen() const { return false; }
   // Outside links (web page, store page, mail). False when nothing could open it.
   virtual bool OpenUrl(const std::string& url) = 0;
   // Ends the run the way closing the window does (the frame loop stops).

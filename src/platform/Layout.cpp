@@ -215,9 +215,20 @@ void Build(const json& j, Node* parent, const std::string& layout, int include_d
     Log::Error("layout " + layout + ": a node is not an object");
     return;
   }
-  Node* n = Node::Create(j.value("name", std::string("Node")), parent);
+  // Read by type rather than with json::value, which throws on a wrong type
+  // (the root has no caller to catch it).
+  std::string name = "Node";
+  if (auto it = j.find("name"); it != j.end()) {
+    if (it->is_string()) name = it->get<std::string>();
+    else Log::Error("layout " + layout + ": a node's name is not text: " + it->dump());
+  }
+  Node* n = Node::Create(name, parent);
+  bool active = true;
+  if (auto it = j.find("active"); it != j.end()) {
+    if (it->is_boolean()) active = it->get<bool>();
+    else Log::Error("layout " + layout + ": \"active\" of " + name + " is not true or false: " + it->dump());
+  }
   // Built inactive so that behaviours added by the game wake with a complete tree.
-  bool active = j.value("active", true);
   n->SetActive(false);
   try {
     ApplyNode(j, n, layout, include_depth);

@@ -7,7 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "platform/Log.h"
@@ -48,6 +51,47 @@ void SetError(std::string* error, const std::string& text) {
   if (error != nullptr) *error = text;
 }
 
+bool IsDamage(int rc) {
+  rc &= 0xff;
+  return rc == SQLITE_CORRUPT || rc == SQLITE_NOTADB;
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+void PutBigEndian(std::string& bytes, size_t at, uint32_t value, int width) {
+  for (int i = 0; i < width; ++i)
+    bytes[at + static_cast<size_t>(i)] = static_cast<char>((value >> (8 * (width - 1 - i))) & 0xff);
+}
+
+// A header of the sqlite file format in place of a damaged one: the page size
+// kept when it is plausible, no free list, sizes taken from the file.
+void RebuildHeader(std::string& bytes) {
+  const uint32_t stored = (static_cast<uint8_t>(bytes[16]) << 8) | static_cast<uint8_t>(bytes[17]);
+  const bool plausible = stored == 1 || (stored >= 512 && stored <= 32768 && (stored & (stored - 1)) == 0);
+  std::string header(100, '\0');
+  std::memcpy(header.data(), "SQLite format 3", 16);
+  PutBigEndian(header, 16, plausible ? stored : 4096, 2);
+  header[18] = 1;
+  header[19] = 1;
+  header[21] = 64;
+  header[22] = 32;
+  header[23] = 32;
+  PutBigEndian(header, 24, 1, 4);   // change counter
+  PutBigEndian(header, 40, 1, 4);   // schema cookie
+  PutBigEndian(header, 44, 4, 4);   // schema format
+  PutBigEndian(header, 56, 1, 4);   // UTF-8
+  PutBigEndian(header, 92, 0, 4);   // != change counter: the size comes from the file
+  PutBigEndian(header, 96, SQLITE_VERSION_NUMBER, 4);
+  bytes.replace(0, 100, header);
+}
+
 }  // namespace
 
 std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path, std::string* error) {
@@ -74,13 +118,110 @@ std::unique_ptr<PrefStore> PrefStore::OpenFile(const std::string& path, std::str
                         : "cannot lock '" + lock_path + "': " + std::strerror(lock_errno));
     return nullptr;
   }
-  std::unique_ptr<PrefStore> store = OpenDatabase((fs::path(path) / "prefs.sqlite").string(), error);
+  const std::string file = (fs::path(path) / "prefs.sqlite").string();
+  bool damaged = false;
+  std::unique_ptr<PrefStore> store = OpenDatabase(file, error, &damaged);
+  std::string damaged_copy;
+  std::map<std::string, Value> recovered;
+  if (store == nullptr && damaged) {
+    // The player's saves are in there: read what still can be read, keep the
+    // file aside for a closer look, and start on a new one.
+    Log::Error("PrefStore: '" + file + "' is damaged (" + (error ? *error : std::string()) + "); recovering");
+    recovered = ReadWhatCan(file);
+    damaged_copy = file + ".damaged-" + UtcStamp();
+    for (int n = 2; fs::exists(damaged_copy, ec); ++n) damaged_copy = file + ".damaged-" + UtcStamp() + "-" + std::to_string(n);
+    fs::rename(file, damaged_copy, ec);
+    if (!ec && fs::exists(file + "-journal")) fs::rename(file + "-journal", damaged_copy + "-journal", ec);
+    if (ec) {
+      SetError(error, "'" + file + "' is damaged and cannot be moved aside: " + ec.message());
+      ::close(lock_fd);
+      return nullptr;
+    }
+    store = OpenDatabase(file, error);
+  }
   if (store == nullptr) {
     ::close(lock_fd);
     return nullptr;
   }
   store->lock_fd_ = lock_fd;
+  // A store that cannot take a write would lose the whole run at the first save.
+  std::string write_error;
+  if (!store->ProbeWrite(&write_error)) {
+    SetError(error, "cannot write '" + file + "': " + write_error);
+    return nullptr;
+  }
+  if (!damaged_copy.empty()) {
+    store->damaged_copy_ = damaged_copy;
+    store->recovered_count_ = recovered.size();
+    store->pending_ = std::move(recovered);
+    if (!store->Flush()) {
+      SetError(error, "cannot write the recovered values to '" + file + "': " + store->last_error_);
+      return nullptr;
+    }
+    Log::Error("PrefStore: kept the damaged file as '" + damaged_copy + "'; recovered " +
+               std::to_string(store->recovered_count_) + " values");
+  }
   return store;
+}
+
+bool PrefStore::ProbeWrite(std::string* error) {
+  // A real commit: journal and database written and synced, content unchanged.
+  if (!Exec(db_, "BEGIN IMMEDIATE", error)) return false;
+  if (!Exec(db_, "INSERT OR REPLACE INTO prefs(key, value) VALUES('prefs.probe', 0)", error) ||
+      !Exec(db_, "DELETE FROM prefs WHERE key = 'prefs.probe'", error) || !Exec(db_, "COMMIT", error)) {
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
+    return false;
+  }
+  return true;
+}
+
+void PrefStore::ReadRows(const std::string& file, std::map<std::string, Value>* rows) {
+  sqlite3* db = nullptr;
+  // immutable: no locks, no journal, never a write to the damaged file.
+  const std::string uri = "file:" + file + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    return;
+  }
+  // From both ends: a damaged page stops a scan, and the rows past it may
+  // still be reached from the other side.
+  for (const char* sql : {"SELECT key, value FROM prefs ORDER BY key ASC", "SELECT key, value FROM prefs ORDER BY key DESC"}) {
+    Statement select(db, sql);
+    if (!select.Ok()) continue;
+    while (sqlite3_step(select.Get()) == SQLITE_ROW) {
+      const char* key = reinterpret_cast<const char*>(sqlite3_column_text(select.Get(), 0));
+      if (key == nullptr || rows->count(key)) continue;
+      if (sqlite3_column_type(select.Get(), 1) == SQLITE_INTEGER) {
+        (*rows)[key] = static_cast<int64_t>(sqlite3_column_int64(select.Get(), 1));
+      } else {
+        const unsigned char* text = sqlite3_column_text(select.Get(), 1);
+        const int size = sqlite3_column_bytes(select.Get(), 1);
+        if (text != nullptr) (*rows)[key] = std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(size));
+      }
+    }
+  }
+  sqlite3_close_v2(db);
+}
+
+std::map<std::string, PrefStore::Value> PrefStore::ReadWhatCan(const std::string& file) {
+  std::map<std::string, Value> rows;
+  ReadRows(file, &rows);
+  if (!rows.empty()) return rows;
+  // The header may be what is damaged: try a copy with a rebuilt one.
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < 512) return rows;
+  RebuildHeader(bytes);
+  const std::string copy = file + ".rebuilt";
+  {
+    std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) return rows;
+  }
+  ReadRows(copy, &rows);
+  std::error_code ec;
+  std::filesystem::remove(copy, ec);
+  return rows;
 }
 
 std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
@@ -90,7 +231,7 @@ std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
   return store;
 }
 
-std::unique_ptr<PrefStore> PrefStore::OpenDatabase(const std::string& file, std::string* error) {
+std::unique_ptr<PrefStore> PrefStore::OpenDatabase(const std::string& file, std::string* error, bool* damaged) {
   std::unique_ptr<PrefStore> store(new PrefStore());
   store->path_ = file;
   const int rc = sqlite3_open_v2(file.c_str(), &store->db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -109,8 +250,20 @@ std::unique_ptr<PrefStore> PrefStore::OpenDatabase(const std::string& file, std:
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
             &sql_error) ||
       !store->LoadAll(&sql_error)) {
+    if (damaged != nullptr) *damaged = IsDamage(sqlite3_extended_errcode(store->db_));
     SetError(error, "cannot use '" + file + "': " + sql_error);
     return nullptr;
+  }
+  if (file != ":memory:") {
+    // Damage that the reads so far did not touch (a free page, an index page).
+    Statement check(store->db_, "PRAGMA quick_check(1)");
+    const bool ok = check.Ok() && sqlite3_step(check.Get()) == SQLITE_ROW &&
+                    std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0)), "ok") == 0;
+    if (!ok) {
+      if (damaged != nullptr) *damaged = true;
+      SetError(error, "'" + file + "' fails its integrity check");
+      return nullptr;
+    }
   }
   return store;
 }
@@ -189,8 +342,10 @@ bool PrefStore::Flush() {
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK", nullptr);
     Log::Error("PrefStore: flush of " + std::to_string(pending_.size()) + " values to '" + path_ +
                "' failed, kept in memory: " + error);
+    last_error_ = error.empty() ? "unknown error" : error;
     return false;
   }
+  last_error_.clear();
   for (auto& [key, value] : pending_) {
     if (std::holds_alternative<std::monostate>(value)) values_.erase(key);
     else values_[key] = std::move(value);

@@ -1,16 +1,17 @@
 #include "progress/StaticsTotalItem.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "chips/ExtensionHelper.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
 #include "platform/Text.h"
 
 namespace {
+// Saturating: six rooms of capped totals must not wrap into a negative total.
 template <class T>
 int64_t Sum(const std::vector<T>& list) {
-  return std::accumulate(list.begin(), list.end(), int64_t{0});
+  return RecordRanges::Sum(list);
 }
 template <class T>
 int64_t Max(const std::vector<T>& list) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
@@ -25,7 +25,7 @@ T* RoomEntry(std::vector<T>& list) {
 
 template <class T>
 void AddToRoom(std::vector<T>& list, T amount) {
-  if (T* entry = RoomEntry(list)) *entry += amount;
+  if (T* entry = RoomEntry(list)) *entry = RecordRanges::AddCount(*entry, amount);
 }
 
 AchieveCompleteInfo* Progress(int32_t index) {
@@ -71,12 +71,11 @@ void Tombstone::ChipsChangeInfo(int64_t current, int64_t addamount, int64_t fina
 
 void Tombstone::AddChips(int64_t amount, const std::string& reason) {
   PlayerData* player = PlayerData::Instance();
-  ChipsChangeInfo(player->UserChips, amount, player->UserChips + amount, reason);
-  player->UserChips += amount;
-  if (player->UserChips < 0) {
-    eng::Log::Error("No Chips");
-    player->UserChips = 0;
-  }
+  // Saturating: a balance at the cap stays there, and a loss larger than the balance ends at 0.
+  const int64_t total = RecordRanges::Add(player->UserChips, amount);
+  ChipsChangeInfo(player->UserChips, amount, total, reason);
+  if (total < 0) eng::Log::Error("No Chips");
+  player->UserChips = RecordRanges::AddChips(player->UserChips, amount);
   // Only the fifth and sixth rooms open by balance; the others are fixed at the first start.
   UnlockRoom(4);
   UnlockRoom(5);
@@ -98,7 +97,7 @@ void Tombstone::UnlockRoom(size_t room_index) {
 void Tombstone::AddTempChips(int64_t value, const std::string& key) {
   for (auto& [held_key, amount] : AddCoin) {
     if (held_key == key) {
-      amount += value;
+      amount = RecordRanges::Add(amount, value);
       return;
     }
   }
@@ -186,12 +185,13 @@ void Tombstone::StaticsAddLost(int32_t /*amount*/) {
 }
 
 void Tombstone::AchieveAddFactor(int32_t index, int64_t value) {
-  if (AchieveCompleteInfo* info = Progress(index)) info->FinishCount += value;
+  if (AchieveCompleteInfo* info = Progress(index)) info->FinishCount = RecordRanges::AddChips(info->FinishCount, value);
   CheckAchieve(index);
 }
 
 void Tombstone::AchieveModify(int32_t index, int64_t value) {
   AchieveCompleteInfo* info = Progress(index);
+  value = std::clamp(value, int64_t{0}, RecordRanges::MaxChips);
   // The highest balance ever held only grows; the statistics' own highest
   // balance starts again from the balance at a reset.
   bool only_up = index == static_cast<int32_t>(AchievementStatus::GoodFortune);
@@ -238,19 +238,19 @@ void Tombstone::FollowSum(AchievementStatus status, int64_t sum, std::optional<i
     if (AchieveFinishCount(index) < sum) AchieveModify(status, sum);
     return;
   }
-  int64_t grown = sum - *last_sum;
+  int64_t grown = RecordRanges::Add(sum, -*last_sum);
   last_sum = sum;
   if (grown > 0) AchieveAddFactor(status, grown);
 }
 
 void Tombstone::AchieveRichMan() {
   const auto& list = PlayerData::Instance()->TotalBetList;
-  FollowSum(AchievementStatus::RichMan, std::accumulate(list.begin(), list.end(), int64_t{0}), rich_man_sum_);
+  FollowSum(AchievementStatus::RichMan, RecordRanges::Sum(list), rich_man_sum_);
 }
 
 void Tombstone::AchieveLoser() {
   const auto& list = PlayerData::Instance()->DealerWinList;
-  FollowSum(AchievementStatus::Loser, std::accumulate(list.begin(), list.end(), int64_t{0}), loser_sum_);
+  FollowSum(AchievementStatus::Loser, RecordRanges::Sum(list), loser_sum_);
 }
 
 int64_t Tombstone::AchieveFinishCount(int32_t index) const {

@@ -76,6 +76,7 @@ void StoreItemElement::Init() {
   if (Id != FreeBonusId) return;
   SetAmountText("Store.VideoComplete", {std::to_string(Config().BonusReward)});
   timeComplete = false;
+  shown_ = Shown::None;
   Refresh();
 }
 
@@ -84,20 +85,29 @@ void StoreItemElement::Refresh() {
   if (!now) {
     // Waiting for the network time: the reward, and no claim yet.
     timeComplete = false;
-    if (BtnFree) BtnFree->SetInteractable(false);
-    if (FreeText && BtnFree) FreeText->SetColor(BtnFree->DisabledColor);
-    SetAmountText("Store.VideoComplete", {std::to_string(Config().BonusReward)});
+    if (shown_ != Shown::Waiting) {
+      shown_ = Shown::Waiting;
+      CheckBonusTimeStatus(false);
+      SetAmountText("Store.VideoComplete", {std::to_string(Config().BonusReward)});
+    }
     return;
   }
   double remaining = RemainingSeconds(*now);
   if (remaining > 0) {
     timeComplete = false;
-    CheckBonusTimeStatus(false);
+    // Restyled once; the text changes once a second (an unchanged text draws nothing new).
+    if (shown_ != Shown::Counting) {
+      shown_ = Shown::Counting;
+      CheckBonusTimeStatus(false);
+    }
     SetAmountText("Store.VideoUnComplete", CountdownArgs(Config().BonusReward, remaining));
     return;
   }
-  if (!timeComplete || (BtnFree && !BtnFree->Interactable())) CheckBonusTimeStatus(true);
   timeComplete = true;
+  if (shown_ != Shown::Ready) {
+    shown_ = Shown::Ready;
+    CheckBonusTimeStatus(true);
+  }
 }
 
 void StoreItemElement::CheckBonusTimeStatus(bool complete) {
@@ -122,6 +132,7 @@ void StoreItemElement::OnClick() {
   std::optional<eng::DateTime> now = BonusNow();
   if (!now || RemainingSeconds(*now) > 0) return;  // not ready: a late second tap
   timeComplete = false;
+  shown_ = Shown::Counting;
   CheckBonusTimeStatus(false);
   PlayerData* player = PlayerData::Instance();
   Tombstone::Instance()->AddChips(Config().BonusReward, "FreeBouns");

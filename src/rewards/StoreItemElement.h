@@ -48,5 +48,7 @@ class StoreItemElement : public eng::Component {
   void Update() override;
 
  private:
+  enum class Shown { None, Waiting, Counting, Ready };
+  Shown shown_ = Shown::None;  // what the entry shows, so it is restyled only on a change
   void SetAmountText(const std::string& key, const std::vector<std::string>& args);
 };

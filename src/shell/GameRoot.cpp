@@ -7,6 +7,7 @@
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/RecordStore.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Ads.h"
 #include "platform/Audio.h"
@@ -16,6 +17,8 @@
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
 #include "progress/Tombstone.h"
+#include "shell/AlertPanel.h"
+#include "shell/LanguageService.h"
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
 
@@ -46,6 +49,9 @@ GameRoot* GameRoot::Create(eng::Engine* engine) {
     engine->AddQuitListener([] {
       if (GameRoot* r = GameRoot::Instance()) r->OnApplicationQuit();
     });
+    engine->AddFrameHook([] {
+      if (GameRoot* r = GameRoot::Instance()) r->ShowNotices();
+    });
   }
   return root;
 }
@@ -60,6 +66,9 @@ bool GameRoot::StartUp() {
     return false;
   }
   Res::Init();
+  if (eng::PrefStore* prefs = eng::Services::Prefs(); prefs && !prefs->DamagedCopy().empty())
+    Notice("Alert.StoreRecovered",
+           "Your saved data was damaged. What could be read was recovered; the damaged file was kept beside it.");
   PlayMusic();
   IsNewDay();
   CommonSetting::Instance()->LaunchCount += 1;
@@ -71,6 +80,9 @@ bool GameRoot::StartUp() {
     Tombstone::Instance()->StaticsAddLost(1);
     game->IsContinue = false;
   }
+  // The records have all loaded by now.
+  if (!RecordStore::Unreadable().empty())
+    Notice("Alert.RecordUnreadable", "Part of your saved data could not be read and started fresh; a copy of it was kept.");
   RootHooks::Get().StartServices();
   if (engine_) engine_->LoadScreen("Menu");
   return true;
@@ -133,7 +145,47 @@ void GameRoot::DataSave(const std::string& type) {
   }
   if (type.empty() || type.find("CommonSetting") != std::string::npos) CommonSetting::Instance()->Save();
   if (RootHooks::Get().BeforeFlush) RootHooks::Get().BeforeFlush();
-  if (eng::PrefStore* prefs = eng::Services::Prefs()) prefs->Flush();
+  Flush();
+}
+
+void GameRoot::Flush() {
+  eng::PrefStore* prefs = eng::Services::Prefs();
+  if (!prefs) return;
+  if (prefs->Flush()) {
+    LastSaveFailed = false;
+    save_failure_told_ = false;
+    return;
+  }
+  LastSaveFailed = true;
+  if (save_failure_told_) return;
+  save_failure_told_ = true;
+  const std::string& error = prefs->LastError();
+  if (error.find("full") != std::string::npos || error.find("too large") != std::string::npos) {
+    Notice("Alert.SaveFailedFull", "Your progress could not be saved: the disk is full.");
+  } else if (error.find("readonly") != std::string::npos || error.find("read-only") != std::string::npos ||
+             error.find("permission") != std::string::npos) {
+    Notice("Alert.SaveFailedReadOnly", "Your progress could not be saved: the save folder is read-only.");
+  } else {
+    Notice("Alert.SaveFailed", "Your progress could not be saved.");
+  }
+}
+
+void GameRoot::Notice(const std::string& key, const std::string& fallback) {
+  std::string text = LanguageService::Instance()->GetFromFile("UI", key, fallback);
+  eng::Log::Mine(eng::LogLevel::Warning, "told the player: {0}", text);
+  PendingNotices.push_back(std::move(text));
+}
+
+void GameRoot::ShowNotices() {
+  // On a screen that stays: a switch destroys the old screen's alert with it.
+  if (PendingNotices.empty() || !engine_ || engine_->CurrentScreen().empty() || !engine_->PendingScreen().empty())
+    return;
+  AlertPanel* alert = AlertPanel::Open(engine_->ScreenRoot());
+  if (!alert) return;
+  std::string text;
+  for (const std::string& notice : PendingNotices) text += (text.empty() ? "" : "\n") + notice;
+  PendingNotices.clear();
+  alert->Show(text);
 }
 
 bool GameRoot::IsNewDay() {
@@ -156,7 +208,7 @@ void GameRoot::OnApplicationPause(bool paused) {
     DataSave("");
     if (prefs) {
       prefs->SetString(kPauseKey, std::to_string(eng::DateTime::Now().Ticks()));
-      prefs->Flush();
+      Flush();
     }
     return;
   }
@@ -170,7 +222,7 @@ void GameRoot::OnApplicationPause(bool paused) {
     RootHooks::Get().ShowInterstitialAd();
   }
   prefs->DeleteKey(kPauseKey);
-  prefs->Flush();
+  Flush();
 }
 
 void GameRoot::OnApplicationQuit() { DataSave(""); }

@@ -2,6 +2,7 @@
 // The application root: the start-up sequence, the two audio channels, the
 // lifecycle (pause, resume, quit) and the run-time flags. One per run.
 #include <string>
+#include <vector>
 
 namespace eng {
 class Engine;
@@ -30,6 +31,12 @@ class GameRoot {
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
 
+  // True while the most recent flush of the store failed; what it holds stays
+  // in memory and goes with the next save.
+  bool LastSaveFailed = false;
+  // Texts waiting to be shown to the player in the alert once a screen is up.
+  std::vector<std::string> PendingNotices;
+
   bool ShowFullAd = false;
   bool ShowLocalFullAd = false;
 
@@ -38,5 +45,9 @@ class GameRoot {
 
  private:
   explicit GameRoot(eng::Engine* engine);
+  void Flush();
+  void Notice(const std::string& key, const std::string& fallback);
+  void ShowNotices();
   eng::Engine* engine_;
+  bool save_failure_told_ = false;  // once per run of failed saves
 };

@@ -3,6 +3,7 @@
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/RecordStore.h"
 #include "data/XmlConfigManager.h"
 #include "progress/Tombstone.h"
 #include "shell/BackKeyManager.h"
@@ -15,6 +16,7 @@ void ResetGameSingletons() {
   PlayerData::DestroyInstance();
   CommonSetting::DestroyInstance();
   GameData::DestroyInstance();
+  RecordStore::Unreadable().clear();
   XmlConfigManager::DestroyInstance();
   LanguageService::DestroyInstance();
   CurrentLanguage::Reset();

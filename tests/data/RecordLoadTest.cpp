@@ -6,6 +6,8 @@
 #include "data/PlayerData.h"
 #include "data/RecordStore.h"
 #include "data/Security.h"
+#include "platform/Services.h"
+#include "platform/headless/HeadlessDevice.h"
 
 namespace {
 
@@ -34,17 +36,33 @@ TEST_F(RecordLoad, SavedRecordComesBackAfterARestart) {
   EXPECT_EQ(GameData::Instance()->WinningDealNumber, "A7");
 }
 
-TEST_F(RecordLoad, DragGestureIsIntroducedIntoOlderSettings) {
-  StoreXml("CommonSetting", "<CommonSetting><UserId>abc</UserId><IsMusic>true</IsMusic></CommonSetting>");
-  EXPECT_TRUE(CommonSetting::Instance()->UpdateHandDrag);
-  EXPECT_TRUE(CommonSetting::Instance()->HandDrag);
-  EXPECT_EQ(CommonSetting::Instance()->UserId, "abc");
-  EXPECT_FALSE(CommonSetting::Instance()->IsSound);  // missing element: zero value, not the fresh true
+// The tap and swipe gestures start on for a finger and off for a mouse, in a
+// fresh record and in an older one that predates them; a stored choice stays.
+TEST_F(RecordLoad, GesturesStartOnForTouchAndOffForAMouse) {
+  for (bool touch : {true, false}) {
+    SCOPED_TRACE(touch ? "touch screen" : "mouse");
+    eng::HeadlessDevice device;
+    device.TouchScreen = touch;
+    eng::Services::SetDevice(&device);
+    Store().DeleteKey("CommonSetting");
+    Restart();
+    EXPECT_EQ(CommonSetting::Instance()->HandDrag, touch) << "fresh";
 
-  Restart();
-  StoreXml("CommonSetting", "<CommonSetting><UpdateHandDrag>true</UpdateHandDrag><HandDrag>false</HandDrag></CommonSetting>");
-  EXPECT_FALSE(CommonSetting::Instance()->HandDrag);
-  EXPECT_EQ(CommonSetting::Instance()->UserId.size(), 36u);  // a missing UserId gets a new GUID
+    Restart();
+    StoreXml("CommonSetting", "<CommonSetting><UserId>abc</UserId><IsMusic>true</IsMusic></CommonSetting>");
+    EXPECT_TRUE(CommonSetting::Instance()->UpdateHandDrag);
+    EXPECT_EQ(CommonSetting::Instance()->HandDrag, touch) << "older record";
+    EXPECT_EQ(CommonSetting::Instance()->UserId, "abc");
+    EXPECT_FALSE(CommonSetting::Instance()->IsSound);  // missing element: zero value, not the fresh true
+
+    Restart();
+    StoreXml("CommonSetting", "<CommonSetting><UpdateHandDrag>true</UpdateHandDrag><HandDrag>" +
+                                  std::string(touch ? "false" : "true") + "</HandDrag></CommonSetting>");
+    EXPECT_EQ(CommonSetting::Instance()->HandDrag, !touch) << "a stored choice";
+    EXPECT_EQ(CommonSetting::Instance()->UserId.size(), 36u);  // a missing UserId gets a new GUID
+    eng::Services::SetDevice(nullptr);
+    Restart();
+  }
 }
 
 TEST_F(RecordLoad, CrossPromotionFlagIsCreatedOnlyWhenShown) {

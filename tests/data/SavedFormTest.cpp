@@ -114,7 +114,7 @@ TEST_F(SavedForm, FreshSettings) {
   <Surrender>false</Surrender>
   <IsS17StandNeeed>false</IsS17StandNeeed>
   <UpdateHandDrag>true</UpdateHandDrag>
-  <HandDrag>true</HandDrag>
+  <HandDrag>false</HandDrag>
   <HandDragGuide>false</HandDragGuide>
   <TimeZoneFixed>false</TimeZoneFixed>
   <BaseUtcOffset>0</BaseUtcOffset>

@@ -234,13 +234,12 @@ TEST_F(WindowLifecycleTest, FingerTapOnThePlayButtonEntersTheTableOnce) {
 
 TEST_F(WindowLifecycleTest, TableKeysDealAndStandOnce) {
   ASSERT_TRUE(PlayLeadsToTheTable()) << "BtnPlayNow does not lead to the table headless";
-  // The back key closes the swipe guide, under which no key acts (a press
-  // would not reach the table either). S in the bet phase does nothing;
-  // Space deals; of the S presses after the deal, the first that finds the
-  // hand in play stands and the rest find no Stand button. The seed deals no
-  // blackjack, so the hand is played.
+  // With a mouse the gestures start off, so no swipe guide covers the table.
+  // S in the bet phase does nothing; Space deals; of the S presses after the
+  // deal, the first that finds the hand in play stands and the rest find no
+  // Stand button. The seed deals no blackjack, so the hand is played.
   std::string script = "1.5:click " + PlayButtonPixel() +
-                       "; 2.9:key Escape; 3.2:key S; 3.5:key Space; 5.5:key S; 6.2:key S; 6.9:key S; 7.7:quit";
+                       "; 3.0:key S; 3.3:key Space; 5.3:key S; 6.0:key S; 6.7:key S; 7.5:quit";
   std::string log;
   ASSERT_EQ(Run(script, -1, &log, {"--seed", "7"}), 0) << log;
   ASSERT_EQ(Count(log, "screen: NewMain"), 1u) << log;

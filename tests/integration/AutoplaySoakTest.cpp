@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <set>
 
 #include "app/AutoPlayer.h"
@@ -95,8 +96,11 @@ TEST_P(AutoplaySoak, EveryCardInOneListAndTheBooksBalance) {
     ++checked;
   };
   std::string error;
-  ASSERT_TRUE(player.Play(c.rounds, &error)) << error;
-  EXPECT_EQ(checked, c.rounds);
+  // BJ_SOAK_GAME_ROUNDS replaces each case's rounds (the long run: 25,000 x 4).
+  const char* long_run = std::getenv("BJ_SOAK_GAME_ROUNDS");
+  const int64_t rounds = long_run ? std::max<int64_t>(1, std::atoll(long_run)) : c.rounds;
+  ASSERT_TRUE(player.Play(rounds, &error)) << error;
+  EXPECT_EQ(checked, rounds);
   EXPECT_EQ(GameData::Instance()->CardDeck, c.decks);
   const AutoplayStats& s = player.Stats();
   EXPECT_EQ(s.wins + s.losses + s.pushes, s.hands);

@@ -212,4 +212,24 @@ TEST_F(LayoutTest, BadValueIsLoggedAndTheRestStillBuilds) {
   EXPECT_EQ(root->Find("Fine")->Size(), eng::Vec2(10, 20));
 }
 
+TEST_F(LayoutTest, WrongTypesOfNameAndActiveAreNamedErrorsAnywhereInTheTree) {
+  // The root has no parent node whose build could catch a json type error.
+  const char* rows[] = {
+      R"({"name": 1, "children": [{"name": "Fine"}]})",
+      R"({"active": "no", "children": [{"name": "Fine"}]})",
+      R"({"name": null, "active": 0, "children": [{"name": "Fine"}]})",
+      R"({"children": [{"name": ["x"]}, {"active": {}}, {"name": "Fine"}]})",
+  };
+  for (const char* text : rows) {
+    SCOPED_TRACE(text);
+    log_.Clear();
+    auto layout = Layout::Parse("Typed", text);
+    ASSERT_NE(layout, nullptr);
+    Node* root = layout->Instantiate(Screen());
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(log_.Contains(eng::LogLevel::Error, "layout Typed"));
+    EXPECT_NE(root->FindDeep("Fine"), nullptr);
+  }
+}
+
 }  // namespace

@@ -85,9 +85,12 @@ TEST_F(BonusClockTest, TheDeviceClockIsGuardedAgainstJumpsAndTurningBack) {
   MoveDeviceClock(-2 * 86400);
   game_->Seconds(kShortWait * 2);
   EXPECT_FALSE(Ready());
-  EXPECT_EQ(Time()->BonusNow()->Ticks(), Time()->BonusNow()->Ticks()) << "frozen";
-  EXPECT_GE(Time()->BonusNow()->Ticks(), second_claim.Ticks());
-  MoveDeviceClock(2 * 86400);
+  const int64_t held = Time()->BonusNow()->Ticks();
+  EXPECT_GE(held, second_claim.Ticks());
+  MoveDeviceClock(kShortWait);
+  game_->Seconds(kShortWait);
+  EXPECT_EQ(Time()->BonusNow()->Ticks(), held) << "the time stands still while the clock is behind";
+  MoveDeviceClock(2 * 86400 - kShortWait);
   EXPECT_TRUE(Ready());
 }
 

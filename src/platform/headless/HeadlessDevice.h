@@ -15,6 +15,7 @@ class HeadlessDevice : public Device {
   std::string Language = "English";
   std::vector<std::string> OpenedUrls;
   bool QuitCalled = false;
+  bool TouchScreen = false;
 
   int ScreenWidth() const override { return Width; }
   int ScreenHeight() const override { return Height; }
@@ -22,6 +23,7 @@ class HeadlessDevice : public Device {
   std::string AppVersion() const override;
   std::string DeviceModel() const override { return "Headless"; }
   std::string OperatingSystem() const override { return "Linux"; }
+  bool HasTouchScreen() const override { return TouchScreen; }
   bool OpenUrl(const std::string& url) override {
     OpenedUrls.push_back(url);
     return true;

@@ -27,6 +27,7 @@ class SdlDevice : public Device {
   std::string DeviceModel() const override { return "Desktop"; }
   std::string OperatingSystem() const override;
   bool OpenUrl(const std::string& url) override;
+  bool HasTouchScreen() const override { return SDL_GetNumTouchDevices() > 0; }
   void Quit() override { quit_ = true; }
   bool QuitRequested() const { return quit_; }
 

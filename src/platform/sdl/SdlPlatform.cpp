@@ -527,7 +527,7 @@ void SdlPlatform::Present(Engine& engine) {
   }
   if (shot_due) {
     screenshot_done_ = true;
-    SaveScreenshot(shot);
+    screenshot_failed_ = !SaveScreenshot(shot);
     quit_pending_ = true;
     if (!quit_reason_) quit_reason_ = "the screenshot";
   }

@@ -59,6 +59,8 @@ class SdlPlatform : public IPlatform {
   bool IsFullscreen() const;
   void ToggleFullscreen();
   const SdlLetterbox& Letterbox() const { return box_; }
+  // The --screenshot frame was due but could not be read or written.
+  bool ScreenshotFailed() const { return screenshot_failed_; }
 
  private:
   void HandleEvent(const SDL_Event& e, Engine& engine);
@@ -105,6 +107,7 @@ class SdlPlatform : public IPlatform {
   bool first_present_done_ = false;
   double first_frame_at_ = 0;  // Seconds() when the first frame was shown
   bool screenshot_done_ = false;
+  bool screenshot_failed_ = false;
   bool quit_pending_ = false;
   bool quit_notified_ = false;
   const char* quit_reason_ = nullptr;  // for the log; null = found in PumpEvents

@@ -62,9 +62,9 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Get(const std::string& url, std::function<void(const HttpResult&)> callback) {
-  std::lock_guard<std::mutex> lock(mutex_);
-  ++in_flight_;
   if (!IsHttpUrl(url)) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++in_flight_;
     HttpResult result;
     result.Error = "only http and https addresses are allowed";
     done_.emplace_back(std::move(callback), std::move(result));
@@ -79,11 +79,15 @@ void HttpClient::Get(const std::string& url, std::function<void(const HttpResult
   job->total_timeout_ms = options_.TotalTimeoutMs;
   job->before_transfer = options_.BeforeTransferForTests;
   job->link = link_;
+  // The link's lock before the client's, as a finishing worker takes them:
+  // the other order deadlocks with it.
   {
     std::lock_guard<std::mutex> link_lock(link_->mutex);
     ++link_->running;
     link_->jobs.push_back(job.get());
   }
+  std::lock_guard<std::mutex> lock(mutex_);
+  ++in_flight_;
   threads_.emplace_back(&HttpClient::Run, this, job.get());
   job.release();  // the worker owns it now
 }

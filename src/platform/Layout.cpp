@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+
 #include "platform/Assets.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -36,6 +38,37 @@ int Depth(const json& j, int d = 0) {
   if (j.is_object() || j.is_array())
     for (auto& v : j) best = std::max(best, Depth(v, d + 1));
   return best;
+}
+
+// Every number a layout gives is a position, size, scale, colour or index:
+// anything beyond this is a mistake, and converting it to float or int would
+// be undefined behaviour.
+constexpr double kMaxMagnitude = 1e9;
+
+// Holds the numbers of `j` within +-kMaxMagnitude; the count of those moved.
+int HoldNumbers(json& j) {
+  int moved = 0;
+  if (j.is_number_float()) {
+    const double v = j.get<double>();
+    if (!(v >= -kMaxMagnitude && v <= kMaxMagnitude)) {
+      j = v < 0 ? -kMaxMagnitude : kMaxMagnitude;
+      ++moved;
+    }
+  } else if (j.is_number_integer() && !j.is_number_unsigned()) {
+    const int64_t v = j.get<int64_t>();
+    if (v < -static_cast<int64_t>(kMaxMagnitude) || v > static_cast<int64_t>(kMaxMagnitude)) {
+      j = v < 0 ? -static_cast<int64_t>(kMaxMagnitude) : static_cast<int64_t>(kMaxMagnitude);
+      ++moved;
+    }
+  } else if (j.is_number_unsigned()) {
+    if (j.get<uint64_t>() > static_cast<uint64_t>(kMaxMagnitude)) {
+      j = static_cast<int64_t>(kMaxMagnitude);
+      ++moved;
+    }
+  } else if (j.is_object() || j.is_array()) {
+    for (auto& v : j) moved += HoldNumbers(v);
+  }
+  return moved;
 }
 
 Vec2 V2(const json& j, Vec2 fallback) {
@@ -254,6 +287,8 @@ std::shared_ptr<const Layout> Layout::Parse(const std::string& name, const std::
     Log::Error("layout " + name + " is nested too deep");
     return nullptr;
   }
+  if (int moved = HoldNumbers(j); moved > 0)
+    Log::Error("layout " + name + ": " + std::to_string(moved) + " numbers beyond 1e9 held at that limit");
   auto l = std::shared_ptr<Layout>(new Layout());
   l->name_ = name;
   l->root_ = std::make_unique<json>(std::move(j));

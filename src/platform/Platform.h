@@ -1,6 +1,7 @@
 #pragma once
 // What a backend (the SDL window, or headless) gives the frame loop.
 #include <string>
+#include <vector>
 
 namespace eng {
 
@@ -18,6 +19,7 @@ struct PlatformOptions {
   float ScreenshotAfter = 2.0f; // --screenshot-after SECONDS (real time)
   float FixedStep = 1.0f / 60;  // headless frame step, seconds
   std::string LanguageOverride; // "German" etc.; empty: the device's
+  std::vector<std::string> PreloadAtlases;  // atlas keys the first screen draws: read while the window starts
 };
 
 class IPlatform {

@@ -100,7 +100,11 @@ TEST(RecordCrashTest, KilledWhileSavingKeepsTheOldOrTheNewSaveOfEveryRecord) {
   eng::Log::SetEcho(false);
   // A process killed, not a machine: page cache survives it, so a tmpfs tests
   // the same thing as a disk, without the disk's sync time per save.
-  const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+  // BJ_CRASH_DIR picks another folder (a disk, for the long run).
+  const char* chosen = std::getenv("BJ_CRASH_DIR");
+  const fs::path base = chosen ? fs::path(chosen)
+                        : fs::is_directory("/dev/shm") ? fs::path("/dev/shm")
+                                                       : fs::temp_directory_path();
   std::string pattern = (base / "bj-crash-XXXXXX").string();
   ASSERT_NE(mkdtemp(pattern.data()), nullptr);
   const std::string dir = pattern;

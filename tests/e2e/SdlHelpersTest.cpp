@@ -4,6 +4,7 @@
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/SdlLetterbox.h"
 #include "platform/sdl/SdlScriptedClicks.h"
+#include "platform/sdl/SdlTextureCache.h"
 
 namespace {
 using eng::SdlDevice;
@@ -71,6 +72,24 @@ TEST(SdlLetterboxTest, TheCanvasFillsTheWindowAndBarsShowOnlyBeyondTheSupportedS
   EXPECT_FLOAT_EQ(box.OffsetY(), 100);
   EXPECT_FALSE(box.InsideArea({360, 99}));  // a press on a bar
   EXPECT_TRUE(box.InsideArea({360, 101}));
+}
+
+// Art for the output's density: the least dense pack that is still at least as
+// dense as the output (sharp, not blurred by magnifying), the art itself past them.
+TEST(SdlTextureCacheTest, TexturesComeAtTheOutputsDensity) {
+  struct Row {
+    float px_per_unit;  // output pixels per canvas unit
+    const char* dir;
+  };
+  const Row rows[] = {
+      {0.5f, "Packs/0.75"},   {0.75f, "Packs/0.75"},  // 540 x 960
+      {0.745f, "Packs/0.75"},                         // a rounded window size
+      {0.76f, "Packs/1"},     {1.0f, "Packs/1"},      // 720 x 1280
+      {1.125f, "Packs/1.5"},                          // 540 x 960 at 1.5x
+      {1.5f, "Packs/1.5"},                            // 1080 x 1920, or 540 x 960 at 2x
+      {1.6f, ""},             {2.0f, ""},             // 1440 x 2560: the 2x art
+  };
+  for (const Row& row : rows) EXPECT_EQ(eng::SdlTextureCache::PackDirFor(row.px_per_unit), row.dir) << row.px_per_unit;
 }
 
 TEST(SdlScriptedClicksTest, ParsesSortsAndHandsOutEachClickOnce) {

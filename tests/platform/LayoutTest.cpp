@@ -219,6 +219,9 @@ TEST_F(LayoutTest, WrongTypesOfNameAndActiveAreNamedErrorsAnywhereInTheTree) {
       R"({"active": "no", "children": [{"name": "Fine"}]})",
       R"({"name": null, "active": 0, "children": [{"name": "Fine"}]})",
       R"({"children": [{"name": ["x"]}, {"active": {}}, {"name": "Fine"}]})",
+      // Numbers no float or int holds (undefined behaviour to convert).
+      R"({"children": [{"name": "Big", "button": {"click": 1e58}, "alpha": -1e300, "size": [1e40, 5],
+                        "input": {"maxLength": 18446744073709551615}}, {"name": "Fine"}]})",
   };
   for (const char* text : rows) {
     SCOPED_TRACE(text);

@@ -2,6 +2,7 @@
 // every picture and clip decodes, and the clips keep the house rules for
 // length, immediate start, loudness and seamless music loops.
 #include "support/CodeAssetNames.h"
+#include "platform/TexturePack.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -270,3 +271,106 @@ TEST(AssetCatalog, MusicLoopsWithoutASeam) {
         }
     }
 }
+
+// The texture packs the window draws from: one per atlas and table texture at
+// each density, naming every picture of its folder at the size that density
+// gives, with the art's colours (averaged by area) the right way up.
+namespace pack_catalog {
+
+struct Means {
+    double a = 0, r = 0, g = 0, b = 0;  // alpha and alpha-weighted colour, 0..255
+};
+
+// Over rows [y0, y1) of a w-wide region; `at` gives premultiplied-or-not RGBA as the source stores it.
+template <typename F>
+Means mean(int w, int y0, int y1, F at) {
+    Means m;
+    double n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < w; ++x) {
+            double px[4];
+            at(x, y, px);
+            m.a += px[3];
+            m.r += px[0] * px[3] / 255;
+            m.g += px[1] * px[3] / 255;
+            m.b += px[2] * px[3] / 255;
+            ++n;
+        }
+    if (n > 0) m = {m.a / n, m.r / n, m.g / n, m.b / n};
+    return m;
+}
+
+void expectNear(const Means& a, const Means& b, const std::string& what) {
+    EXPECT_NEAR(a.a, b.a, 2.5) << what;
+    EXPECT_NEAR(a.r, b.r, 2.5) << what;
+    EXPECT_NEAR(a.g, b.g, 2.5) << what;
+    EXPECT_NEAR(a.b, b.b, 2.5) << what;
+}
+
+TEST(AssetCatalog, EveryPackHoldsItsFolderAtItsDensity) {
+    const fs::path packs = kAssets / "Packs";
+    ASSERT_TRUE(fs::is_directory(packs));
+    int checked = 0;
+    for (const char* scale : {"0.75", "1", "1.5"}) {
+        const double f = std::atof(scale) / 2;  // the art is at 2 px per unit
+        std::vector<std::pair<fs::path, fs::path>> jobs;  // pack, folder or file of the art
+        for (const auto& e : fs::directory_iterator(kAssets / "Sprites"))
+            jobs.push_back({packs / scale / "Sprites" / (e.path().filename().string() + ".pack"), e.path()});
+        for (const auto& e : fs::directory_iterator(kAssets / "Textures" / "GameScreen"))
+            jobs.push_back({packs / scale / "Textures" / "GameScreen" / (e.path().stem().string() + ".pack"), e.path()});
+        for (const auto& [pack_path, art] : jobs) {
+            std::string error;
+            auto pack = eng::TexturePack::Read(pack_path.string(), &error);
+            ASSERT_NE(pack, nullptr) << pack_path << ": " << error;
+            std::vector<fs::path> pngs;
+            if (fs::is_directory(art)) {
+                for (const auto& e : fs::directory_iterator(art))
+                    if (e.path().extension() == ".png") pngs.push_back(e.path());
+            } else {
+                pngs.push_back(art);
+            }
+            EXPECT_EQ(pack->Sprites.size(), pngs.size()) << pack_path;
+            for (const auto& png : pngs) {
+                auto it = std::find_if(pack->Sprites.begin(), pack->Sprites.end(),
+                                       [&](const auto& s) { return s.Name == png.stem().string(); });
+                ASSERT_NE(it, pack->Sprites.end()) << pack_path << " lacks " << png.stem();
+                cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+                ASSERT_EQ(cairo_surface_status(img), CAIRO_STATUS_SUCCESS) << png;
+                const int w = cairo_image_surface_get_width(img), h = cairo_image_surface_get_height(img);
+                EXPECT_EQ(it->Width, std::max(1, static_cast<int>(std::lround(w * f)))) << png << " at " << scale;
+                EXPECT_EQ(it->Height, std::max(1, static_cast<int>(std::lround(h * f)))) << png << " at " << scale;
+                // Colours at the density of a 720 x 1280 window (half the art), top and bottom halves apart.
+                if (std::string(scale) == "1" && h >= 4) {
+                    const auto& page = pack->Pages[it->Page];
+                    const unsigned char* data = cairo_image_surface_get_data(img);
+                    const int stride = cairo_image_surface_get_stride(img);
+                    const bool alpha = cairo_image_surface_get_format(img) == CAIRO_FORMAT_ARGB32;
+                    auto art_at = [&](int x, int y, double* px) {
+                        uint32_t p = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride)[x];
+                        double a = alpha ? (p >> 24) & 255 : 255;
+                        for (int c = 0; c < 3; ++c) {
+                            double v = (p >> (16 - 8 * c)) & 255;  // premultiplied
+                            px[c] = a > 0 ? v * 255 / a : 0;
+                        }
+                        px[3] = a;
+                    };
+                    auto pack_at = [&](int x, int y, double* px) {
+                        const unsigned char* p =
+                            page.Pixels + (static_cast<size_t>(it->Y + y) * page.Width + it->X + x) * 4;
+                        for (int c = 0; c < 4; ++c) px[c] = p[c];
+                    };
+                    cairo_surface_flush(img);
+                    const int ph = it->Height, split = (h / 2) & ~1;
+                    expectNear(mean(it->Width, 0, split / 2, pack_at), mean(w, 0, split, art_at), png.string() + " top");
+                    expectNear(mean(it->Width, split / 2, ph, pack_at), mean(w, split, h, art_at),
+                               png.string() + " bottom");
+                }
+                cairo_surface_destroy(img);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no art found";
+}
+
+}  // namespace pack_catalog

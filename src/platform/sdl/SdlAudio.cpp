@@ -70,7 +70,7 @@ std::vector<std::string> SdlAudio::LoadClips(const std::string& folder) {
       auto size = std::filesystem::file_size(clip.Path, ec);
       clip.Bytes = ec ? 0 : static_cast<long long>(size);
       auto& stored = clips_.emplace(name, std::move(clip)).first->second;
-      if (open_ && stored.Bytes <= PreloadBytes) ChunkOf(stored);
+      if (open_ && !loads_held_ && stored.Bytes <= PreloadBytes) ChunkOf(stored);
       names.push_back(name);
     }
   }
@@ -121,14 +121,31 @@ void SdlAudio::SetMusicClip(const std::string& name) {
     if (!name.empty()) Log::Warning("music missing: " + name);
     return;
   }
-  if (open_) {
+  if (open_ && !loads_held_) {
     music_ = Mix_LoadMUS(it->second.Path.c_str());
     if (!music_) Log::Error("music unreadable: " + it->second.Path + " (" + Mix_GetError() + ")");
   }
 }
 
+void SdlAudio::ReleaseLoads() {
+  if (!loads_held_) return;
+  loads_held_ = false;
+  if (!open_) return;
+  for (auto& [name, clip] : clips_)
+    if (clip.Bytes >= 0 && clip.Bytes <= PreloadBytes) ChunkOf(clip);
+  auto it = clips_.find(music_name_);
+  if (it == clips_.end() || music_) return;
+  music_ = Mix_LoadMUS(it->second.Path.c_str());
+  if (!music_) {
+    Log::Error("music unreadable: " + it->second.Path + " (" + Mix_GetError() + ")");
+    return;
+  }
+  if (music_playing_) Mix_PlayMusic(music_, music_loop_ ? -1 : 1);
+}
+
 void SdlAudio::PlayMusic(bool loop) {
   if (!clips_.count(music_name_)) return;
+  music_loop_ = loop;
   if (open_ && music_) {
     if (music_paused_ && Mix_PausedMusic())
       Mix_ResumeMusic();

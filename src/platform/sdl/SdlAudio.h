@@ -43,6 +43,10 @@ class SdlAudio : public IAudio {
   bool Open();
   void Close();
   bool HasDevice() const { return open_; }
+  // Start-up: clips and music are named but not read until ReleaseLoads (after
+  // the first frame is on screen); an effect played before is read then.
+  void HoldLoads() { loads_held_ = true; }
+  void ReleaseLoads();
 
   std::vector<std::string> LoadClips(const std::string& folder) override;
   bool HasClip(const std::string& name) const override;
@@ -71,6 +75,8 @@ class SdlAudio : public IAudio {
   Mix_Music* music_ = nullptr;
   bool music_playing_ = false;  // silent mode keeps the state here
   bool music_paused_ = false;
+  bool music_loop_ = true;
+  bool loads_held_ = false;
 };
 
 }  // namespace eng

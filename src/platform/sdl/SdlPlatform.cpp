@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/Assets.h"
+#include "platform/CanvasShape.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/InputField.h"
@@ -150,6 +152,7 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
       SDL_FreeSurface(icon);
     }
   }
+  StartPackReads();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -160,11 +163,14 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
     Log::Info(std::string("renderer: ") + info.name + (vsync_ ? " (vsync)" : ""));
   }
   draw_ = std::make_unique<SdlRenderer>(renderer_);
+  draw_->Textures().UseLoader(&packs_);
   device_.Attach(window_);
   device_.SetLanguageOverride(options.LanguageOverride);
   UpdateLetterbox();
 
   audio_.Open();
+  // Sounds and music are read once the first frame shows: not on its way.
+  audio_.HoldLoads();
   InstallSignalHandlers();
   // Text input is switched on only while a field has the focus.
   SDL_StopTextInput();
@@ -187,6 +193,21 @@ void SdlPlatform::NotePlacement() {
 
 std::string SdlPlatform::WindowPlacement() const {
   return placement_.W > 0 ? WindowPlacement::Format(placement_) : std::string();
+}
+
+void SdlPlatform::StartPackReads() {
+  // The GL set-up that follows takes most of the window's start: the first
+  // screen's textures are read meanwhile, at the density the window will draw.
+  int w = 0, h = 0;
+  SDL_GetWindowSizeInPixels(window_, &w, &h);
+  if (w <= 0 || h <= 0 || options_.PreloadAtlases.empty()) return;
+  Vec2 canvas = CanvasShape::For(w, h);
+  std::string dir = SdlTextureCache::PackDirFor(std::min(w / canvas.x, h / canvas.y));
+  if (dir.empty()) return;
+  std::vector<std::string> paths;
+  for (const auto& atlas : options_.PreloadAtlases)
+    if (auto full = Assets::Resolve(dir + "/Sprites/" + atlas + ".pack")) paths.push_back(*full);
+  packs_.Start(paths);
 }
 
 void SdlPlatform::Shutdown() {
@@ -507,7 +528,7 @@ void SdlPlatform::Present(Engine& engine) {
   had_events_ = false;
   bool shot_due = !options_.ScreenshotFile.empty() && !screenshot_done_ && first_present_done_ &&
                   SinceFirstFrame() >= options_.ScreenshotAfter;
-  bool draw = redraw_always_ || dirty || force_render_ || shot_due || !first_present_done_ || engine.NeedsFrames() ||
+  bool draw = redraw_always_ || dirty || force_render_ || shot_due || !first_present_done_ || engine.MayChangeLook() ||
               now - last_render_ >= RefreshSeconds;
   if (!draw) return;
   force_render_ = false;
@@ -524,6 +545,7 @@ void SdlPlatform::Present(Engine& engine) {
                                                                     g_process_start)
                   .count();
     Announce("first frame: " + std::to_string(ms) + " ms");
+    audio_.ReleaseLoads();
   }
   if (shot_due) {
     screenshot_done_ = true;

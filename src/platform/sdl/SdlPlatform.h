@@ -70,6 +70,7 @@ class SdlPlatform : public IPlatform {
   Vec2 WindowToPixel(int x, int y) const;
   void SetPaused(bool paused, Engine& engine);
   void UpdateLetterbox();
+  void StartPackReads();
   void NotePlacement();  // the window's place, while it is a plain window
   void InjectScript();
   void SyncTextInput();
@@ -84,6 +85,7 @@ class SdlPlatform : public IPlatform {
   PlatformOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  TexturePackLoader packs_;  // before draw_: its cache takes from it
   std::unique_ptr<SdlRenderer> draw_;
   SdlDevice device_;
   SdlAudio audio_;

@@ -10,7 +10,9 @@ Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), textures_(renderer), texts_(renderer) {
+  textures_.SetOutputScale(box_.Scale());
+}
 
 void SdlRenderer::Render(const DrawList& list) {
   SDL_RenderSetClipRect(renderer_, nullptr);

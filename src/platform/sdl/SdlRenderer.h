@@ -18,7 +18,11 @@ namespace eng {
 class SdlRenderer : public IRenderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
-  void SetLetterbox(const SdlLetterbox& box) { box_ = box; }
+  // Also picks the density textures load at: the canvas-to-output scale.
+  void SetLetterbox(const SdlLetterbox& box) {
+    box_ = box;
+    textures_.SetOutputScale(box.Scale());
+  }
   const SdlLetterbox& Letterbox() const { return box_; }
   void Render(const DrawList& list) override;
 

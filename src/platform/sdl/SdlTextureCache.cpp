@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -25,6 +26,60 @@ SDL_Surface* LoadRgba(const std::string& relative) {
   return rgba;
 }
 }  // namespace
+
+std::string SdlTextureCache::PackDirFor(float px_per_unit) {
+  // As tools/CMakeLists.txt makes them; a hair of tolerance for rounded window sizes.
+  for (const char* scale : {"0.75", "1", "1.5"})
+    if (std::atof(scale) >= px_per_unit * 0.99f) return std::string("Packs/") + scale;
+  return {};
+}
+
+void SdlTextureCache::SetOutputScale(float px_per_unit) {
+  std::string dir = PackDirFor(px_per_unit);
+  if (dir == pack_dir_) return;
+  Clear();
+  pack_dir_ = dir;
+  Log::Info("textures: " + (dir.empty() ? std::string("the art at 2 px per unit") : "the packs of " + dir));
+}
+
+std::shared_ptr<const TexturePack> SdlTextureCache::FindPack(const std::string& relative) {
+  if (pack_dir_.empty()) return nullptr;
+  auto full = Assets::Resolve(pack_dir_ + "/" + relative);
+  if (!full) return nullptr;
+  if (loader_)
+    if (auto pack = loader_->Take(*full)) return pack;
+  std::string why;
+  auto pack = TexturePack::Read(*full, &why);
+  if (!pack) Log::Error("texture pack " + *full + ": " + why);
+  return pack;
+}
+
+void SdlTextureCache::UploadPack(const TexturePack& pack, const std::string& prefix) {
+  std::vector<SDL_Texture*> pages;
+  for (const auto& page : pack.Pages) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.Width, page.Height);
+    if (t && SDL_UpdateTexture(t, nullptr, page.Pixels, page.Width * 4) != 0) {
+      SDL_DestroyTexture(t);
+      t = nullptr;
+    }
+    if (!t) {
+      Log::Error(std::string("texture upload failed: ") + SDL_GetError());
+    } else {
+      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+      textures_.push_back(t);
+    }
+    pages.push_back(t);
+  }
+  for (const auto& e : pack.Sprites) {
+    Entry entry;
+    entry.Texture = pages[e.Page];
+    entry.Source = {e.X, e.Y, e.Width, e.Height};
+    entry.TextureWidth = pack.Pages[e.Page].Width;
+    entry.TextureHeight = pack.Pages[e.Page].Height;
+    entries_[prefix + e.Name + ".png"] = entry;
+  }
+}
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
   SDL_RendererInfo info;
@@ -77,6 +132,17 @@ const SdlTextureCache::Entry& SdlTextureCache::Get(const Sprite& sprite) {
 
 SdlTextureCache::Entry SdlTextureCache::LoadLoose(const std::string& path) {
   Entry e;
+  if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
+    if (auto pack = FindPack(path.substr(0, path.size() - 4) + ".pack"); pack && pack->Sprites.size() == 1) {
+      UploadPack(*pack, "");
+      auto it = entries_.find(pack->Sprites[0].Name + ".png");
+      if (it != entries_.end()) {
+        e = it->second;
+        entries_.erase(it);
+      }
+      return e;
+    }
+  }
   SDL_Surface* s = LoadRgba(path);
   if (!s) return e;
   e.Texture = Upload(s);
@@ -88,6 +154,12 @@ SdlTextureCache::Entry SdlTextureCache::LoadLoose(const std::string& path) {
 }
 
 void SdlTextureCache::LoadAtlas(const std::string& atlas) {
+  if (auto pack = FindPack("Sprites/" + atlas + ".pack")) {
+    UploadPack(*pack, "Sprites/" + atlas + "/");
+    Log::Info("atlas " + atlas + ": " + std::to_string(pack->Sprites.size()) + " sprites in " +
+              std::to_string(pack->Pages.size()) + " page(s) of " + pack_dir_);
+    return;
+  }
   const auto* sprites = Sprites::Atlas(atlas);
   if (!sprites) return;
   // The layout comes from the sizes the PNG headers gave; each image is then

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Sprite.h"
+#include "platform/TexturePack.h"
 
 namespace eng {
 
@@ -23,6 +24,11 @@ class SdlTextureCache {
     int TextureWidth = 1, TextureHeight = 1;
   };
 
+  // The pack folder for an output of `px_per_unit` pixels per canvas unit: the
+  // smallest density at least as fine ("Packs/1"), or empty where only the
+  // art itself (2 px per unit) is fine enough.
+  static std::string PackDirFor(float px_per_unit);
+
   explicit SdlTextureCache(SDL_Renderer* renderer);
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
@@ -34,15 +40,27 @@ class SdlTextureCache {
   SDL_Texture* White() const { return white_; }
   size_t TextureCount() const { return textures_.size(); }
   void Clear();
+  // The output's density; textures loaded at another pack density are dropped
+  // and load again at the new one as they are drawn.
+  void SetOutputScale(float px_per_unit);
+  const std::string& PackDir() const { return pack_dir_; }
+  // Packs read ahead (the first screen's) are taken from here.
+  void UseLoader(TexturePackLoader* loader) { loader_ = loader; }
 
  private:
   void LoadAtlas(const std::string& atlas);
   Entry LoadLoose(const std::string& path);
+  // The pack at `relative` (under the pack folder), ahead-read or read now; null without one.
+  std::shared_ptr<const TexturePack> FindPack(const std::string& relative);
+  // Textures for the pack's pages; entries for its sprites under `prefix` + name + ".png".
+  void UploadPack(const TexturePack& pack, const std::string& prefix);
   SDL_Texture* Upload(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
   SDL_Texture* white_ = nullptr;
   int max_size_ = 4096;
+  std::string pack_dir_;
+  TexturePackLoader* loader_ = nullptr;
   std::unordered_map<std::string, Entry> entries_;  // by sprite path
   std::unordered_map<std::string, bool> atlases_loaded_;
   std::vector<SDL_Texture*> textures_;

@@ -20,7 +20,9 @@
 #include "platform/Format.h"
 #include "progress/Tombstone.h"
 #include "rules/BasicStrategy.h"
+#include "shell/AlertPanel.h"
 #include "shell/LobbyRules.h"
+#include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -32,12 +34,14 @@ namespace {
 constexpr double kStuckSeconds = 60;
 
 // Buttons of the live table, looked up by name once per table visit (a dozen
-// names: a short list), kept with the button so that a hit needs no cast.
+// names: a short list), kept with the button so that a hit needs no cast. A
+// name not found is looked for again only once the tree has changed.
 struct TableButtons {
   struct Slot {
     std::string name;
     eng::NodeRef node;
     eng::Button* button;
+    uint64_t missed_in = 0;  // tree version of the last search that found nothing
   };
   const NewGamePage* page = nullptr;
   std::vector<Slot> slots;
@@ -57,9 +61,13 @@ eng::Button* Find(eng::Engine& e, const char* name) {
       break;
     }
   if (slot && slot->node.Alive()) return slot->button;
+  if (slot && slot->missed_in == eng::Node::TreeVersion()) return nullptr;
   eng::Button* b = e.FindButton(name);
-  if (!b) return nullptr;
   if (!slot) slot = &g_buttons.slots.emplace_back(TableButtons::Slot{name, {}, nullptr});
+  if (!b) {
+    slot->missed_in = eng::Node::TreeVersion();
+    return nullptr;
+  }
   slot->node = eng::NodeRef(b->GetNode());
   slot->button = b;
   return b;
@@ -83,6 +91,26 @@ bool Usable(eng::Engine& e, const char* name) {
 
 bool Press(eng::Engine& e, const char* name) { return e.PressButton(Find(e, name)); }
 
+// A search of the whole tree, done again once the tree has changed and at
+// most every quarter second of play, about as soon as a player would notice.
+struct TreeLookup {
+  static constexpr int64_t EveryFrames = 15;
+  uint64_t version = 0;
+  int64_t frame = -EveryFrames;
+  eng::NodeRef found;
+  template <typename F>
+  eng::Node* Get(F&& search) {
+    int64_t now = eng::Time::FrameCount();
+    if (version != eng::Node::TreeVersion() && (now - frame >= EveryFrames || now < frame)) {
+      found = eng::NodeRef(search());
+      version = eng::Node::TreeVersion();
+      frame = now;
+    }
+    return found.Get();
+  }
+};
+TreeLookup g_later;
+
 // What a player closes before going on: an advert, the rating prompt (Later),
 // an alert (OK). True when something was pressed.
 bool DismissCovers(eng::Engine& e) {
@@ -96,9 +124,17 @@ bool DismissCovers(eng::Engine& e) {
       }
     }
   }
-  if (eng::Button* later = e.FindButton("BtnLater"); later && later->Interactable() && e.CanPress(later))
+  // The rating prompt comes with the lobby (and the profile panel, which automated
+  // play never opens): at the table its search through every card is skipped.
+  eng::Node* later_node = NewGamePage::Instance() ? nullptr : g_later.Get([&]() -> eng::Node* {
+    eng::Button* b = e.FindButton("BtnLater");
+    return b ? b->GetNode() : nullptr;
+  });
+  if (eng::Button* later = later_node ? later_node->GetComponent<eng::Button>() : nullptr;
+      later && later->Interactable() && e.CanPress(later))
     return e.PressButton(later);
-  if (eng::Node* alert = e.Canvas()->FindDeep("AlertPanel"); alert && alert->ActiveInHierarchy()) {
+  if (eng::Node* alert = AlertPanel::Instance() ? AlertPanel::Instance()->GetNode() : nullptr;
+      alert && alert->ActiveInHierarchy() && !alert->PendingDestroy()) {
     std::vector<eng::Button*> buttons;
     alert->GetComponentsInChildren<eng::Button>(buttons, false);
     for (eng::Button* b : buttons)
@@ -300,7 +336,7 @@ void AutoPlayer::Act() {
   // The insurance question (the playing buttons are hidden while it is open): always declined.
   eng::Node* panel = nullptr;
   if (state == GameState::Playing && !page->IsInsuranceComplete && !page->IsInsurance && !page->dealCarding)
-    panel = e.Canvas()->FindDeep("InsurancePanel");
+    panel = InsurancePanel::Instance() ? InsurancePanel::Instance()->GetNode() : nullptr;
   if (panel) {
     if (panel->ActiveInHierarchy()) {
       std::vector<eng::Button*> buttons;

@@ -91,29 +91,10 @@ bool Usable(eng::Engine& e, const char* name) {
 
 bool Press(eng::Engine& e, const char* name) { return e.PressButton(Find(e, name)); }
 
-// A search of the whole tree, done again once the tree has changed and at
-// most every quarter second of play, about as soon as a player would notice.
-struct TreeLookup {
-  static constexpr int64_t EveryFrames = 15;
-  uint64_t version = 0;
-  int64_t frame = -EveryFrames;
-  eng::NodeRef found;
-  template <typename F>
-  eng::Node* Get(F&& search) {
-    int64_t now = eng::Time::FrameCount();
-    if (version != eng::Node::TreeVersion() && (now - frame >= EveryFrames || now < frame)) {
-      found = eng::NodeRef(search());
-      version = eng::Node::TreeVersion();
-      frame = now;
-    }
-    return found.Get();
-  }
-};
-TreeLookup g_later;
-
-// What a player closes before going on: an advert, the rating prompt (Later),
-// an alert (OK). True when something was pressed.
-bool DismissCovers(eng::Engine& e) {
+// What a player closes before going on: an advert, an alert (OK), and in the
+// lobby the rating prompt (Later). True when something was pressed. Runs every
+// frame at the table, so it looks nothing up there by searching the tree.
+bool DismissCovers(eng::Engine& e, bool in_lobby) {
   eng::Node* overlay = e.OverlayRoot();
   for (size_t i = 0; overlay && i < overlay->ChildCount(); ++i) {
     eng::Node* ad = overlay->Child(i);
@@ -124,19 +105,13 @@ bool DismissCovers(eng::Engine& e) {
       }
     }
   }
-  // The rating prompt comes with the lobby (and the profile panel, which automated
-  // play never opens): at the table its search through every card is skipped.
-  eng::Node* later_node = NewGamePage::Instance() ? nullptr : g_later.Get([&]() -> eng::Node* {
-    eng::Button* b = e.FindButton("BtnLater");
-    return b ? b->GetNode() : nullptr;
-  });
-  if (eng::Button* later = later_node ? later_node->GetComponent<eng::Button>() : nullptr;
-      later && later->Interactable() && e.CanPress(later))
-    return e.PressButton(later);
-  if (eng::Node* alert = AlertPanel::Instance() ? AlertPanel::Instance()->GetNode() : nullptr;
-      alert && alert->ActiveInHierarchy() && !alert->PendingDestroy()) {
+  if (in_lobby) {
+    if (eng::Button* later = e.FindButton("BtnLater"); later && later->Interactable() && e.CanPress(later))
+      return e.PressButton(later);
+  }
+  if (AlertPanel* alert = AlertPanel::Instance(); alert && alert->IsShown()) {
     std::vector<eng::Button*> buttons;
-    alert->GetComponentsInChildren<eng::Button>(buttons, false);
+    alert->GetNode()->GetComponentsInChildren<eng::Button>(buttons, false);
     for (eng::Button* b : buttons)
       if (b->ClickIndex == 0 && e.PressButton(b)) return true;
   }
@@ -222,7 +197,7 @@ bool AutoPlayer::EnterTable(std::string* error) {
   for (int i = 0; i < 120 && e.CurrentScreen() != "Menu"; ++i) world_.Step();
   std::string card = "RoomItem" + std::to_string(options_.Room);
   for (int i = 0; i < 600 && e.CurrentScreen() != "NewMain"; ++i) {
-    if (DismissCovers(e)) {
+    if (DismissCovers(e, true)) {
       world_.Step();
       continue;
     }
@@ -327,7 +302,7 @@ void AutoPlayer::Act() {
   GameState state = GameData::Instance()->state;
 
   // An advert or an alert over the table is closed as soon as it can be.
-  if (DismissCovers(e)) return;
+  if (DismissCovers(e, false)) return;
   if (state == GameState::GameOver && round_open_ && !result_recorded_) {
     RecordResult();
     result_recorded_ = true;

@@ -20,7 +20,9 @@
 #include "platform/Format.h"
 #include "progress/Tombstone.h"
 #include "rules/BasicStrategy.h"
+#include "shell/AlertPanel.h"
 #include "shell/LobbyRules.h"
+#include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -32,12 +34,14 @@ namespace {
 constexpr double kStuckSeconds = 60;
 
 // Buttons of the live table, looked up by name once per table visit (a dozen
-// names: a short list), kept with the button so that a hit needs no cast.
+// names: a short list), kept with the button so that a hit needs no cast. A
+// name not found is looked for again only once the tree has changed.
 struct TableButtons {
   struct Slot {
     std::string name;
     eng::NodeRef node;
     eng::Button* button;
+    uint64_t missed_in = 0;  // tree version of the last search that found nothing
   };
   const NewGamePage* page = nullptr;
   std::vector<Slot> slots;
@@ -57,9 +61,13 @@ eng::Button* Find(eng::Engine& e, const char* name) {
       break;
     }
   if (slot && slot->node.Alive()) return slot->button;
+  if (slot && slot->missed_in == eng::Node::TreeVersion()) return nullptr;
   eng::Button* b = e.FindButton(name);
-  if (!b) return nullptr;
   if (!slot) slot = &g_buttons.slots.emplace_back(TableButtons::Slot{name, {}, nullptr});
+  if (!b) {
+    slot->missed_in = eng::Node::TreeVersion();
+    return nullptr;
+  }
   slot->node = eng::NodeRef(b->GetNode());
   slot->button = b;
   return b;
@@ -83,9 +91,10 @@ bool Usable(eng::Engine& e, const char* name) {
 
 bool Press(eng::Engine& e, const char* name) { return e.PressButton(Find(e, name)); }
 
-// What a player closes before going on: an advert, the rating prompt (Later),
-// an alert (OK). True when something was pressed.
-bool DismissCovers(eng::Engine& e) {
+// What a player closes before going on: an advert, an alert (OK), and in the
+// lobby the rating prompt (Later). True when something was pressed. Runs every
+// frame at the table, so it looks nothing up there by searching the tree.
+bool DismissCovers(eng::Engine& e, bool in_lobby) {
   eng::Node* overlay = e.OverlayRoot();
   for (size_t i = 0; overlay && i < overlay->ChildCount(); ++i) {
     eng::Node* ad = overlay->Child(i);
@@ -96,11 +105,13 @@ bool DismissCovers(eng::Engine& e) {
       }
     }
   }
-  if (eng::Button* later = e.FindButton("BtnLater"); later && later->Interactable() && e.CanPress(later))
-    return e.PressButton(later);
-  if (eng::Node* alert = e.Canvas()->FindDeep("AlertPanel"); alert && alert->ActiveInHierarchy()) {
+  if (in_lobby) {
+    if (eng::Button* later = e.FindButton("BtnLater"); later && later->Interactable() && e.CanPress(later))
+      return e.PressButton(later);
+  }
+  if (AlertPanel* alert = AlertPanel::Instance(); alert && alert->IsShown()) {
     std::vector<eng::Button*> buttons;
-    alert->GetComponentsInChildren<eng::Button>(buttons, false);
+    alert->GetNode()->GetComponentsInChildren<eng::Button>(buttons, false);
     for (eng::Button* b : buttons)
       if (b->ClickIndex == 0 && e.PressButton(b)) return true;
   }
@@ -186,7 +197,7 @@ bool AutoPlayer::EnterTable(std::string* error) {
   for (int i = 0; i < 120 && e.CurrentScreen() != "Menu"; ++i) world_.Step();
   std::string card = "RoomItem" + std::to_string(options_.Room);
   for (int i = 0; i < 600 && e.CurrentScreen() != "NewMain"; ++i) {
-    if (DismissCovers(e)) {
+    if (DismissCovers(e, true)) {
       world_.Step();
       continue;
     }
@@ -291,7 +302,7 @@ void AutoPlayer::Act() {
   GameState state = GameData::Instance()->state;
 
   // An advert or an alert over the table is closed as soon as it can be.
-  if (DismissCovers(e)) return;
+  if (DismissCovers(e, false)) return;
   if (state == GameState::GameOver && round_open_ && !result_recorded_) {
     RecordResult();
     result_recorded_ = true;
@@ -300,7 +311,7 @@ void AutoPlayer::Act() {
   // The insurance question (the playing buttons are hidden while it is open): always declined.
   eng::Node* panel = nullptr;
   if (state == GameState::Playing && !page->IsInsuranceComplete && !page->IsInsurance && !page->dealCarding)
-    panel = e.Canvas()->FindDeep("InsurancePanel");
+    panel = InsurancePanel::Instance() ? InsurancePanel::Instance()->GetNode() : nullptr;
   if (panel) {
     if (panel->ActiveInHierarchy()) {
       std::vector<eng::Button*> buttons;

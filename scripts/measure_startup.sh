@@ -69,7 +69,8 @@ echo "drawing every frame for ${SECONDS_BUSY} s: ${frames:-?} frames drawn, CPU 
 
 # Idle: a screen left alone. Two runs each, ending at T and T + 10 s, so that
 # the difference is 10 s of idling without the start-up. The table is entered
-# with a click on the lobby's Play Now at 1 s (window pixels at 540x960).
+# with a click on the lobby's Play Now at 1 s (window pixels at 540x960), and
+# the swipe guide a first visit shows (an animation) is closed with its Got It.
 # idle_run NAME SECONDS [EVENTS]
 idle_run() {
   BJ_TEST_EVENTS="${3:-}" /usr/bin/time -v "$GAME" --windowed 540x960 --data-dir "$TMP/data" \
@@ -88,4 +89,4 @@ idle_of() {
     printf "idle %s for 10 s: %d loops, %d drawn, CPU %.3f s => %.2f %% of one core\n", n, l, d, b - a, (b - a) * 10 }'
 }
 idle_of lobby 2
-idle_of table 4 "1:click 180,880"
+idle_of table 4 "1:click 180,880; 2.5:click 157,622"

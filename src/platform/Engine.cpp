@@ -508,6 +508,10 @@ void Engine::InjectDrag(Vec2 from, Vec2 to, int steps) {
   Input::QueuePointer(e);
 }
 
+bool Engine::MayChangeLook() const {
+  return Tweens::AnyMoving() || !pending_screen_.empty() || !destroy_queue_.empty() || !captures_.empty();
+}
+
 bool Engine::NeedsFrames() const {
   // A timer far in the future (a retry in 20 s) needs no frames now: an idle
   // loop wakes often enough to meet it.

@@ -78,6 +78,10 @@ class Engine {
   // Something may change without input: tweens, timers, or a behaviour that
   // asked for frames recently.
   bool NeedsFrames() const;
+  // Something may look different without a change being marked: tweens may
+  // drive fields that do not mark (a fill amount), a screen is switching.
+  // A timer that is merely due soon needs frames, not drawing.
+  bool MayChangeLook() const;
 
   // Hit testing and pressing. `PressButton` finds an active button by name,
   // and presses it through the pointer path at its centre; false when it is

@@ -218,6 +218,14 @@ size_t Tweens::ActiveCount() {
 
 bool Tweens::AnyRunning() { return ActiveCount() > 0; }
 
+bool Tweens::AnyMoving() {
+  auto& r = R();
+  for (auto* list : {&r.active, &r.incoming})
+    for (auto& s : *list)
+      if (s->Kind != TweenKind::Delay && !s->Finished && !Dead(*s)) return true;
+  return false;
+}
+
 void Tweens::Step(float scaled_dt, float real_dt) {
   auto& r = R();
   r.stepping = true;

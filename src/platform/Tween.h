@@ -75,6 +75,8 @@ class Tweens {
   static int KillAll(Node* n, bool complete = false);
   static size_t ActiveCount();
   static bool AnyRunning();
+  // Running tweens other than delays (which only wait to call back).
+  static bool AnyMoving();
 
   // Engine side.
   static void Step(float scaled_dt, float real_dt);

@@ -7,6 +7,7 @@
 
 #include "platform/Time.h"
 #include "platform/Timers.h"
+#include "platform/Tween.h"
 #include "EngineFixture.h"
 
 namespace {
@@ -14,6 +15,21 @@ namespace {
 using eng::Timers;
 
 class TimerTest : public EngineFixture {};
+
+// The window keeps running frames for what is due soon, but draws only for
+// what may change the picture: a timer or a delay about to fire changes nothing yet.
+TEST_F(TimerTest, ADueTimerNeedsFramesButNoDrawingAMovingTweenBoth) {
+  eng::Node* n = eng::Node::Create("N", Screen());
+  eng::Timers::After(0.1f, [] {});
+  eng::Tweens::Delay(n, 0.1f);
+  EXPECT_TRUE(Engine().NeedsFrames());
+  EXPECT_FALSE(Engine().MayChangeLook());
+  eng::Tweens::LocalMove(n, {50, 0, 0}, 0.5f);
+  EXPECT_TRUE(Engine().MayChangeLook());
+  Frames(40);
+  EXPECT_FALSE(Engine().NeedsFrames());
+  EXPECT_FALSE(Engine().MayChangeLook());
+}
 
 TEST_F(TimerTest, FiresOnceWhenDueAndNotBefore) {
   int fired = 0;

@@ -528,7 +528,7 @@ void SdlPlatform::Present(Engine& engine) {
   had_events_ = false;
   bool shot_due = !options_.ScreenshotFile.empty() && !screenshot_done_ && first_present_done_ &&
                   SinceFirstFrame() >= options_.ScreenshotAfter;
-  bool draw = redraw_always_ || dirty || force_render_ || shot_due || !first_present_done_ || engine.NeedsFrames() ||
+  bool draw = redraw_always_ || dirty || force_render_ || shot_due || !first_present_done_ || engine.MayChangeLook() ||
               now - last_render_ >= RefreshSeconds;
   if (!draw) return;
   force_render_ = false;

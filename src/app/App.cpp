@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <iostream>
 
 #include "app/AdviseMode.h"
@@ -51,11 +52,21 @@ int RunApp(const Options& options, const char* argv0) {
 
   std::string data_dir = options.DataDir.empty() ? DefaultDataDir() : options.DataDir;
   std::string error;
-  auto prefs = eng::PrefStore::OpenFile(data_dir, &error);
-  if (!prefs) {
-    std::fprintf(stderr, "blackjack: cannot use the data folder %s: %s\n", data_dir.c_str(), error.c_str());
-    return 1;
-  }
+  // The store opens on a worker while the window starts, unless the window
+  // needs the last placement from it first (no size asked for).
+  std::string prefs_error;
+  auto opening = std::async(std::launch::async, [&data_dir, &prefs_error] {
+    return eng::PrefStore::OpenFile(data_dir, &prefs_error);
+  });
+  std::unique_ptr<eng::PrefStore> prefs;
+  auto take_prefs = [&]() -> bool {
+    if (!prefs && opening.valid()) prefs = opening.get();
+    if (prefs) return true;
+    std::fprintf(stderr, "blackjack: cannot use the data folder %s: %s\n", data_dir.c_str(), prefs_error.c_str());
+    return false;
+  };
+  const bool size_asked = options.WindowWidth > 0 && options.WindowHeight > 0;
+  if (!size_asked && !take_prefs()) return 1;
 
   eng::PlatformOptions po;
   po.AssetsDir = assets;
@@ -67,7 +78,7 @@ int RunApp(const Options& options, const char* argv0) {
   po.FixedStep = options.Dt;
   po.LanguageOverride = options.Language;
   po.PreloadAtlases = {"Home", "Common"};  // the lobby's
-  po.WindowPlacement = prefs->GetString(eng::WindowPlacement::StoreKey, "");
+  if (prefs) po.WindowPlacement = prefs->GetString(eng::WindowPlacement::StoreKey, "");
 
   std::unique_ptr<eng::IPlatform> platform;
   eng::SdlPlatform* window = nullptr;
@@ -80,6 +91,10 @@ int RunApp(const Options& options, const char* argv0) {
   }
   if (!platform->Init(po, &error)) {
     std::fprintf(stderr, "blackjack: %s\n", error.c_str());
+    return 1;
+  }
+  if (!take_prefs()) {
+    platform->Shutdown();
     return 1;
   }
 

@@ -6,10 +6,7 @@
 
 namespace rules {
 
-namespace {
-
-// Picks Best and RunnerUp among the allowed plays; ties go to the lower action.
-void Rank(CoachAdvice& advice) {
+void CoachAdvisor::Rank(CoachAdvice& advice) {
   const Advice& odds = advice.Odds;
   bool found = false;
   for (size_t i = 0; i < Advice::kActions; ++i) {
@@ -27,8 +24,6 @@ void Rank(CoachAdvice& advice) {
   }
   advice.Odds.Best = advice.Best;
 }
-
-}  // namespace
 
 const char* PlayActionTitle(PlayAction action) {
   switch (action) {
@@ -85,7 +80,7 @@ CoachAdvice CoachAdvisor::Advise(const RuleSet& rules, const ShoeCounts& left, s
   advice.Odds = odds.Advise(left, hand, up);
   advice.Up = up;
   advice.Open = true;
-  Rank(advice);
+  CoachAdvisor::Rank(advice);
   return advice;
 }
 
@@ -102,7 +97,7 @@ CoachAdvice CoachAdvisor::Advise(const Round& round, const Shoe& shoe, int64_t b
   allowed[static_cast<size_t>(PlayAction::Split)] = allowed[static_cast<size_t>(PlayAction::Split)] && round.CanSplit(balance);
   allowed[static_cast<size_t>(PlayAction::Surrender)] =
       allowed[static_cast<size_t>(PlayAction::Surrender)] && round.CanSurrender();
-  Rank(advice);
+  CoachAdvisor::Rank(advice);
   return advice;
 }
 

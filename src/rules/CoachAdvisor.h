@@ -50,6 +50,10 @@ class CoachAdvisor {
   // The same from a spot given by values: `left` the unseen cards, `hand` the
   // values of the hand, `up` the dealer's card. Used by the command line too.
   static CoachAdvice Advise(const RuleSet& rules, const ShoeCounts& left, std::span<const int> hand, int up);
+
+  // Picks Best and RunnerUp among the allowed plays, after a caller narrowed
+  // Allowed to what is open; ties go to the lower action.
+  static void Rank(CoachAdvice& advice);
 };
 
 }  // namespace rules

@@ -7,8 +7,7 @@ namespace eng {
 Vec2 CanvasShape::For(int width, int height) {
   if (width <= 0 || height <= 0) return {PortraitWidth, PortraitHeight};
   float aspect = std::clamp(static_cast<float>(width) / static_cast<float>(height), MinAspect, MaxAspect);
-  bool landscape = LandscapeLayouts && aspect >= LandscapeFrom;
-  if (!LandscapeLayouts) aspect = std::min(aspect, LandscapeFrom);
+  bool landscape = aspect >= LandscapeFrom;
   float ref_w = landscape ? LandscapeWidth : PortraitWidth;
   float ref_h = landscape ? LandscapeHeight : PortraitHeight;
   // Narrower than the reference: keep its width and grow in height; wider: the other way round.

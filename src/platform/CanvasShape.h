@@ -16,9 +16,6 @@ class CanvasShape {
   static constexpr float LandscapeHeight = 720;
   // Width / height from which a screen counts as landscape (a little under 4:3).
   static constexpr float LandscapeFrom = 1.25f;
-  // FIXME: wide screens keep a portrait canvas (bars at the sides) until the
-  // landscape layouts are in.
-  static constexpr bool LandscapeLayouts = false;
   // Aspects outside this range are clamped to it (bars show beyond).
   static constexpr float MinAspect = 0.4f;   // 9:22.5, taller than any phone
   static constexpr float MaxAspect = 2.4f;   // a little over 21:9

@@ -295,6 +295,42 @@ std::shared_ptr<const Layout> Layout::Parse(const std::string& name, const std::
   return l;
 }
 
+std::shared_ptr<const Layout> Layout::WithLandscape(const std::shared_ptr<const Layout>& base, const std::string& text) {
+  const std::string what = "layout " + base->name_ + ".landscape";
+  json shapes = json::parse(text, nullptr, false);
+  if (shapes.is_discarded() || !shapes.is_object() || Depth(shapes) > kMaxDepth) {
+    Log::Error(what + " is malformed");
+    return base;
+  }
+  auto l = std::shared_ptr<Layout>(new Layout());
+  l->name_ = base->name_;
+  l->root_ = std::make_unique<json>(*base->root_);
+  for (auto& [path, block] : shapes.items()) {
+    // "TopUI/BtnProfile": children by name from the root; "" is the root itself.
+    json* node = l->root_.get();
+    size_t start = 0;
+    while (node && start < path.size()) {
+      size_t slash = path.find('/', start);
+      std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+      start = slash == std::string::npos ? path.size() : slash + 1;
+      json* next = nullptr;
+      if (node->contains("children") && (*node)["children"].is_array())
+        for (json& c : (*node)["children"])
+          if (c.is_object() && c.value("name", std::string()) == part) {
+            next = &c;
+            break;
+          }
+      node = next;
+    }
+    if (!node || !block.is_object()) {
+      Log::Error(what + ": no node " + path);
+      continue;
+    }
+    (*node)["landscape"] = block;
+  }
+  return l;
+}
+
 std::shared_ptr<const Layout> Layout::Get(const std::string& name) {
   auto& cache = Cache();
   auto it = cache.find(name);
@@ -307,6 +343,11 @@ std::shared_ptr<const Layout> Layout::Get(const std::string& name) {
     Log::Error("layout name refused: " + name);
   } else if (auto text = Assets::ReadText("layouts/" + name + ".json")) {
     result = Parse(name, *text);
+    if (result) {
+      const std::string shapes_file = "layouts/" + name + ".landscape.json";
+      if (Assets::Exists(shapes_file))
+        if (auto shapes = Assets::ReadText(shapes_file)) result = WithLandscape(result, *shapes);
+    }
   } else {
     Log::Error("layout " + name + " not found");
   }

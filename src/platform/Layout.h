@@ -8,7 +8,9 @@
 // "stretch" (fill the parent), "scale" (number or [x, y]), "rot" (degrees),
 // "alpha", "clip", "tag",
 // "landscape": {rect fields, "scale", "active"} the node takes on a landscape
-//          canvas instead (see ShapeRect),
+//          canvas instead (see ShapeRect); a file <Name>.landscape.json beside
+//          the layout may give them apart: {"Path/To/Node": {...}, "": {root}},
+
 // "image": {"atlas", "sprite"} or {"texture"}, "color", "native", "raycast",
 //          "slice": [l, b, r, t], "type": "simple"|"sliced"|"filled", "fill",
 //          "preserveAspect",
@@ -48,6 +50,9 @@ class Layout {
   using ComponentFactory = std::function<void(Node*, const nlohmann::json&)>;
   static void RegisterComponent(const std::string& type, ComponentFactory factory);
   static void ClearCache();
+  // `base` with the landscape blocks of a <Name>.landscape.json text put in.
+  static std::shared_ptr<const Layout> WithLandscape(const std::shared_ptr<const Layout>& base,
+                                                     const std::string& text);
 
   // Looks a child up by name (any depth) and logs "layout <L> has no child <C>" when missing.
   static Node* Require(Node* root, const std::string& child, const std::string& layout_name);

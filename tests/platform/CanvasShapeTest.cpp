@@ -28,8 +28,12 @@ TEST(CanvasShapeTest, TheCanvasIsTheSmallestOfTheScreensShapeThatHoldsTheReferen
   const Row rows[] = {
       {720, 1280, {720, 1280}},   {540, 960, {720, 1280}},  // the reference shape at any size
       {1080, 2340, {720, 1560}},                            // a tall phone: taller
-      {900, 1000, {1152, 1280}},                            // squarer: wider
-      {10, 10000, {720, 1800}},                             // beyond the range: clamped (bars)
+      {900, 1000, {1152, 1280}},  {1000, 1000, {1280, 1280}},  // squarer: wider, still portrait
+      {1024, 768, {1280, 960}},                               // 4:3: landscape, taller than 16:9
+      {1920, 1080, {1280, 720}},  {2560, 1440, {1280, 720}},   // 16:9 desktops at any size
+      {1366, 768, {1280.625f, 720}},                          // a laptop, a hair wider
+      {2560, 1080, {1706.667f, 720}},                         // 21:9: wider
+      {10, 10000, {720, 1800}},   {4000, 1000, {1728, 720}},   // beyond the range: clamped (bars)
       {0, 900, {720, 1280}},      {900, -1, {720, 1280}},   // no screen yet
   };
   for (const Row& r : rows) {

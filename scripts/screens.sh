@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Screenshots of the lobby, the statistics panel and the table with a hand in
+# play at the window sizes the game is played at (a phone, a tall phone and
+# three desktops), in English and German, into docs/screens/:
+#   scripts/screens.sh [build] [out]
+# Without a display a virtual one (Xvfb) is started. The runs are timed
+# scripts of real input (BJ_TEST_EVENTS), on a fresh data folder each, with a
+# fixed shoe (--seed 1).
+set -euo pipefail
+build=${1:-build}
+out=${2:-docs/screens}
+sizes="540x960 1080x2340 1920x1080 1366x768 2560x1440"
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  display=":$(( 500 + RANDOM % 400 ))"
+  Xvfb "$display" -screen 0 2600x2400x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$data"' EXIT
+  for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+  done
+  export DISPLAY="$display"
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+# Off the network: nothing listens on the discard port.
+export BJ_TIME_ENDPOINT_PRIMARY=http://127.0.0.1:9/now BJ_TIME_ENDPOINT_SECONDARY=http://127.0.0.1:9/now
+
+# Window pixel "x,y" of a lobby button: the layouts' places, on the canvas the
+# window gets (portrait: the bottom bar; landscape: the column at the right).
+pixel() {
+  python3 - "$1" "$2" <<'PY'
+import sys
+w, h = map(int, sys.argv[1].split("x"))
+a = w / h
+landscape = a >= 1.25
+rw, rh = (1280, 720) if landscape else (720, 1280)
+cw, ch = (rw, rw / a) if a < rw / rh else (rh * a, rh)
+if landscape:
+    col = cw / 2 - 160
+    spots = {"play": (col, -ch / 2 + 72), "stats": (col - 72, -ch / 2 + 460)}
+else:
+    spots = {"play": (-120, -ch / 2 + 105), "stats": (-240, -ch / 2 + 318)}
+x, y = spots[sys.argv[2]]
+k = w / cw
+print(f"{int((x + cw / 2) * k)},{int((ch / 2 - y) * k)}")
+PY
+}
+
+shot() {  # name size language events after
+  local name=$1 size=$2 lang=$3 events=$4 after=$5 suffix=""
+  [ "$lang" = German ] && suffix="_de"
+  rm -rf "$data/d" && mkdir -p "$data/d"
+  BJ_TEST_EVENTS="$events" "$build/blackjack" --windowed "$size" --language "$lang" --data-dir "$data/d" \
+    --seed 1 --screenshot "$out/${name}_${size}${suffix}.png" --screenshot-after "$after" >/dev/null 2>&1
+  echo "$out/${name}_${size}${suffix}.png"
+}
+
+for size in $sizes; do
+  play=$(pixel "$size" play)
+  stats=$(pixel "$size" stats)
+  for lang in English German; do
+    shot lobby "$size" "$lang" "" 1.5
+    shot statistics "$size" "$lang" "0.6:click $stats" 1.8
+    shot table "$size" "$lang" "0.6:click $play; 1.8:key Return; 2.6:key Space" 5.0
+  done
+done

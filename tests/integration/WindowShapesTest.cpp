@@ -1,0 +1,181 @@
+// The game on screens of every shape it is played on: a phone (540 x 960, a
+// tall 1080 x 2340) and desktops (1920 x 1080, 1366 x 768, 2560 x 1440), in
+// English and German. On the lobby, a panel and the table (bet phase and a
+// hand in play) every control that can be pressed lies on the canvas, inside
+// what its scroll areas show, and apart from every other. A window turned
+// from portrait to landscape in the middle of a hand keeps the hand.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/HeadlessGame.h"
+#include "data/PlayerData.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/KeyFocus.h"
+#include "platform/Log.h"
+#include "table/NewGamePage.h"
+#include "table/Player.h"
+#include "table/PokerCard.h"
+
+namespace {
+
+using eng::Node;
+using eng::Rect;
+
+Rect Bounds(const Node* n) {
+  eng::Affine m = n->LocalToCanvas();
+  Rect r = n->LocalRect();
+  eng::Vec2 c[4] = {m.Apply({r.x, r.y}), m.Apply({r.x + r.w, r.y}), m.Apply({r.x + r.w, r.y + r.h}),
+                    m.Apply({r.x, r.y + r.h})};
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (auto& p : c) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(const Rect& a, const Rect& b) {
+  float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// What of a control shows: its bounds cut by the clipping areas around it.
+Rect Shown(const Node* n) {
+  Rect r = Bounds(n);
+  for (const Node* p = n->Parent(); p; p = p->Parent())
+    if (p->Clip) r = Intersect(r, Bounds(p));
+  return r;
+}
+
+std::string Name(const Node* n) { return n->Path(); }
+
+// Every pressable control on the canvas and apart from the others (a control
+// inside another, a room card's play button, is part of it).
+void ExpectControlsPlaced(eng::Engine& engine, const std::string& where, size_t at_least) {
+  SCOPED_TRACE(where);
+  eng::Vec2 canvas = engine.CanvasSize();
+  Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+  std::vector<eng::Button*> buttons = eng::KeyFocus::Pressable(engine);
+  EXPECT_GE(buttons.size(), at_least) << "controls missing";
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const Node* a = buttons[i]->GetNode();
+    Rect ra = Shown(a);
+    Rect in = Intersect(ra, screen);
+    EXPECT_GE(in.w * in.h, ra.w * ra.h - 1) << Name(a) << " reaches past the window";
+    EXPECT_GT(ra.w * ra.h, 100) << Name(a) << " barely shows";
+    for (size_t j = i + 1; j < buttons.size(); ++j) {
+      const Node* b = buttons[j]->GetNode();
+      if (a->IsDescendantOf(b) || b->IsDescendantOf(a)) continue;
+      Rect o = Intersect(ra, Shown(b));
+      EXPECT_FALSE(o.w > 1 && o.h > 1) << Name(a) << " and " << Name(b) << " overlap by " << o.w << " x " << o.h;
+    }
+  }
+}
+
+struct Shape {
+  int w, h;
+  const char* language;
+};
+
+class WindowShapes : public ::testing::TestWithParam<Shape> {
+ protected:
+  void SetUp() override { eng::Log::SetEcho(false); }
+};
+
+TEST_P(WindowShapes, EveryControlIsOnTheCanvasAndApartFromTheOthers) {
+  const Shape& s = GetParam();
+  HeadlessGame::Config config;
+  config.ScreenWidth = s.w;
+  config.ScreenHeight = s.h;
+  config.Language = s.language;
+  HeadlessGame game(config);
+  game.Seconds(1);
+  ASSERT_EQ(game.Screen(), "Menu");
+  EXPECT_EQ(game.Engine().IsLandscape(), s.w > s.h);
+  ExpectControlsPlaced(game.Engine(), "lobby", 9);
+
+  ASSERT_TRUE(game.Press("BtnStatistics"));
+  game.Seconds(1);
+  ExpectControlsPlaced(game.Engine(), "statistics", 3);
+  game.BackKey();
+  game.Seconds(1);
+
+  ASSERT_TRUE(game.Press("BtnPlayNow"));
+  game.Seconds(1.5f);
+  ASSERT_EQ(game.Screen(), "NewMain");
+  if (game.CanPress("BtnGotIt")) {
+    ExpectControlsPlaced(game.Engine(), "swipe guide", 2);
+    game.Press("BtnGotIt");
+    game.Seconds(1);
+  }
+  ExpectControlsPlaced(game.Engine(), "table, bet phase", 10);
+  ASSERT_TRUE(game.Press("BtnDeal"));
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("BtnStand"); }, 10)) << "no hand in play";
+  game.Seconds(0.5f);
+  ExpectControlsPlaced(game.Engine(), "table, hand in play", 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowShapes,
+                         ::testing::Values(Shape{540, 960, "English"}, Shape{540, 960, "German"},
+                                           Shape{1080, 2340, "English"}, Shape{1080, 2340, "German"},
+                                           Shape{1920, 1080, "English"}, Shape{1920, 1080, "German"},
+                                           Shape{1366, 768, "English"}, Shape{1366, 768, "German"},
+                                           Shape{2560, 1440, "English"}, Shape{2560, 1440, "German"}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
+                         });
+
+TEST(WindowShapeChange, TurningThePhoneWindowIntoADesktopOneMidHandKeepsTheHandAndItsStake) {
+  eng::Log::SetEcho(false);
+  HeadlessGame::Config config;
+  config.ScreenWidth = 540;
+  config.ScreenHeight = 960;
+  HeadlessGame game(config);
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnPlayNow"));
+  game.Seconds(1.5f);
+  if (game.CanPress("BtnGotIt")) game.Press("BtnGotIt");
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnDeal"));
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("BtnStand"); }, 10)) << "no hand in play";
+  NewGamePage* page = NewGamePage::Instance();
+  ASSERT_NE(page, nullptr);
+  const auto state = page->State();
+  const int64_t stake = page->MyPlayer->BetAmount;
+  const int64_t balance = PlayerData::Instance()->UserChips;
+  const size_t cards = page->MyPlayer->DealCardList.size();
+  ASSERT_GT(stake, 0);
+  ASSERT_EQ(cards, 2u);
+  Node* first = page->MyPlayer->DealCardList[0]->GetNode();
+  float card_y_portrait = first->LocalToCanvas().Apply({0, 0}).y;
+
+  game.Platform().Dev().Width = 1920;
+  game.Platform().Dev().Height = 1080;
+  game.Frames(2);
+  ASSERT_TRUE(game.Engine().IsLandscape());
+  EXPECT_EQ(NewGamePage::Instance(), page) << "the table was rebuilt";
+  EXPECT_EQ(page->State(), state);
+  EXPECT_EQ(page->MyPlayer->BetAmount, stake);
+  EXPECT_EQ(PlayerData::Instance()->UserChips, balance);
+  ASSERT_EQ(page->MyPlayer->DealCardList.size(), cards);
+  // The cards went with their seat to its place on the landscape felt, inside the window.
+  float card_y = first->LocalToCanvas().Apply({0, 0}).y;
+  EXPECT_NE(card_y, card_y_portrait);
+  EXPECT_LT(std::abs(card_y), 360 - 75) << "the player's card hangs off the landscape canvas";
+  ExpectControlsPlaced(game.Engine(), "table turned landscape", 9);
+
+  // The hand plays on: Stand settles it.
+  ASSERT_TRUE(game.Press("BtnStand"));
+  EXPECT_TRUE(game.RunUntil([&] { return page->State() == GameState::GameOver || page->State() == GameState::LevelClear; }, 15));
+  game.Platform().Dev().Width = 540;
+  game.Platform().Dev().Height = 960;
+  game.Frames(2);
+  EXPECT_FALSE(game.Engine().IsLandscape());
+  EXPECT_EQ(NewGamePage::Instance(), page);
+}
+
+}  // namespace

@@ -118,4 +118,34 @@ TEST_F(WindowSizeTest, TheFirstWindowFitsALaptopScreenAndTheNextStartTakesItsPla
   EXPECT_EQ(second.Height(), 600);
 }
 
+TEST_F(WindowSizeTest, AWindowResizedToLandscapeDrawsTheLandscapeLobbyWithoutBars) {
+  OwnScreen screen(1600, 1200, dir_);
+  ASSERT_TRUE(screen.Up()) << "Xvfb did not start";
+  std::string shot = (dir_ / "turned.png").string();
+  GameProcess p(BJ_BINARY,
+                {"--windowed", "540x960", "--data-dir", (dir_ / "data").string(), "--assets", BJ_ASSETS_DIR,
+                 "--screenshot", shot, "--screenshot-after", "2.5"},
+                {{"DISPLAY", screen.Display()}, {"SDL_AUDIODRIVER", "dummy"}, {"BJ_TEST_EVENTS", "1.0:resize 1280,720"}},
+                (dir_ / "stderr.txt").string());
+  ASSERT_TRUE(p.Start());
+  ASSERT_EQ(p.Wait(60), 0) << p.Output();
+  std::string log = p.Output();
+  EXPECT_NE(log.find("window: drawing at 1280x720"), std::string::npos) << log;
+  EXPECT_NE(log.find("canvas: 1280x720"), std::string::npos) << log;
+  e2e::PngImage img;
+  ASSERT_TRUE(img.Load(shot)) << log;
+  ASSERT_EQ(img.Width(), 1280);
+  ASSERT_EQ(img.Height(), 720);
+  EXPECT_LT(img.ShareNear({0, 0, 0}, 0, 0, 3, 720, 2), 0.5) << "a bar on the left";
+  EXPECT_LT(img.ShareNear({0, 0, 0}, 1277, 0, 1280, 720, 2), 0.5) << "a bar on the right";
+  // The store keeps the turned window for the next start.
+  std::string error;
+  auto store = eng::PrefStore::OpenFile((dir_ / "data").string(), &error);
+  ASSERT_NE(store, nullptr) << error;
+  auto place = eng::WindowPlacement::Parse(store->GetString(eng::WindowPlacement::StoreKey, ""));
+  ASSERT_TRUE(place.has_value());
+  EXPECT_EQ(place->W, 1280);
+  EXPECT_EQ(place->H, 720);
+}
+
 }  // namespace

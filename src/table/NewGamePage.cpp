@@ -51,10 +51,30 @@ NewGamePage* g_instance = nullptr;
 constexpr eng::Color BrightLabel{1, 1, 1, 1};
 constexpr eng::Color DimmedLabel{0.5f, 0.5f, 0.5f, 1};
 constexpr int64_t InterstitialEveryDeals = 50;
-constexpr int32_t HalfShoePerDeck = 26;  // a deal without a wash needs more than this per deck
+// The shoe's picks come from the engine's generator, as they always have, so
+// a seed deals the same shoe.
+class EngineRandom final : public rules::RandomSource {
+ public:
+  uint32_t Below(uint32_t n) override { return static_cast<uint32_t>(eng::Random::Range(0, static_cast<int>(n))); }
+};
+EngineRandom g_shoe_random;
 
-// Suits in the order a fresh deck is built.
-constexpr Suit BuildOrder[] = {Suit::Spade, Suit::Diamond, Suit::Club, Suit::Heart};
+// The round's seat for a seat view.
+rules::Seat SeatOf(const Player* p) {
+  return p->Id == Player::SplitPlayerId ? rules::Seat::Split : p->Id == Player::EnemyPlayerId ? rules::Seat::Dealer
+                                                                                               : rules::Seat::Main;
+}
+
+rules::Card ToRules(Suit suit, int32_t number) {
+  return {static_cast<rules::Suit>(static_cast<int32_t>(suit)), static_cast<uint8_t>(number)};
+}
+rules::Card ToRules(const PokerCard* card) { return ToRules(card->CardSuit, card->CardNumber); }
+
+// The view shows the card the shoe holds at its place.
+void Skin(PokerCard* view, rules::Card card) {
+  if (ToRules(view) == card) return;
+  view->Initialize(static_cast<Suit>(static_cast<int32_t>(card.CardSuit)), card.CardNumber);
+}
 
 int64_t UserChips() { return PlayerData::Instance()->UserChips; }
 Tombstone* Ledger() { return Tombstone::Instance(); }
@@ -88,6 +108,8 @@ eng::Vec3 CanvasToLocal(eng::Node* parent, eng::Vec3 canvas) {
 }  // namespace
 
 NewGamePage* NewGamePage::Instance() { return g_instance; }
+
+rules::RandomSource& NewGamePage::ShoeRandom() { return g_shoe_random; }
 
 // ---- creation ------------------------------------------------------------
 
@@ -303,11 +325,36 @@ void NewGamePage::CheckFlags() const {
   if ((s == GameState::Start || s == GameState::Playing) && MyPlayer->BetAmount <= 0) report("a round without a stake");
   if (SplitPlayer->IsSplit != MyPlayer->IsSplit && (s == GameState::Playing || s == GameState::GameOver))
     report("one hand of a split pair");
-  const size_t cards = initialCardsList.size() + washedCardsList.size() + CompleteCardsList.size() +
-                       MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() +
-                       EnemyPlayer->DealCardList.size();
-  const auto decks = static_cast<size_t>(std::max(0, GameData::Instance()->CardDeck));
-  if (cards != 52 * decks) report("the shoe does not hold 52 cards a deck");
+  // The views follow the shoe of the rules card for card.
+  const size_t in_hands =
+      MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() + EnemyPlayer->DealCardList.size();
+  if (const char* shoe = CardShoe.Inconsistency()) report(shoe);
+  // Cards the round has dealt and no seat has sent off yet are still views in the shoe.
+  const size_t waiting = pending_cards_.size() - pending_next_;
+  if (washedCardsList.size() != static_cast<size_t>(CardShoe.Count()) + waiting ||
+      CompleteCardsList.size() != static_cast<size_t>(CardShoe.DiscardCount()) ||
+      in_hands + waiting != static_cast<size_t>(CardShoe.OutCount()) || !initialCardsList.empty())
+    report("the card views are not the shoe's cards");
+  else if (waiting == 0 && !washedCardsList.empty() && ToRules(washedCardsList.front()) != CardShoe.At(0))
+    report("the top card's view shows another card");
+  if (const char* round = TableRound.Inconsistency()) report(round);
+  if (s == GameState::GameOver) {
+    // The seats show what the round decided.
+    if (TableRound.Phase() != rules::RoundPhase::Over) report("a round shown over that the rules have not settled");
+    for (const Player* seat : {MyPlayer, SplitPlayer}) {
+      if (seat == SplitPlayer && !MyPlayer->IsSplit) continue;
+      const rules::Hand& hand = TableRound.Of(SeatOf(seat));
+      const bool same = (seat->IsWin && hand.Result == rules::Outcome::Win) ||
+                        (seat->IsPush && hand.Result == rules::Outcome::Push) ||
+                        (seat->IsLost && hand.Result == rules::Outcome::Lost) ||
+                        (seat->IsBust && hand.Result == rules::Outcome::Bust) ||
+                        (seat->IsSurrender && hand.Result == rules::Outcome::Surrender);
+      if (!same) report("a seat shows another outcome than the round's");
+    }
+    if (waiting == 0 && EnemyPlayer->DealCardList.size() != static_cast<size_t>(TableRound.Dealer().Count()))
+      report("the dealer shows other cards than the round dealt");
+  }
+  if (GameData::Instance()->CardDeck != CardShoe.Decks()) report("the shoe is not of the table's deck count");
 }
 
 void NewGamePage::GameUpdate() {
@@ -418,26 +465,34 @@ void NewGamePage::InitialCards() {
   eng::Node* storage = CardStorageTransform.Get() ? CardStorageTransform.Get() : GetNode();
   const eng::Vec3 position = ShoeMarkerLocal();
   const eng::Vec3 rotation = ShoeMarkerTransform ? ShoeMarkerTransform->LocalEuler() : eng::Vec3{};
-  for (int32_t deck = 0; deck < gd->CardDeck; ++deck) {
-    for (Suit suit : BuildOrder) {
-      for (int32_t number = 1; number <= 13; ++number) {
-        PokerCard* card = PokerCard::Create(storage);
-        card->GetNode()->SetLocalPosition(position);
-        card->GetNode()->SetLocalEuler(rotation);
-        card->Initialize(suit, number);
-        initialCardsList.push_back(card);
-      }
-    }
+  // One view per card of the shoe; WashCards gives them their cards.
+  const int32_t count = rules::Shoe::CardsPerDeck * std::clamp(gd->CardDeck, 1, rules::Shoe::MaxDecks);
+  for (int32_t i = 0; i < count; ++i) {
+    PokerCard* card = PokerCard::Create(storage);
+    card->GetNode()->SetLocalPosition(position);
+    card->GetNode()->SetLocalEuler(rotation);
+    initialCardsList.push_back(card);
   }
 }
 
 void NewGamePage::WashCards() {
-  // A selection shuffle: the order of picking is the shoe order.
-  const size_t count = initialCardsList.size();
-  for (size_t i = 0; i < count; ++i) {
-    auto index = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(initialCardsList.size())));
-    washedCardsList.push_back(initialCardsList[index]);
-    initialCardsList.erase(initialCardsList.begin() + static_cast<std::ptrdiff_t>(index));
+  // The shoe is built and shuffled by the rules (a selection shuffle: the order
+  // of picking is the shoe order); the views then show it, index 0 on top.
+  // A new shoe forgets every card of the old one.
+  CardShoe.Build(GameData::Instance()->CardDeck, g_shoe_random);
+  TableRound.Collect();  // the cards of the old shoe are gone with it
+  TableRound.ClearEvents();
+  pending_cards_.clear();
+  pending_next_ = 0;
+  for (PokerCard* card : washedCardsList) card->GetNode()->Destroy();
+  washedCardsList.clear();
+  for (PokerCard* card : CompleteCardsList) card->GetNode()->Destroy();
+  CompleteCardsList.clear();
+  washedCardsList.swap(initialCardsList);
+  for (size_t i = 0; i < washedCardsList.size(); ++i) {
+    PokerCard* view = washedCardsList[i];
+    const rules::Card card = CardShoe.At(static_cast<int32_t>(i));
+    view->Initialize(static_cast<Suit>(static_cast<int32_t>(card.CardSuit)), card.CardNumber);
   }
 }
 
@@ -452,57 +507,78 @@ void NewGamePage::ClearLists() {
 }
 
 PokerCard* NewGamePage::GettingCard() {
-  // The deal test keeps more than half a shoe at every deal, so this never runs dry in play.
+  // The round has drawn the card already; the view on top of the shoe shows it.
   if (washedCardsList.empty()) return nullptr;
-  PokerCard* card = washedCardsList.front();
+  if (pending_next_ >= pending_cards_.size()) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: a seat asked for a card the round did not deal");
+    return nullptr;
+  }
+  const rules::Card card = pending_cards_[pending_next_++];
+  PokerCard* view = washedCardsList.front();
   washedCardsList.erase(washedCardsList.begin());
-  return card;
+  if (ToRules(view) != card) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: the shoe's view was out of step at {0}", view->CardInfo());
+    Skin(view, card);
+  }
+  return view;
+}
+
+void NewGamePage::TakeRoundEvents() {
+  if (pending_next_ == pending_cards_.size()) {
+    pending_cards_.clear();
+    pending_next_ = 0;
+  }
+  for (const rules::Event& e : TableRound.Events())
+    if (e.Kind == rules::EventKind::CardDealt) pending_cards_.push_back(e.Dealt);
+  TableRound.ClearEvents();
+}
+
+void NewGamePage::BurnCards(size_t n) {
+  for (size_t i = 0; i < n && !washedCardsList.empty(); ++i) {
+    CardShoe.Discard(CardShoe.Draw());
+    CompleteCardsList.push_back(washedCardsList.front());
+    washedCardsList.erase(washedCardsList.begin());
+  }
 }
 
 void NewGamePage::DealCardForHouse() {
-  if (washedCardsList.empty()) return;
+  if (washedCardsList.empty() || pending_next_ >= pending_cards_.size()) return;
   EnemyPlayer->DealCard(GettingCard(), true, 0);
 }
 
 void NewGamePage::StackShoeTop(const std::vector<std::pair<Suit, int32_t>>& cards) {
-  size_t top = 0;
-  for (const auto& [suit, number] : cards) {
-    auto it = std::find_if(washedCardsList.begin() + static_cast<std::ptrdiff_t>(top), washedCardsList.end(),
-                           [suit = suit, number = number](const PokerCard* c) {
-                             return c->CardSuit == suit && c->CardNumber == number;
-                           });
-    if (it == washedCardsList.end()) continue;
-    PokerCard* card = *it;
-    washedCardsList.erase(it);
-    washedCardsList.insert(washedCardsList.begin() + static_cast<std::ptrdiff_t>(top), card);
-    ++top;
-  }
+  std::vector<rules::Card> wanted;
+  for (const auto& [suit, number] : cards) wanted.push_back(ToRules(suit, number));
+  CardShoe.StackTop(wanted);
+  for (size_t i = 0; i < washedCardsList.size(); ++i) Skin(washedCardsList[i], CardShoe.At(static_cast<int32_t>(i)));
 }
 
 bool NewGamePage::CanDealFromShoe() const {
-  const int32_t decks = GameData::Instance()->CardDeck;
-  return decks == CommonSetting::Instance()->CardDeck &&
-         washedCardsList.size() > static_cast<size_t>(HalfShoePerDeck * decks);
+  const int32_t setting = CommonSetting::Instance()->CardDeck;
+  return GameData::Instance()->CardDeck == setting && !CardShoe.NeedsWash(setting);
 }
 
 void NewGamePage::Rewash() {
   GameData* gd = GameData::Instance();
   const int32_t setting = CommonSetting::Instance()->CardDeck;
-  if (gd->CardDeck == setting) {
+  if (gd->CardDeck == setting && CardShoe.Decks() == setting) {
+    // The rest of the shoe goes under the discard pile and all are picked together.
+    CardShoe.Wash(setting, g_shoe_random);
     CompleteCardsList.insert(CompleteCardsList.end(), washedCardsList.begin(), washedCardsList.end());
     washedCardsList.clear();
+    washedCardsList.swap(CompleteCardsList);
     eng::Node* storage = CardStorageTransform.Get();
     const eng::Vec3 position = ShoeMarkerLocal();
     const eng::Vec3 rotation = ShoeMarkerTransform ? ShoeMarkerTransform->LocalEuler() : eng::Vec3{};
-    while (!CompleteCardsList.empty()) {
-      auto index = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(CompleteCardsList.size())));
-      PokerCard* card = CompleteCardsList[index];
+    for (size_t i = 0; i < washedCardsList.size(); ++i) {
+      PokerCard* card = washedCardsList[i];
       eng::Tweens::KillAll(card->GetNode(), false);
       if (storage) card->GetNode()->SetParent(storage, false);
       card->SetCurentPosition(position);
       card->GetNode()->SetLocalEuler(rotation);
-      washedCardsList.push_back(card);
-      CompleteCardsList.erase(CompleteCardsList.begin() + static_cast<std::ptrdiff_t>(index));
+      Skin(card, CardShoe.At(static_cast<int32_t>(i)));
+      // The cards come back in picking order, each drawn above the last.
+      card->GetNode()->SetAsLastSibling();
     }
     return;
   }
@@ -554,6 +630,8 @@ void NewGamePage::StartInit() {
     seat->DealCardList.clear();
     seat->dealingGettingCardCount = 0;
   }
+  // The round returns the same cards in the same order: main hand, dealer, split hand.
+  TableRound.Collect();
   if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
 }
 
@@ -646,8 +724,14 @@ void NewGamePage::OnBetMinChip() {
 // ---- the deal ------------------------------------------------------------
 
 void NewGamePage::PlayDealCard() {
-  SetState(GameState::Start);
   RoundRules = CurrentRules();
+  if (TableRound.Deal(RoundRules, MyPlayer->BetAmount, UserChips()) != rules::DealResult::Dealt) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: the round refused a deal of {0}", MyPlayer->BetAmount);
+    SetState(GameState::LevelClear);
+    return;
+  }
+  TakeRoundEvents();
+  SetState(GameState::Start);
   dealTime = TableTimings::DealCountdown;
   dealCarding = true;
   bookkeeping_done_ = false;
@@ -672,7 +756,8 @@ void NewGamePage::InsuranceDetect() {
   const bool up_ace = !EnemyPlayer->DealCardList.empty() && EnemyPlayer->DealCardList[0]->CardVirtualNumber == 1;
   if (up_ace) SetSurrenderButton(false);
   const int64_t bet = MyPlayer->BetAmount;
-  if (RoundRules.Insurance && UserChips() - bet >= bet / 2 && up_ace) {
+  (void)bet;
+  if (TableRound.Phase() == rules::RoundPhase::Insurance) {
     IsInsuranceComplete = false;
     HidePlayingButton();
     InsurancePanel::Show(MyPlayer->IsBlackjack ? "Even Money" : "Insurance", GetNode()->Parent());
@@ -719,6 +804,8 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
   switch (index) {
     case 1: {
       if (MyPlayer->DealCardList.size() != 2 || UserChips() < 2 * MyPlayer->BetAmount) return;
+      if (!TableRound.Split(UserChips())) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       PlayerData* pd = PlayerData::Instance();
       RaiseAt(pd->TotalBetList, MyPlayer->BetAmount);
@@ -736,14 +823,16 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
     case 2: {
       PlayerData* pd = PlayerData::Instance();
       if (!MyPlayer->IsOperateComplete) {
-        if (UserChips() < 2 * MyPlayer->BetAmount) return;
+        if (UserChips() < 2 * MyPlayer->BetAmount || !TableRound.Double(UserChips())) return;
+        TakeRoundEvents();
         PlaySound("button_tap");
         RaiseRoomCounter(pd->DoubleList);
         MyPlayer->DoubleToDo();
         HidePlayingButton();
         MyPlayer->DealCard(GettingCard(), true, 0);
       } else if (MyPlayer->IsSplit && !SplitPlayer->IsOperateComplete) {
-        if (UserChips() < 2 * SplitPlayer->BetAmount) return;
+        if (UserChips() < 2 * SplitPlayer->BetAmount || !TableRound.Double(UserChips())) return;
+        TakeRoundEvents();
         PlaySound("button_tap");
         RaiseRoomCounter(pd->DoubleList);
         HidePlayingButton();
@@ -756,6 +845,8 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       break;
     }
     case 3:
+      if (!TableRound.Hit()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       if (!MyPlayer->IsOperateComplete) {
         MyPlayer->DealCard(GettingCard(), true, 0);
@@ -771,6 +862,8 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       SetHitButton(false);
       break;
     case 4:
+      if (!TableRound.Stand()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       eng::Log::Mine(eng::LogLevel::Info, "stand on {0}", active->Score);
       active->StandToDo();
@@ -781,17 +874,23 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       Ledger()->AchieveAddFactor(AchievementStatus::Stand, 1);
       break;
     case 5:
+      if (!TableRound.Surrender()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       active->SurrenderToDo();
       HidePlayingButton();  // the hand's turn is over
       Ledger()->AchieveAddFactor(AchievementStatus::Surrender, 1);
       break;
     case 8:
+      if (!TableRound.Insure()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       IsInsurance = true;
       MyPlayer->Insurance();
       break;
     case 9:
+      if (!TableRound.Decline()) return;
+      TakeRoundEvents();
       PlaySound("button_tap");
       IsInsuranceComplete = true;
       IsInsurance = false;
@@ -1355,6 +1454,8 @@ void NewGamePage::ResetTable() {
   MyPlayer->UserBetChipList.clear();
   MyPlayer->UserActionList.clear();
   Commit(0);
+  pending_cards_.clear();
+  pending_next_ = 0;
   if (GameOverItem) GameOverItem->Init();
   if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
   ResetLayering();

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "rules/Round.h"
 #include "rules/RuleSet.h"
+#include "rules/Shoe.h"
 #include "platform/Node.h"
 #include "table/Suit.h"
 
@@ -39,6 +41,14 @@ class NewGamePage : public eng::Component {
   Player* MyPlayer = nullptr;
   Player* SplitPlayer = nullptr;
   Player* EnemyPlayer = nullptr;
+  // The shoe and the discard pile as the rules hold them; the lists below are
+  // their views, card for card (a view shows the card at its place).
+  rules::Shoe CardShoe;
+  // The round on the table: presses become its commands; the cards it deals
+  // and the money it settles are what the seats show and book.
+  rules::Round TableRound{CardShoe, ShoeRandom()};
+  // The picks of the shoe: the engine's generator, as they always came.
+  static rules::RandomSource& ShoeRandom();
   std::vector<PokerCard*> initialCardsList;  // freshly built decks, empty except while a shoe is built
   std::vector<PokerCard*> washedCardsList;   // the shoe; index 0 is the next card dealt
   std::vector<PokerCard*> CompleteCardsList;  // the discard pile
@@ -94,6 +104,8 @@ class NewGamePage : public eng::Component {
   void InitCards();
   void ClearLists();
   PokerCard* GettingCard();
+  // Tests: moves the top `n` cards of the shoe to the discard pile, as if dealt and collected.
+  void BurnCards(size_t n);
   void DealCardForHouse();
   // Tests: moves the cards matching `cards` (suit, number), wherever they lie in
   // the shoe, to its top in the given order. Cards not in the shoe are skipped.
@@ -187,6 +199,8 @@ class NewGamePage : public eng::Component {
   // A deal needs a stake of at least the room's minimum that the balance covers.
   bool StakeCoversDeal() const;
   Player* ActiveHand() const;
+  // The cards the round dealt, in order, waiting for their views.
+  void TakeRoundEvents();
   void SetState(GameState state);
   void StartWash();
   void RoundBookkeeping();
@@ -202,4 +216,6 @@ class NewGamePage : public eng::Component {
   eng::Vec3 CollectPointLocal() const;
 
   bool bookkeeping_done_ = false;  // the round's bookkeeping ran (once per round)
+  std::vector<rules::Card> pending_cards_;  // dealt by the round, not yet sent off by a seat
+  size_t pending_next_ = 0;
 };

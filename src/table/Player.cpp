@@ -1,6 +1,7 @@
 #include "table/Player.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "chips/ExtensionHelper.h"
 #include "chips/GameConfig.h"
@@ -477,16 +478,25 @@ void Player::ResultRefresh() {
   }
 }
 
+const rules::Hand* Player::RoundHand() const {
+  NewGamePage* page = Page();
+  if (!page || IsDealer()) return nullptr;
+  return &page->TableRound.Of(Id == SplitPlayerId ? rules::Seat::Split : rules::Seat::Main);
+}
+
 void Player::Result() {
   ResultRefresh();
+  // The round computed the winnings; the seat shows them.
+  const rules::Hand* hand = RoundHand();
+  const bool round_win = hand && hand->Result == rules::Outcome::Win;
   if (IsWin) {
     if (IsBlackjack) {
-      UserWinAmount = rules::Settlement::BlackjackWin(BetAmount);
+      UserWinAmount = round_win ? hand->Amount : rules::Settlement::BlackjackWin(BetAmount);
       ShowBlackJack();
       WinBetShow(UserWinAmount);
       Ledger()->AchieveAddFactor(AchievementStatus::Blackjack, 1);
     } else {
-      UserWinAmount = BetAmount;
+      UserWinAmount = round_win ? hand->Amount : BetAmount;
     }
     SetBadgeSprite("ico_win");
   }
@@ -494,8 +504,9 @@ void Player::Result() {
 }
 
 void Player::InsuranceResult() {
-  int64_t stake = rules::Settlement::InsuranceStake(BetAmount);
   NewGamePage* page = Page();
+  const int64_t stake = page && page->TableRound.InsuranceTaken() ? std::abs(page->TableRound.InsuranceAmount())
+                                                                  : rules::Settlement::InsuranceStake(BetAmount);
   bool dealer_blackjack = page && page->EnemyPlayer && page->EnemyPlayer->IsBlackjack;
   if (dealer_blackjack) {
     Ledger()->AddChips(stake, "InsuranceWin");
@@ -556,8 +567,9 @@ void Player::LostBetShow() {
 }
 
 void Player::SurrenderLostBet() {
-  int64_t lost = rules::Settlement::SurrenderLost(BetAmount);
-  int64_t kept = rules::Settlement::SurrenderKept(BetAmount);
+  const rules::Hand* hand = RoundHand();
+  const int64_t lost = hand && hand->IsSurrendered() ? -hand->Amount : rules::Settlement::SurrenderLost(BetAmount);
+  const int64_t kept = BetAmount - lost;
   if (UserBetAction) UserBetAction->Surrender(kept, lost);
   Ledger()->AddChips(-lost, "SurrenderLostBet");
   CommitOnDisplay(kept);

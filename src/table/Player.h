@@ -24,6 +24,9 @@ class Text;
 }  // namespace eng
 class PokerCard;
 class UserBetController;
+namespace rules {
+class Hand;
+}
 
 class Player : public eng::Component {
  public:
@@ -127,6 +130,8 @@ class Player : public eng::Component {
   void BetSurrender();
 
   bool IsDealer() const { return Id == EnemyPlayerId; }
+  // This seat's hand in the page's round; null for the dealer or without a page.
+  const rules::Hand* RoundHand() const;
   // Cards dealt to this hand still in the air.
   bool IsCardInFlight() const { return dealingGettingCardCount > 0; }
 

@@ -89,6 +89,8 @@ TEST_P(AutoplaySoak, EveryCardInOneListAndTheBooksBalance) {
     int64_t booked = SumBookings(*log);
     if (booked != balance - last_balance && failures++ < 5)
       ADD_FAILURE() << "bookings " << booked << " but the balance moved " << balance - last_balance;
+    // The round's rules and the table's views never part.
+    if (log->Contains("round flags set") && failures++ < 5) ADD_FAILURE() << "inconsistent table after round " << checked;
     last_balance = balance;
     log->Clear();
     ++checked;

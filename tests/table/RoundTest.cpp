@@ -1,34 +1,12 @@
-// Whole rounds at the table, headless, with chosen cards on top of the shoe.
+// Whole rounds at the table, headless, with chosen cards on top of the shoe:
+// what the table of one-hand rounds does not show (prompts, split pairs,
+// the moment a hand is settled).
 #include "table/GameOverItem.h"
 #include "platform/Button.h"
 #include "platform/Text.h"
 #include "table/InsurancePanel.h"
 #include "table/MaxBetPanel.h"
 #include "TableWorld.h"
-
-TEST_F(TableWorld, StandOnTwentyAgainstDealerSeventeenWins) {
-  Open();
-  Stack({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 13}, {Suit::Diamond, 7}});
-  Deal();
-  EXPECT_EQ(State(), GameState::Playing);
-  EXPECT_EQ(Me()->Score, 20);
-  Press("BtnStand");
-  RunToSettled();
-  EXPECT_TRUE(Me()->IsWin);
-  EXPECT_EQ(Chips(), 1100);
-  EXPECT_EQ(Me()->BetAmount, 100) << "a winning bet stays on the spot";
-}
-
-TEST_F(TableWorld, BlackjackAgainstBlackjackPushes) {
-  Open();
-  Stack({{Suit::Spade, 1}, {Suit::Heart, 1}, {Suit::Club, 13}, {Suit::Diamond, 12}});
-  Deal();
-  RunToSettled();
-  EXPECT_TRUE(Me()->IsPush);
-  EXPECT_EQ(Banner(), "Push");
-  EXPECT_EQ(Chips(), 1000);
-  EXPECT_EQ(Dealer()->DealCardList.size(), 2u) << "the dealer completes without drawing";
-}
 
 TEST_F(TableWorld, DealerBlackjackWithoutInsuranceSettlesAtOnce) {
   Open();
@@ -115,21 +93,6 @@ TEST_F(TableWorld, SplitWithADoubleOnEachHand) {
   EXPECT_EQ(Chips(), 1400);
 }
 
-TEST_F(TableWorld, SurrenderOfTwentyFiveLosesTwelve) {
-  TableOptions o;
-  o.Surrender = true;
-  o.LastBet = 25;
-  Open(o);
-  Stack({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 6}, {Suit::Diamond, 7}});
-  Deal();
-  Press("BtnSurrender");
-  RunToSettled();
-  EXPECT_EQ(Banner(), "Surrender");
-  EXPECT_EQ(Chips(), 1000 - 12);
-  EXPECT_EQ(Me()->BetAmount, 25) << "the whole stake is placed again";
-  EXPECT_EQ(Dealer()->DealCardList.size(), 2u);
-}
-
 TEST_F(TableWorld, DoubledWinAndLossRestoreThePreDoubleStake) {
   struct Case {
     int32_t DoubleCard;
@@ -149,42 +112,6 @@ TEST_F(TableWorld, DoubledWinAndLossRestoreThePreDoubleStake) {
     EXPECT_EQ(PlayerData::Instance()->LastBetAmount, c.Want > 1000 ? 100 : 0)
         << "LastBetAmount records the stake before the double, and only on a win";
   }
-}
-
-TEST_F(TableWorld, BustShowsLostAndTheDealerDrawsNothing) {
-  Open();
-  Stack({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 6}, {Suit::Diamond, 6}, {Suit::Spade, 12}});
-  Deal();
-  Press("BtnHit");
-  RunToSettled();
-  EXPECT_TRUE(Me()->IsBust);
-  EXPECT_EQ(Banner(), "Lost");
-  EXPECT_EQ(Chips(), 900);
-  EXPECT_EQ(Dealer()->DealCardList.size(), 2u);
-}
-
-TEST_F(TableWorld, LossBelowTheBetEmptiesTheSpot) {
-  TableOptions o;
-  o.Chips = 150;
-  Open(o);
-  Stack({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 7}, {Suit::Diamond, 9}});
-  Deal();
-  Press("BtnStand");
-  RunToSettled();
-  EXPECT_EQ(Chips(), 50);
-  EXPECT_EQ(Me()->BetAmount, 0);
-  EXPECT_EQ(UserChipsController::Instance()->totalBet, 0);
-}
-
-TEST_F(TableWorld, LossWithEnoughBalancePlacesTheBetAgain) {
-  Open();
-  Stack({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 7}, {Suit::Diamond, 9}});
-  Deal();
-  Press("BtnStand");
-  RunToSettled();
-  EXPECT_EQ(Chips(), 900);
-  EXPECT_EQ(Me()->BetAmount, 100);
-  EXPECT_EQ(UserChipsController::Instance()->totalBet, 100);
 }
 
 TEST_F(TableWorld, ChipOverTheMaximumIsRefused) {

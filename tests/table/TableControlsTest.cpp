@@ -14,7 +14,7 @@
 namespace {
 // Moves `n` cards from the shoe to the discard pile, keeping every card in one list.
 void Burn(NewGamePage* page, size_t n) {
-  for (size_t i = 0; i < n; ++i) page->CompleteCardsList.push_back(page->GettingCard());
+  page->BurnCards(n);
 }
 size_t CardsOnTable(NewGamePage* page) {
   return page->washedCardsList.size() + page->CompleteCardsList.size() + page->MyPlayer->DealCardList.size() +

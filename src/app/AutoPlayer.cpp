@@ -20,6 +20,7 @@
 #include "platform/Format.h"
 #include "progress/Tombstone.h"
 #include "rules/BasicStrategy.h"
+#include "shell/AlertPanel.h"
 #include "shell/LobbyRules.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
@@ -83,9 +84,10 @@ bool Usable(eng::Engine& e, const char* name) {
 
 bool Press(eng::Engine& e, const char* name) { return e.PressButton(Find(e, name)); }
 
-// What a player closes before going on: an advert, the rating prompt (Later),
-// an alert (OK). True when something was pressed.
-bool DismissCovers(eng::Engine& e) {
+// What a player closes before going on: an advert, an alert (OK), and in the
+// lobby the rating prompt (Later). True when something was pressed. Runs every
+// frame at the table, so it looks nothing up there by searching the tree.
+bool DismissCovers(eng::Engine& e, bool in_lobby) {
   eng::Node* overlay = e.OverlayRoot();
   for (size_t i = 0; overlay && i < overlay->ChildCount(); ++i) {
     eng::Node* ad = overlay->Child(i);
@@ -96,11 +98,13 @@ bool DismissCovers(eng::Engine& e) {
       }
     }
   }
-  if (eng::Button* later = e.FindButton("BtnLater"); later && later->Interactable() && e.CanPress(later))
-    return e.PressButton(later);
-  if (eng::Node* alert = e.Canvas()->FindDeep("AlertPanel"); alert && alert->ActiveInHierarchy()) {
+  if (in_lobby) {
+    if (eng::Button* later = e.FindButton("BtnLater"); later && later->Interactable() && e.CanPress(later))
+      return e.PressButton(later);
+  }
+  if (AlertPanel* alert = AlertPanel::Instance(); alert && alert->IsShown()) {
     std::vector<eng::Button*> buttons;
-    alert->GetComponentsInChildren<eng::Button>(buttons, false);
+    alert->GetNode()->GetComponentsInChildren<eng::Button>(buttons, false);
     for (eng::Button* b : buttons)
       if (b->ClickIndex == 0 && e.PressButton(b)) return true;
   }
@@ -186,7 +190,7 @@ bool AutoPlayer::EnterTable(std::string* error) {
   for (int i = 0; i < 120 && e.CurrentScreen() != "Menu"; ++i) world_.Step();
   std::string card = "RoomItem" + std::to_string(options_.Room);
   for (int i = 0; i < 600 && e.CurrentScreen() != "NewMain"; ++i) {
-    if (DismissCovers(e)) {
+    if (DismissCovers(e, true)) {
       world_.Step();
       continue;
     }
@@ -291,7 +295,7 @@ void AutoPlayer::Act() {
   GameState state = GameData::Instance()->state;
 
   // An advert or an alert over the table is closed as soon as it can be.
-  if (DismissCovers(e)) return;
+  if (DismissCovers(e, false)) return;
   if (state == GameState::GameOver && round_open_ && !result_recorded_) {
     RecordResult();
     result_recorded_ = true;

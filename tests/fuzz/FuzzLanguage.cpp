@@ -34,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(root / files[i], std::ios::trunc) << (data[0] % 3 == i ? text : std::string(defaults[i]));
   LanguageService::DestroyInstance();
   LanguageService* service = LanguageService::Instance();
-  for (const auto& [key, value] : service->Strings) {
-    (void)service->GetFromFile("UI", key, "fallback", {"1", "two"});
-    (void)value;
+  // A few texts formatted are enough per run; a file of hundreds would slow every run.
+  int looked_up = 0;
+  for (const auto& entry : service->Strings) {
+    if (++looked_up > 16) break;
+    (void)service->GetFromFile("UI", entry.first, "fallback", {"1", "two"});
   }
   if (!service->Languages.empty()) service->SetLanguage(service->Languages.back());
   (void)service->GetFromFile("UI", "Play.Title", "", {"x"});

@@ -22,6 +22,7 @@
 #include "rules/BasicStrategy.h"
 #include "shell/AlertPanel.h"
 #include "shell/LobbyRules.h"
+#include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -33,12 +34,14 @@ namespace {
 constexpr double kStuckSeconds = 60;
 
 // Buttons of the live table, looked up by name once per table visit (a dozen
-// names: a short list), kept with the button so that a hit needs no cast.
+// names: a short list), kept with the button so that a hit needs no cast. A
+// name not found is looked for again only once the tree has changed.
 struct TableButtons {
   struct Slot {
     std::string name;
     eng::NodeRef node;
     eng::Button* button;
+    uint64_t missed_in = 0;  // tree version of the last search that found nothing
   };
   const NewGamePage* page = nullptr;
   std::vector<Slot> slots;
@@ -58,9 +61,13 @@ eng::Button* Find(eng::Engine& e, const char* name) {
       break;
     }
   if (slot && slot->node.Alive()) return slot->button;
+  if (slot && slot->missed_in == eng::Node::TreeVersion()) return nullptr;
   eng::Button* b = e.FindButton(name);
-  if (!b) return nullptr;
   if (!slot) slot = &g_buttons.slots.emplace_back(TableButtons::Slot{name, {}, nullptr});
+  if (!b) {
+    slot->missed_in = eng::Node::TreeVersion();
+    return nullptr;
+  }
   slot->node = eng::NodeRef(b->GetNode());
   slot->button = b;
   return b;
@@ -304,7 +311,7 @@ void AutoPlayer::Act() {
   // The insurance question (the playing buttons are hidden while it is open): always declined.
   eng::Node* panel = nullptr;
   if (state == GameState::Playing && !page->IsInsuranceComplete && !page->IsInsurance && !page->dealCarding)
-    panel = e.Canvas()->FindDeep("InsurancePanel");
+    panel = InsurancePanel::Instance() ? InsurancePanel::Instance()->GetNode() : nullptr;
   if (panel) {
     if (panel->ActiveInHierarchy()) {
       std::vector<eng::Button*> buttons;

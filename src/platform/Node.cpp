@@ -11,6 +11,7 @@ namespace {
 bool g_dirty = true;
 size_t g_live = 0;
 uint64_t g_layout_epoch = 1;
+uint64_t g_tree_version = 1;
 // Destroy() calls the engine has not taken up yet (their subtrees are not
 // flagged node by node yet), and ones made without an engine (never taken up).
 long g_destroys_queued = 0;
@@ -73,6 +74,7 @@ Node::~Node() {
 }
 
 void Node::MarkDirty() { g_dirty = true; }
+uint64_t Node::TreeVersion() { return g_tree_version; }
 bool Node::TakeDirty() {
   bool d = g_dirty;
   g_dirty = false;
@@ -89,6 +91,7 @@ Node* Node::Create(std::string name, Node* parent) {
   std::shared_ptr<Node> n(new Node(std::move(name)));
   n->parent_ = parent;
   parent->children_.push_back(n);
+  ++g_tree_version;
   MarkDirty();
   return n.get();
 }
@@ -153,6 +156,7 @@ void Node::SetParent(Node* parent, bool keep_world) {
   }
   parent_ = parent;
   parent->children_.push_back(self);
+  ++g_tree_version;
   LayoutChanged();
   TransformChanged();
   if (keep_world) SetPosition(world);
@@ -194,6 +198,7 @@ void Node::SetActive(bool active) {
   if (active_ == active) return;
   bool was = ActiveInHierarchy();
   active_ = active;
+  ++g_tree_version;
   bool now = ActiveInHierarchy();
   MarkDirty();
   if (was != now) PropagateActive(now);
@@ -222,6 +227,7 @@ bool Node::PendingDestroy() const {
 void Node::Destroy() {
   if (pending_destroy_) return;
   pending_destroy_ = true;
+  ++g_tree_version;
   MarkDirty();
   if (Engine* e = Engine::Current()) {
     e->QueueDestroy(this);
@@ -251,6 +257,7 @@ void Node::DestroyNow() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
     parent_ = nullptr;
+    ++g_tree_version;
     LayoutChanged();
   }
   // `self` goes out of scope: the subtree is released here unless a root holder keeps it.

@@ -205,7 +205,9 @@ TEST_F(AdsTest, ADayApartEitherWayStartsANewVideoDay) {
     PlayerData::Instance()->VideoWatchCount = Config().VideoPlayCount;
     EXPECT_EQ(GameRoot::Instance()->IsNewDay(), c.new_day);
     EXPECT_EQ(PlayerData::Instance()->VideoWatchCount, c.new_day ? 0 : Config().VideoPlayCount);
-    if (c.new_day) EXPECT_EQ(GameData::Instance()->OpenDateTime.Ticks(), now);
+    if (c.new_day) {
+      EXPECT_EQ(GameData::Instance()->OpenDateTime.Ticks(), now);
+    }
   }
 }
 

@@ -151,7 +151,9 @@ TEST_F(BonusClockTest, ImplausibleNetworkAnswersAreRefused) {
     Open();
     ASSERT_TRUE(WaitFor([] { return Time()->Sync || Time()->Retrying(); })) << "no verdict";
     EXPECT_EQ(Time()->Sync, c.accepted);
-    if (c.accepted) EXPECT_EQ(Time()->NetTimeNow, eng::DateTime::FromUnixSeconds(kServerSeconds));
+    if (c.accepted) {
+      EXPECT_EQ(Time()->NetTimeNow, eng::DateTime::FromUnixSeconds(kServerSeconds));
+    }
     // The install time is written only from a time that can be true.
     game_->Seconds(11);
     EXPECT_EQ(game_->Prefs().HasKey(TimeController::ExistKey), c.accepted);

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "rules/ExactOdds.h"
+#include "rules/CoachAdvisor.h"
 
 namespace {
 
@@ -88,14 +88,15 @@ int RunAdvise(const Options& options) {
   }
   if (left.Total() < 2) return Fail("too few cards left in the shoe");
 
-  rules::ExactOdds odds(rules);
-  rules::Advice a = odds.Advise(left, hand, up[0]);
+  // The same advisor as the table's hint, so both always agree.
+  rules::CoachAdvice coach = rules::CoachAdvisor::Advise(rules, left, hand, up[0]);
+  const rules::Advice& a = coach.Odds;
 
   nlohmann::ordered_json ev = nlohmann::ordered_json::object();
   for (size_t i = 0; i < rules::Advice::kActions; ++i) {
     if (a.Allowed[i]) ev[rules::PlayActionName(static_cast<rules::PlayAction>(i))] = Rounded(a.Ev[i]);
   }
-  rules::PlayAction second = a.RunnerUp();
+  rules::PlayAction second = coach.RunnerUp;
   std::string best = Capitalised(rules::PlayActionName(a.Best));
   std::string why = second == a.Best ? best + ": the only play"
                                      : fmt::format("{}: {} over {}", best, Gap(a.EvOf(a.Best) - a.EvOf(second)),

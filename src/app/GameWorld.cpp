@@ -13,6 +13,8 @@
 #include "presentation/PresentationComponents.h"
 #include "progress/AchieveFinishElement.h"
 #include "progress/ShoeBadge.h"
+#include "table/HintController.h"
+#include "table/NewGamePage.h"
 #include "rewards/RewardServices.h"
 #include "shell/BackKeyManager.h"
 #include "shell/BuildSettings.h"
@@ -42,6 +44,7 @@ void RegisterScreens(eng::Engine& engine) {
     CreateNewMainScreen(root);
     // The commitment of the shoe on the table, on the shoe.
     ShoeBadge::Attach(root->FindDeep("Shoe"));
+    HintController::Attach(root->FindDeep(NewGamePage::LayoutName));
   });
 }
 

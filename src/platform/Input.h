@@ -18,6 +18,7 @@ enum class Key : int32_t {
   Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
   Left, Right, Up, Down, Tab, Delete, Home, End,
   LeftShift, RightShift,
+  Slash,  // '/' and '?' alike
 };
 
 enum class PointerPhase { Down, Move, Up };

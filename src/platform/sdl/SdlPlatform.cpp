@@ -64,6 +64,7 @@ Key MapKey(SDL_Keycode k) {
     case SDLK_RETURN: case SDLK_KP_ENTER: return Key::Return;
     case SDLK_SPACE: return Key::Space;
     case SDLK_F11: return Key::F11;
+    case SDLK_SLASH: case SDLK_QUESTION: case SDLK_KP_DIVIDE: return Key::Slash;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_UP: return Key::Up;

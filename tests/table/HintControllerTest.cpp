@@ -1,0 +1,74 @@
+// The hint at the table: the best play marked on its button with the reason
+// line, gone with the next card, and the three modes.
+#include "table/TableWorld.h"
+
+#include "platform/Button.h"
+#include "platform/PrefStore.h"
+#include "platform/Services.h"
+#include "table/HintController.h"
+
+namespace {
+
+class HintControllerTest : public TableWorld {
+ protected:
+  HintController* Hint() {
+    eng::Node* n = Page()->GetNode()->FindDeep(HintController::LayoutName);
+    return n ? n->GetComponent<HintController>() : nullptr;
+  }
+  eng::Node* Marker() { return Page()->GetNode()->FindDeep("BestMarker"); }
+  // 11 (5, 6) against a 6 with a ten in the hole; then a 2 for the next card.
+  void DealEleven() {
+    Stack(Ranks({5, 6, 6, 10, 2}));
+    Deal();
+    ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnHit"); }, 5));
+    Game().Frames(2);
+  }
+};
+
+TEST_F(HintControllerTest, OnRequestMarksTheBestPlayWithItsReasonUntilTheNextCard) {
+  Open();
+  ASSERT_NE(Hint(), nullptr);
+  DealEleven();
+  EXPECT_FALSE(Hint()->HintShown()) << "on request: nothing before the press";
+  ASSERT_TRUE(Game().Press("BtnHint"));
+  Game().Frames(1);
+  ASSERT_TRUE(Hint()->HintShown());
+  EXPECT_EQ(Hint()->ReasonShown().rfind("Double: +0.", 0), 0u) << Hint()->ReasonShown();
+  EXPECT_NE(Hint()->ReasonShown().find("bet over Hit. Against a 6 the dealer busts"), std::string::npos);
+  EXPECT_EQ(Hint()->ReasonShown(), rules::CoachReason(Hint()->CurrentAdvice()));
+  ASSERT_TRUE(Marker()->ActiveInHierarchy());
+  EXPECT_EQ(Marker()->AnchoredPosition().x, Page()->BtnDouble->GetNode()->AnchoredPosition().x);
+
+  Press("BtnHit");  // 13 against a 6: a new decision
+  ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnHit") || State() == GameState::GameOver; }, 5));
+  Game().Frames(2);
+  EXPECT_FALSE(Hint()->HintShown());
+  EXPECT_FALSE(Marker()->ActiveInHierarchy());
+}
+
+TEST_F(HintControllerTest, OffHidesTheButtonAndAlwaysShowsWithoutAPress) {
+  Open();
+  HintController::SetMode(HintMode::Off);
+  DealEleven();
+  EXPECT_FALSE(Game().CanPress("BtnHint"));
+  EXPECT_FALSE(Hint()->HintShown());
+  Hint()->ShowHint();
+  EXPECT_FALSE(Hint()->HintShown()) << "hints are off";
+
+  HintController::SetMode(HintMode::Always);
+  Game().Frames(2);
+  EXPECT_FALSE(Game().CanPress("BtnHint")) << "nothing to ask for";
+  EXPECT_TRUE(Hint()->HintShown());
+  EXPECT_EQ(eng::Services::Prefs()->GetInt(HintController::ModeKey, -1), static_cast<int64_t>(HintMode::Always));
+}
+
+TEST_F(HintControllerTest, TheBalanceThatCannotCoverADoubleMovesTheAdvice) {
+  Open({.Chips = 150, .LastBet = 100});
+  DealEleven();
+  const rules::CoachAdvice a = Hint()->CurrentAdvice();
+  ASSERT_TRUE(a.Open);
+  EXPECT_FALSE(a.Odds.Allows(rules::PlayAction::Double));
+  EXPECT_EQ(a.Best, rules::PlayAction::Hit);
+}
+
+}  // namespace

@@ -1,6 +1,10 @@
 #include "table/HintController.h"
 
+#include <cmath>
 #include <vector>
+
+#include "data/GameData.h"
+#include "data/PlayerData.h"
 
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -9,6 +13,7 @@
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
 #include "shell/LanguageService.h"
 #include "shell/Res.h"
 #include "shell/UiHelpers.h"
@@ -95,20 +100,10 @@ void HintController::Awake() {
 rules::CoachAdvice HintController::CurrentAdvice() const {
   const NewGamePage* page = NewGamePage::Instance();
   if (!page || page->State() != GameState::Playing || page->dealCarding || !Live(page->BtnHit)) return {};
-  const Player* hand = ActiveHand(*page);
-  const Player* dealer = page->EnemyPlayer;
-  if (!hand || hand->DealCardList.size() < 2 || dealer->DealCardList.size() < 2) return {};
-  std::vector<int> values;
-  for (const PokerCard* card : hand->DealCardList) values.push_back(card->CardVirtualNumber);
-  // Unseen: the shoe and the face-down hole card.
-  rules::ShoeCounts left;
-  auto count = [&left](const PokerCard* card) { ++left.Count[static_cast<size_t>(card->CardVirtualNumber - 1)]; };
-  for (const PokerCard* card : page->washedCardsList) count(card);
-  count(dealer->DealCardList[1]);
-  rules::CoachAdvice a =
-      rules::CoachAdvisor::Advise(page->RoundRules, left, values, dealer->DealCardList[0]->CardVirtualNumber);
+  // The round the table plays, with the balance its commands are given.
+  rules::CoachAdvice a = rules::CoachAdvisor::Advise(page->TableRound, page->CardShoe, PlayerData::Instance()->UserChips);
   if (!a.Open) return a;
-  // The table's buttons know what is open now: the one split, the balance, surrender.
+  // What the table shows as open now counts too (a card still in flight, a hidden button).
   auto& allowed = a.Odds.Allowed;
   auto keep = [&allowed](rules::PlayAction action, bool open) { allowed[static_cast<size_t>(action)] &= open; };
   keep(rules::PlayAction::Double, Live(page->BtnDouble));
@@ -116,6 +111,86 @@ rules::CoachAdvice HintController::CurrentAdvice() const {
   keep(rules::PlayAction::Surrender, Live(page->BtnSurrender));
   rules::CoachAdvisor::Rank(a);
   return a;
+}
+
+bool HintController::PracticeNotes() {
+  eng::PrefStore* store = eng::Services::Prefs();
+  return store && store->GetInt(NotesKey, 0) == 1;
+}
+
+void HintController::SetPracticeNotes(bool on) {
+  if (eng::PrefStore* store = eng::Services::Prefs()) {
+    store->SetInt(NotesKey, on ? 1 : 0);
+    store->Flush();
+  }
+}
+
+namespace {
+std::string RoomKey(int32_t room, const char* what) { return "CoachRoom" + std::to_string(room) + "." + what; }
+}  // namespace
+
+rules::LedgerTotals HintController::RoomTotals(int32_t room) {
+  rules::LedgerTotals t;
+  if (eng::PrefStore* store = eng::Services::Prefs()) {
+    t.Decisions = store->GetInt(RoomKey(room, "Decisions"), 0);
+    t.Best = store->GetInt(RoomKey(room, "Best"), 0);
+    t.ChipsGiven = static_cast<double>(store->GetInt(RoomKey(room, "MilliChips"), 0)) / 1000.0;
+  }
+  return t;
+}
+
+bool HintController::PlayMade(rules::PlayAction* played) const {
+  const NewGamePage* page = NewGamePage::Instance();
+  if (!page || !advice_.Open) return false;
+  const rules::Round& round = page->TableRound;
+  if (round.Phase() == rules::RoundPhase::Idle) return false;
+  const rules::Hand& hand = round.Of(before_.Where);
+  if (before_.Where == rules::Seat::Main && !before_.Split && round.IsSplit()) {
+    *played = rules::PlayAction::Split;
+  } else if (hand.Doubled && !before_.Doubled) {
+    *played = rules::PlayAction::Double;
+  } else if (hand.Phase == rules::HandPhase::Surrendered) {
+    *played = rules::PlayAction::Surrender;
+  } else if (hand.Count() > before_.Cards) {
+    *played = rules::PlayAction::Hit;
+  } else if (hand.Phase == rules::HandPhase::Stood && hand.Count() == before_.Cards) {
+    *played = rules::PlayAction::Stand;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void HintController::Book(rules::PlayAction played) {
+  if (!ledger_.Record(advice_, played, before_.Stake, before_.Hand)) return;
+  const rules::LedgerEntry& e = ledger_.Entries().back();
+  if (eng::PrefStore* store = eng::Services::Prefs()) {
+    const int32_t room = GameData::Instance()->RoomId;
+    store->SetInt(RoomKey(room, "Decisions"), store->GetInt(RoomKey(room, "Decisions"), 0) + 1);
+    store->SetInt(RoomKey(room, "Best"), store->GetInt(RoomKey(room, "Best"), 0) + (e.Played == e.Best));
+    store->SetInt(RoomKey(room, "MilliChips"),
+                  store->GetInt(RoomKey(room, "MilliChips"), 0) + static_cast<int64_t>(std::llround(e.Chips * 1000)));
+  }
+  if (e.Played == e.Best || !PracticeNotes()) return;
+  LanguageService* lang = LanguageService::Instance();
+  const std::string best = lang->GetFromFile("UI", ActionKey(e.Best), rules::PlayActionTitle(e.Best));
+  const std::string chips = std::to_string(std::llround(e.Chips));
+  ShowNote(lang->GetFromFile("UI", "Coach.WasBetter", "{0} was better: -{1} bet, {2} chips at your stake",
+                             {best, rules::EvGapText(e.CostPerBet).substr(1), chips}));
+}
+
+void HintController::ShowNote(const std::string& text) {
+  note_ = text;
+  note_until_ = eng::Time::RealtimeSinceStartup() + NoteSeconds;
+  SetBoxText(text);
+}
+
+void HintController::SetBoxText(const std::string& text) {
+  if (eng::Node* box = reason_box_.Get()) {
+    box->SetActive(!text.empty());
+    if (eng::Node* line = box->FindDeep("Line"))
+      if (auto* t = line->GetComponent<eng::Text>()) t->SetText(text);
+  }
 }
 
 eng::Node* HintController::ButtonOf(rules::PlayAction action) const {
@@ -142,7 +217,6 @@ std::string HintController::SpotKey() const {
 
 void HintController::ShowHint() {
   const rules::CoachAdvice a = CurrentAdvice();
-  advice_ = a;
   if (!a.Open || HintController::Mode() == HintMode::Off) return;
   eng::Node* target = ButtonOf(a.Best);
   reason_ = LocalReason(a);
@@ -152,11 +226,8 @@ void HintController::ShowHint() {
     if (target) m->SetAnchoredPosition({target->AnchoredPosition().x, target->AnchoredPosition().y + 62});
     m->SetActive(target != nullptr);
   }
-  if (eng::Node* box = reason_box_.Get()) {
-    box->SetActive(true);
-    if (eng::Node* line = box->FindDeep("Line"))
-      if (auto* t = line->GetComponent<eng::Text>()) t->SetText(reason_);
-  }
+  note_.clear();
+  SetBoxText(reason_);
 }
 
 void HintController::Hide() {
@@ -164,7 +235,7 @@ void HintController::Hide() {
   shown_for_.clear();
   reason_.clear();
   if (eng::Node* m = marker_.Get()) m->SetActive(false);
-  if (eng::Node* box = reason_box_.Get()) box->SetActive(false);
+  SetBoxText(note_);
 }
 
 void HintController::Update() {
@@ -175,9 +246,25 @@ void HintController::Update() {
                                                             (Live(page->BtnSplit) ? "p" : "") +
                                                             (Live(page->BtnSurrender) ? "r" : "")
                                                       : std::string();
+  // The play made on the last advice is booked before the next is worked out.
+  rules::PlayAction played;
+  if (PlayMade(&played)) {
+    Book(played);
+    advice_ = {};
+  }
+  if (!note_.empty() && eng::Time::RealtimeSinceStartup() >= note_until_) {
+    note_.clear();
+    SetBoxText(shown_ ? reason_ : std::string());
+  }
   if (spot != advice_for_) {
     advice_for_ = spot;
     advice_ = spot.empty() ? rules::CoachAdvice{} : CurrentAdvice();
+    if (advice_.Open) {
+      const rules::Round& round = page->TableRound;
+      const rules::Hand& hand = round.Of(round.ActiveSeat());
+      before_ = {round.ActiveSeat(), hand.Count(), round.IsSplit(), hand.Doubled, hand.Stake, {}};
+      for (const rules::Card& card : hand.Cards()) before_.Hand.push_back(card.Value());
+    }
   }
   const bool open = mode != HintMode::Off && advice_.Open;
   if (eng::Node* b = button_.Get()) b->SetActive(open && mode == HintMode::OnRequest);

@@ -5,9 +5,12 @@
 // CoachHint layout under the table page's node.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Node.h"
 #include "rules/CoachAdvisor.h"
+#include "rules/MistakeLedger.h"
+#include "rules/Round.h"
 
 class NewGamePage;
 
@@ -18,10 +21,21 @@ class HintController : public eng::Component {
  public:
   static constexpr const char* LayoutName = "CoachHint";
   static constexpr const char* ModeKey = "CoachHintMode";
+  // "Tell me when I play against the odds": 0 off (default), 1 on.
+  static constexpr const char* NotesKey = "CoachPracticeNotes";
+  static constexpr double NoteSeconds = 4.0;  // real time a practice note stays up
 
   static HintController* Attach(eng::Node* table);
   static HintMode Mode();
   static void SetMode(HintMode mode);
+  static bool PracticeNotes();
+  static void SetPracticeNotes(bool on);
+  // The room's ledger over every session, kept under "CoachRoom<N>.*" keys.
+  static rules::LedgerTotals RoomTotals(int32_t room);
+
+  // This play session's ledger: every decision since the table opened.
+  const rules::MistakeLedger& SessionLedger() const { return ledger_; }
+  const std::string& NoteShown() const { return note_; }
 
   // The advice for the spot on the table now; not Open when no decision is.
   rules::CoachAdvice CurrentAdvice() const;
@@ -39,6 +53,12 @@ class HintController : public eng::Component {
   std::string SpotKey() const;
   void Hide();
   eng::Node* ButtonOf(rules::PlayAction action) const;
+  // The play made since the advice was worked out, read from the round, so a
+  // press, a key and a swipe all count; false while none is made.
+  bool PlayMade(rules::PlayAction* played) const;
+  void Book(rules::PlayAction played);
+  void ShowNote(const std::string& text);
+  void SetBoxText(const std::string& text);
 
   eng::NodeRef button_, marker_, reason_box_;
   bool shown_ = false;
@@ -46,4 +66,17 @@ class HintController : public eng::Component {
   std::string reason_;
   rules::CoachAdvice advice_;  // for advice_for_
   std::string advice_for_;     // the spot and the open buttons advice_ was worked out for
+  // The active hand as it was when advice_ was worked out.
+  struct Before {
+    rules::Seat Where = rules::Seat::Main;
+    int32_t Cards = 0;
+    bool Split = false;
+    bool Doubled = false;
+    int64_t Stake = 0;
+    std::vector<int> Hand;
+  };
+  Before before_;
+  rules::MistakeLedger ledger_;
+  std::string note_;
+  double note_until_ = 0;  // real seconds since start
 };

@@ -2,6 +2,9 @@
 // line, gone with the next card, and the three modes.
 #include "table/TableWorld.h"
 
+#include <cmath>
+#include <vector>
+
 #include "platform/Button.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
@@ -69,6 +72,48 @@ TEST_F(HintControllerTest, TheBalanceThatCannotCoverADoubleMovesTheAdvice) {
   ASSERT_TRUE(a.Open);
   EXPECT_FALSE(a.Odds.Allows(rules::PlayAction::Double));
   EXPECT_EQ(a.Best, rules::PlayAction::Hit);
+}
+
+TEST_F(HintControllerTest, APlayAgainstTheOddsIsBookedAndNotedWithoutBlockingPlay) {
+  Open();
+  HintController::SetPracticeNotes(true);
+  DealEleven();
+  const rules::CoachAdvice before = Hint()->CurrentAdvice();
+  ASSERT_EQ(before.Best, rules::PlayAction::Double);
+  Press("BtnStand");  // 11 against a 6: standing gives most of a bet away
+  Game().Frames(2);
+
+  const rules::MistakeLedger& ledger = Hint()->SessionLedger();
+  ASSERT_EQ(ledger.Entries().size(), 1u);
+  const rules::LedgerEntry& e = ledger.Entries()[0];
+  EXPECT_EQ(e.Played, rules::PlayAction::Stand);
+  EXPECT_EQ(e.Stake, 100);
+  EXPECT_NEAR(e.Chips, before.CostOf(rules::PlayAction::Stand) * 100, 1e-9);
+  EXPECT_EQ((e.Hand), (std::vector<int>{5, 6}));
+  EXPECT_EQ(Hint()->NoteShown().rfind("Double was better: -0.", 0), 0u) << Hint()->NoteShown();
+  EXPECT_NE(Hint()->NoteShown().find(std::to_string(std::llround(e.Chips)) + " chips at your stake"), std::string::npos)
+      << Hint()->NoteShown();
+  const rules::LedgerTotals room = HintController::RoomTotals(0);
+  EXPECT_EQ(room.Decisions, 1);
+  EXPECT_EQ(room.Best, 0);
+  EXPECT_NEAR(room.ChipsGiven, e.Chips, 1e-3);
+
+  RunToSettled();  // the round goes on under the note
+  EXPECT_EQ(State(), GameState::GameOver);
+  Game().Seconds(static_cast<float>(HintController::NoteSeconds) + 0.5f);
+  EXPECT_EQ(Hint()->NoteShown(), "");
+}
+
+TEST_F(HintControllerTest, TheBestPlayIsBookedWithoutANote) {
+  Open();
+  HintController::SetPracticeNotes(true);
+  DealEleven();
+  Press("BtnDouble");
+  Game().Frames(2);
+  ASSERT_EQ(Hint()->SessionLedger().Entries().size(), 1u);
+  EXPECT_EQ(Hint()->SessionLedger().Totals().Best, 1);
+  EXPECT_EQ(Hint()->SessionLedger().Totals().ChipsGiven, 0);
+  EXPECT_EQ(Hint()->NoteShown(), "");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/TableShoes.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -51,8 +52,8 @@ NewGamePage* g_instance = nullptr;
 constexpr eng::Color BrightLabel{1, 1, 1, 1};
 constexpr eng::Color DimmedLabel{0.5f, 0.5f, 0.5f, 1};
 constexpr int64_t InterstitialEveryDeals = 50;
-// The shoe's picks come from the engine's generator, as they always have, so
-// a seed deals the same shoe.
+// Only outside a game world (no table shoes) do the picks come from the
+// engine's generator.
 class EngineRandom final : public rules::RandomSource {
  public:
   uint32_t Below(uint32_t n) override { return static_cast<uint32_t>(eng::Random::Range(0, static_cast<int>(n))); }
@@ -109,7 +110,20 @@ eng::Vec3 CanvasToLocal(eng::Node* parent, eng::Vec3 canvas) {
 
 NewGamePage* NewGamePage::Instance() { return g_instance; }
 
-rules::RandomSource& NewGamePage::ShoeRandom() { return g_shoe_random; }
+// The cards' one source of randomness: the table's shoes, each shuffled from
+// a seed of its own that is committed before its first card.
+rules::RandomSource& NewGamePage::ShoeRandom() {
+  if (TableShoes* shoes = TableShoes::Instance()) return shoes->Stream();
+  return g_shoe_random;
+}
+
+namespace {
+// A shuffle since the last call starts a new shoe: its commitment goes out
+// before its first card, and the shoe before it is revealed.
+void ShoeShuffled(int32_t decks) {
+  if (TableShoes* shoes = TableShoes::Instance()) shoes->Sync(decks);
+}
+}  // namespace
 
 // ---- creation ------------------------------------------------------------
 
@@ -149,6 +163,8 @@ void NewGamePage::Awake() {
 }
 
 void NewGamePage::OnDestroy() {
+  // The shoe goes with the table: it is over, and its seed can be shown.
+  if (TableShoes* shoes = TableShoes::Instance()) shoes->TableClosed();
   if (BackKeyManager::Instance()->Contains(BackKeyName)) BackKeyManager::Instance()->RescindDelegate(BackKeyName);
   Tombstone::GetHooks().RefreshTableBetButtons = nullptr;
   TableLink::Get().Clear();
@@ -487,7 +503,8 @@ void NewGamePage::WashCards() {
   // The shoe is built and shuffled by the rules (a selection shuffle: the order
   // of picking is the shoe order); the views then show it, index 0 on top.
   // A new shoe forgets every card of the old one.
-  CardShoe.Build(GameData::Instance()->CardDeck, g_shoe_random);
+  CardShoe.Build(GameData::Instance()->CardDeck, ShoeRandom());
+  ShoeShuffled(CardShoe.Decks());
   TableRound.Collect();  // the cards of the old shoe are gone with it
   TableRound.ClearEvents();
   pending_cards_.clear();
@@ -571,7 +588,8 @@ void NewGamePage::Rewash() {
   const int32_t setting = CommonSetting::Instance()->CardDeck;
   if (gd->CardDeck == setting && CardShoe.Decks() == setting) {
     // The rest of the shoe goes under the discard pile and all are picked together.
-    CardShoe.Wash(setting, g_shoe_random);
+    CardShoe.Wash(setting, ShoeRandom());
+    ShoeShuffled(setting);
     CompleteCardsList.insert(CompleteCardsList.end(), washedCardsList.begin(), washedCardsList.end());
     washedCardsList.clear();
     washedCardsList.swap(CompleteCardsList);
@@ -738,6 +756,7 @@ void NewGamePage::PlayDealCard() {
     SetState(GameState::LevelClear);
     return;
   }
+  ShoeShuffled(CardShoe.Decks());  // the deal may have washed
   TakeRoundEvents();
   SetState(GameState::Start);
   dealTime = TableTimings::DealCountdown;
@@ -942,6 +961,8 @@ void NewGamePage::Result() {
 
 void NewGamePage::RoundBookkeeping() {
   bookkeeping_done_ = true;
+  // The settled round, kept with its shoe for anyone to check.
+  if (TableShoes* shoes = TableShoes::Instance()) shoes->RoundSettled(TableRound, GameData::Instance()->RoomId);
   if (MyPlayer->Score == 21) {
     Ledger()->BlackJackCardCount(static_cast<int32_t>(MyPlayer->DealCardList.size()));
     MyPlayer->JudgeLuckySevens();

@@ -30,12 +30,10 @@ TEST(ShoeBadgeTest, CommitmentOnTheShoeAndInFullOnATap) {
   eng::Node* screen = game.Engine().ScreenRoot();
   eng::Node* badge = screen->FindDeep("ShoeBadge");
   ASSERT_TRUE(badge) << "the badge sits on the shoe";
-  EXPECT_FALSE(game.CanPress("BtnShoe")) << "no shoe of the table's is committed yet";
 
+  // The table built its first shoe as it opened: shoe 0 of --seed 1.
   TableShoes* shoes = TableShoes::Instance();
   ASSERT_TRUE(shoes);
-  rules::Shoe shoe(6, shoes->Stream());
-  shoes->Sync(6);
   const std::string commitment = TableShoes::CommitmentOf(rules::ShoeSeed::Derived(1, 0));
   ASSERT_EQ(shoes->Commitment(), commitment);
   game.Frames(1);
@@ -48,14 +46,14 @@ TEST(ShoeBadgeTest, CommitmentOnTheShoeAndInFullOnATap) {
   EXPECT_EQ(TextOf(panel->GetNode(), "CommitmentText"), commitment.substr(0, 32) + "\n" + commitment.substr(32));
   EXPECT_EQ(TextOf(panel->GetNode(), "LastSeedText"), "No shoe has been revealed yet.");
 
-  // The wash: a new shoe, and the old one's seed, which hashes to what was shown.
-  shoe.Wash(6, shoes->Stream());
-  shoes->Sync(6);
+  // A wash: a new shoe, and the old one's seed, which hashes to what was shown.
+  rules::Shoe shoe(4, shoes->Stream());
+  shoes->Sync(4);
   game.Frames(1);
   const std::string seed = rules::ShoeSeed::Derived(1, 0).ToText();
   EXPECT_EQ(TextOf(panel->GetNode(), "LastSeedText"), seed.substr(0, 32) + "\n" + seed.substr(32));
   EXPECT_EQ(eng::Crypto::Sha256Hex(seed), commitment);
-  EXPECT_NE(TextOf(panel->GetNode(), "CheckText").find("--decks 6"), std::string::npos);
+  EXPECT_NE(TextOf(panel->GetNode(), "CheckText").find("--decks 4"), std::string::npos);
   EXPECT_EQ(TextOf(badge, "CommitmentText"),
             "Shoe " + TableShoes::CommitmentOf(rules::ShoeSeed::Derived(1, 1)).substr(0, 8) + "\u2026");
 

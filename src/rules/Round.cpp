@@ -174,6 +174,7 @@ int64_t Round::SettledAmount() const {
 }
 
 void Round::Push(const Event& event) {
+  ++revision_;
   if (event_count_ >= MaxEvents) {
     overflowed_ = true;
     return;

@@ -122,6 +122,8 @@ class Round {
   std::span<const Event> Events() const { return {events_.data(), static_cast<size_t>(event_count_)}; }
   void ClearEvents() { event_count_ = 0; }
   bool EventsOverflowed() const { return overflowed_; }
+  // Grows with every event, drained or not: a caller can tell that the round moved.
+  uint32_t Revision() const { return revision_; }
 
   // nullptr when the round's state holds together; else what is wrong.
   const char* Inconsistency() const;
@@ -159,6 +161,7 @@ class Round {
   uint32_t generation_ = 0;
   std::array<Event, MaxEvents> events_{};
   int32_t event_count_ = 0;
+  uint32_t revision_ = 0;
   bool overflowed_ = false;
 };
 

@@ -344,7 +344,13 @@ void NewGamePage::CheckFlags() const {
   // The views follow the shoe of the rules card for card.
   const size_t in_hands =
       MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() + EnemyPlayer->DealCardList.size();
-  if (const char* shoe = CardShoe.Inconsistency()) report(shoe);
+  const RulesMark mark{TableRound.Revision(), CardShoe.Generation(), CardShoe.Count(), CardShoe.DiscardCount(),
+                       CardShoe.OutCount(), static_cast<int32_t>(TableRound.Phase())};
+  const bool rules_moved = !(mark == last_rules_check_);
+  last_rules_check_ = mark;
+  if (rules_moved) {
+    if (const char* shoe = CardShoe.Inconsistency()) report(shoe);
+  }
   // Cards the round has dealt and no seat has sent off yet are still views in the shoe.
   const size_t waiting = pending_cards_.size() - pending_next_;
   if (washedCardsList.size() != static_cast<size_t>(CardShoe.Count()) + waiting ||
@@ -353,7 +359,9 @@ void NewGamePage::CheckFlags() const {
     report("the card views are not the shoe's cards");
   else if (waiting == 0 && !washedCardsList.empty() && ToRules(washedCardsList.front()) != CardShoe.At(0))
     report("the top card's view shows another card");
-  if (const char* round = TableRound.Inconsistency()) report(round);
+  if (rules_moved) {
+    if (const char* round = TableRound.Inconsistency()) report(round);
+  }
   if (s == GameState::GameOver) {
     // The seats show what the round decided.
     if (TableRound.Phase() != rules::RoundPhase::Over) report("a round shown over that the rules have not settled");

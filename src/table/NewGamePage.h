@@ -218,4 +218,13 @@ class NewGamePage : public eng::Component {
   bool bookkeeping_done_ = false;  // the round's bookkeeping ran (once per round)
   std::vector<rules::Card> pending_cards_;  // dealt by the round, not yet sent off by a seat
   size_t pending_next_ = 0;
+  // What the rules looked like at the last full check of the shoe and the
+  // round; those checks walk every card, so they run only when this changes.
+  struct RulesMark {
+    uint32_t Revision = 0, Generation = 0;
+    int32_t Count = -1, Discard = -1, Out = -1;
+    int32_t Phase = -1;
+    bool operator==(const RulesMark&) const = default;
+  };
+  mutable RulesMark last_rules_check_{};
 };

@@ -27,11 +27,6 @@ bool Live(const eng::Button* button) {
   return button && button->GetNode()->ActiveInHierarchy() && button->Interactable();
 }
 
-const Player* ActiveHand(const NewGamePage& page) {
-  if (!page.MyPlayer->IsOperateComplete) return page.MyPlayer;
-  return page.MyPlayer->IsSplit ? page.SplitPlayer : nullptr;
-}
-
 const char* ActionKey(rules::PlayAction action) {
   switch (action) {
     case rules::PlayAction::Stand: return "Table.Stand";

@@ -10,6 +10,7 @@
 #include "chips/ChipsPanelLink.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
+#include "data/RecordRanges.h"
 #include "data/PlayerData.h"
 #include "data/TableShoes.h"
 #include "data/XmlConfigManager.h"
@@ -92,7 +93,8 @@ size_t RoomIndex() { return static_cast<size_t>(std::max(0, GameData::Instance()
 
 template <typename T>
 void RaiseAt(std::vector<T>& list, T amount) {
-  if (RoomIndex() < list.size()) list[RoomIndex()] += amount;
+  // Saturating: a counter at its cap stays there instead of wrapping.
+  if (RoomIndex() < list.size()) list[RoomIndex()] = RecordRanges::AddCount(list[RoomIndex()], amount);
 }
 
 template <typename T>

@@ -9,6 +9,7 @@
 #include "chips/UserChipsController.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
+#include "data/RecordRanges.h"
 #include "data/PlayerData.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -43,7 +44,7 @@ void CommitOnDisplay(int64_t total) {
 template <typename T>
 void RaiseAtRoom(std::vector<T>& list, T amount) {
   auto room = static_cast<size_t>(std::max(0, GameData::Instance()->RoomId));
-  if (room < list.size()) list[room] += amount;
+  if (room < list.size()) list[room] = RecordRanges::AddCount(list[room], amount);  // saturating
 }
 
 template <typename T>

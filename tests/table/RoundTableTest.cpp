@@ -4,6 +4,7 @@
 // counter not named in a case must not move.
 #include <map>
 
+#include "data/RecordRanges.h"
 #include "progress/AchievementStatus.h"
 #include "TableWorld.h"
 
@@ -125,4 +126,20 @@ TEST_F(TableWorld, OneHandRoundsByTable) {
     }
     for (const auto& [name, raised] : r.Raised) EXPECT_TRUE(after.count(name)) << r.Name << ": no counter " << name;
   }
+}
+
+TEST_F(TableWorld, RoomSumsAtTheirCapStayThere) {
+  Open(With(1000, 100));
+  PlayerData* pd = PlayerData::Instance();
+  ASSERT_FALSE(pd->PlayerBjList.empty());
+  pd->PlayerBjList[0] = RecordRanges::MaxCount;
+  pd->TotalBetList[0] = RecordRanges::MaxChips;
+  pd->TotalGainList[0] = RecordRanges::MaxChips - 10;
+  Stack(Ranks({1, 9, 13, 8}));  // a blackjack: raises all three
+  Deal();
+  RunToSettled();
+  EXPECT_EQ(Chips(), 1150);
+  EXPECT_EQ(pd->PlayerBjList[0], RecordRanges::MaxCount);
+  EXPECT_EQ(pd->TotalBetList[0], RecordRanges::MaxChips);
+  EXPECT_EQ(pd->TotalGainList[0], RecordRanges::MaxChips);
 }

@@ -1,4 +1,4 @@
-#include "rules/BasicStrategy.h"
+#include "BasicStrategy.h"
 
 #include <algorithm>
 #include <array>

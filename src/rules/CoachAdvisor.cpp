@@ -1,4 +1,4 @@
-#include "rules/CoachAdvisor.h"
+#include "CoachAdvisor.h"
 
 #include <cmath>
 #include <cstdio>

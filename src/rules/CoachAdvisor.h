@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/ExactOdds.h"
-#include "rules/Round.h"
-#include "rules/Shoe.h"
-#include "rules/ShoeCounts.h"
+#include "ExactOdds.h"
+#include "Round.h"
+#include "Shoe.h"
+#include "ShoeCounts.h"
 
 namespace rules {
 

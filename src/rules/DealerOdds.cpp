@@ -1,4 +1,4 @@
-#include "rules/DealerOdds.h"
+#include "DealerOdds.h"
 
 #include <cassert>
 #include <map>

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/ShoeCounts.h"
+#include "ShoeCounts.h"
 
 namespace rules {
 

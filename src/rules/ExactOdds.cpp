@@ -1,4 +1,4 @@
-#include "rules/ExactOdds.h"
+#include "ExactOdds.h"
 
 #include <algorithm>
 #include <cassert>

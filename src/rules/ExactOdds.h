@@ -18,9 +18,9 @@
 #include <span>
 #include <unordered_map>
 
-#include "rules/DealerOdds.h"
-#include "rules/RuleSet.h"
-#include "rules/ShoeCounts.h"
+#include "DealerOdds.h"
+#include "RuleSet.h"
+#include "ShoeCounts.h"
 
 namespace rules {
 

@@ -1,7 +1,7 @@
-#include "rules/FairnessReport.h"
+#include "FairnessReport.h"
 
-#include "rules/DealerOdds.h"
-#include "rules/ShoeCounts.h"
+#include "DealerOdds.h"
+#include "ShoeCounts.h"
 
 #include <array>
 #include <cassert>

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/Card.h"
+#include "Card.h"
 
 namespace rules {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "rules/Card.h"
+#include "Card.h"
 
 namespace rules {
 

@@ -1,4 +1,4 @@
-#include "rules/HandValue.h"
+#include "HandValue.h"
 
 namespace rules {
 

@@ -1,4 +1,4 @@
-#include "rules/HouseEdge.h"
+#include "HouseEdge.h"
 
 namespace rules {
 

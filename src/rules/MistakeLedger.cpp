@@ -1,4 +1,4 @@
-#include "rules/MistakeLedger.h"
+#include "MistakeLedger.h"
 
 #include <algorithm>
 

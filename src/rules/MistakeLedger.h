@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "rules/CoachAdvisor.h"
+#include "CoachAdvisor.h"
 
 namespace rules {
 

@@ -1,9 +1,9 @@
-#include "rules/Round.h"
+#include "Round.h"
 
 #include <cassert>
 
-#include "rules/HandValue.h"
-#include "rules/Settlement.h"
+#include "HandValue.h"
+#include "Settlement.h"
 
 namespace rules {
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <span>
 
-#include "rules/Card.h"
-#include "rules/Hand.h"
-#include "rules/RandomSource.h"
-#include "rules/RuleSet.h"
-#include "rules/Shoe.h"
+#include "Card.h"
+#include "Hand.h"
+#include "RandomSource.h"
+#include "RuleSet.h"
+#include "Shoe.h"
 
 namespace rules {
 

@@ -1,4 +1,4 @@
-#include "rules/RoundRecord.h"
+#include "RoundRecord.h"
 
 namespace rules {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "rules/Card.h"
-#include "rules/FairnessReport.h"
-#include "rules/Round.h"
+#include "Card.h"
+#include "FairnessReport.h"
+#include "Round.h"
 
 namespace rules {
 

@@ -1,9 +1,9 @@
-#include "rules/SeededStream.h"
+#include "SeededStream.h"
 
 #include <cassert>
 #include <limits>
 
-#include "rules/SeedSequence.h"
+#include "SeedSequence.h"
 
 namespace rules {
 

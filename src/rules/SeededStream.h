@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <random>
 
-#include "rules/RandomSource.h"
-#include "rules/ShoeSeed.h"
+#include "RandomSource.h"
+#include "ShoeSeed.h"
 
 namespace rules {
 

@@ -1,4 +1,4 @@
-#include "rules/Settlement.h"
+#include "Settlement.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // How one hand is judged against the dealer, and the payout arithmetic. Pure.
 #include <cstdint>
 
-#include "rules/Hand.h"
+#include "Hand.h"
 
 namespace rules {
 

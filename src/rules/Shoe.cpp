@@ -1,4 +1,4 @@
-#include "rules/Shoe.h"
+#include "Shoe.h"
 
 #include <cassert>
 #include <cstring>

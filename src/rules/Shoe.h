@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <span>
 
-#include "rules/Card.h"
-#include "rules/RandomSource.h"
+#include "Card.h"
+#include "RandomSource.h"
 
 namespace rules {
 

@@ -1,9 +1,9 @@
-#include "rules/ShoeOrder.h"
+#include "ShoeOrder.h"
 
 #include <array>
 #include <cassert>
 
-#include "rules/SeededStream.h"
+#include "SeededStream.h"
 
 namespace rules {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/Card.h"
-#include "rules/RandomSource.h"
-#include "rules/ShoeSeed.h"
+#include "Card.h"
+#include "RandomSource.h"
+#include "ShoeSeed.h"
 
 namespace rules {
 

@@ -1,4 +1,4 @@
-#include "rules/ShoeSeed.h"
+#include "ShoeSeed.h"
 
 #include <random>
 

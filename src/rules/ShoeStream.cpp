@@ -1,4 +1,4 @@
-#include "rules/ShoeStream.h"
+#include "ShoeStream.h"
 
 namespace rules {
 

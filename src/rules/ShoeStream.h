@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
-#include "rules/RandomSource.h"
-#include "rules/SeededStream.h"
-#include "rules/ShoeSeed.h"
+#include "RandomSource.h"
+#include "SeededStream.h"
+#include "ShoeSeed.h"
 
 namespace rules {
 

@@ -1,4 +1,4 @@
-#include "rules/Simulator.h"
+#include "Simulator.h"
 
 #include <cmath>
 

@@ -6,11 +6,11 @@
 // repeats exactly from its seed.
 #include <cstdint>
 
-#include "rules/BasicStrategy.h"
-#include "rules/Round.h"
-#include "rules/RuleSet.h"
-#include "rules/Shoe.h"
-#include "rules/ShoeStream.h"
+#include "BasicStrategy.h"
+#include "Round.h"
+#include "RuleSet.h"
+#include "Shoe.h"
+#include "ShoeStream.h"
 
 namespace rules {
 

@@ -8,6 +8,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/HeadlessGame.h"
+#include "integration/AutoplayRig.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "platform/Log.h"
@@ -43,23 +44,10 @@ class AutoplaySoak : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(AutoplaySoak, EveryCardInOneListAndTheBooksBalance) {
   const SoakCase& c = GetParam();
-  eng::Log::SetEcho(false);
-  HeadlessGame::Config config;
-  config.Start = false;
-  config.Seed = 1000 + c.decks;
-  HeadlessGame game(config);
-  game.Platform().Audio().Recording = false;
-  game.World().Start();
-  Options o;
-  o.Headless = true;
-  o.Decks = c.decks;
-  o.H17 = c.h17;
-  o.Surrender = c.surrender;
-  o.Insurance = c.insurance;
-  o.Room = 2;
-  o.Quiet = true;
+  AutoplayRig rig(1000 + c.decks);
+  Options o = AutoplayRig::RulesOptions(c.decks, c.h17, c.surrender, c.insurance);
   AutoPlayer::Prepare(o);
-  AutoPlayer player(game.World(), o);
+  AutoPlayer player(rig.Game.World(), o);
 
   int64_t last_balance = PlayerData::Instance()->UserChips;
   auto log = std::make_unique<eng::LogCapture>();

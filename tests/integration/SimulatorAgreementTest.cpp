@@ -5,6 +5,7 @@
 
 #include "app/AutoPlayer.h"
 #include "app/HeadlessGame.h"
+#include "integration/AutoplayRig.h"
 #include "platform/Log.h"
 #include "rules/Simulator.h"
 
@@ -24,24 +25,11 @@ TEST_P(SimulatorAgreement, EveryCountOfTheWholeGameIsTheSimulators) {
   constexpr uint64_t kSeed = 4242;
   constexpr int64_t kRounds = 2500;
   constexpr int64_t kBet = 100;
-  eng::Log::SetEcho(false);
-  HeadlessGame::Config config;
-  config.Start = false;
-  config.Seed = kSeed;
-  HeadlessGame game(config);
-  game.Platform().Audio().Recording = false;
-  game.World().Start();
-  Options o;
-  o.Headless = true;
-  o.Decks = c.decks;
-  o.H17 = c.h17;
-  o.Surrender = c.surrender;
-  o.Insurance = c.insurance;
-  o.Room = 2;
+  AutoplayRig rig(kSeed);
+  Options o = AutoplayRig::RulesOptions(c.decks, c.h17, c.surrender, c.insurance);
   o.Bet = kBet;
-  o.Quiet = true;
   AutoPlayer::Prepare(o);
-  AutoPlayer player(game.World(), o);
+  AutoPlayer player(rig.Game.World(), o);
   std::string error;
   ASSERT_TRUE(player.Play(kRounds, &error)) << error;
   const AutoplayStats& a = player.Stats();

@@ -568,6 +568,11 @@ bool Inside(const Rect& r, const Rect& visible) {
 struct Engine::DrawBuilder {
   DrawList& out;
   size_t used = 0;
+  // Which children of the piles being drawn are hidden (nested piles stack).
+  std::vector<uint8_t>& pile_hidden;
+
+  static bool SameShape(const Node& a, const Node& b);
+  static bool Opaque(const Node& n);
 
   DrawItem& Add(DrawItem::Kind kind) {
     if (used == out.size()) out.emplace_back();
@@ -598,8 +603,81 @@ struct Engine::DrawBuilder {
   }
 };
 
+// Would `under` show nothing past `cover` at its place? Both are live: the
+// same place, turn, scale and size all the way down, the same parts showing
+// and the same kinds of image on them.
+bool Engine::DrawBuilder::SameShape(const Node& a, const Node& b) {
+  if (a.LocalPosition() != b.LocalPosition() || a.euler_ != b.euler_ || a.scale_ != b.scale_ || a.Size() != b.Size() ||
+      a.children_.size() != b.children_.size() || a.components_.size() != b.components_.size())
+    return false;
+  for (size_t i = 0; i < a.components_.size(); ++i) {
+    const Component& ca = *a.components_[i];
+    const Component& cb = *b.components_[i];
+    if (ca.GetRole() != cb.GetRole() || ca.Enabled() != cb.Enabled()) return false;
+    if (ca.GetRole() == Component::Role::Image) {
+      const auto& ia = static_cast<const Image&>(ca);
+      const auto& ib = static_cast<const Image&>(cb);
+      if (ia.ImageType != ib.ImageType || ia.PreserveAspect || ib.PreserveAspect) return false;
+    }
+  }
+  for (size_t i = 0; i < a.children_.size(); ++i) {
+    const Node& x = *a.children_[i];
+    const Node& y = *b.children_[i];
+    bool x_live = x.active_ && !x.pending_destroy_, y_live = y.active_ && !y.pending_destroy_;
+    if (x_live != y_live) return false;
+    if (x_live && !SameShape(x, y)) return false;
+  }
+  return true;
+}
+
+// Every graphic of the live subtree is drawn at full strength, with no mesh effect.
+bool Engine::DrawBuilder::Opaque(const Node& n) {
+  if (n.alpha_ < 1) return false;
+  for (auto& comp : n.components_) {
+    if (!comp->Enabled()) continue;
+    if (comp->GetRole() == Component::Role::MeshEffect) return false;
+    if (comp->GetRole() == Component::Role::Image) {
+      const auto& img = static_cast<const Image&>(*comp);
+      if ((img.GetColor() * img.StateTint).a < 1 || img.ImageType == Image::Type::Filled) return false;
+    }
+  }
+  for (auto& child : n.children_)
+    if (child->active_ && !child->pending_destroy_ && !Opaque(*child)) return false;
+  return true;
+}
+
+// A pile draws from the bottom up, leaving out each child that a later opaque
+// sibling of the same shape hides. A card leaving the pile is somewhere else,
+// so it is drawn. The few distinct stacks seen last are the ones compared.
+void Engine::EmitPile(const Node& pile, const Affine& m, float alpha, const Rect& visible, DrawBuilder& out) const {
+  const auto& children = pile.children_;
+  std::vector<uint8_t>& hidden = out.pile_hidden;
+  const size_t base = hidden.size();
+  hidden.resize(base + children.size(), 0);
+  constexpr int MaxStacks = 4;
+  const Node* stacks[MaxStacks];
+  int known = 0, next = 0;
+  for (size_t i = children.size(); i-- > 0;) {
+    const Node& c = *children[i];
+    if (!c.active_ || c.pending_destroy_) continue;
+    bool under = false;
+    for (int k = 0; k < known && !under; ++k) under = DrawBuilder::SameShape(*stacks[k], c);
+    if (under) {
+      hidden[base + i] = 1;
+    } else if (DrawBuilder::Opaque(c)) {
+      stacks[next] = &c;
+      next = (next + 1) % MaxStacks;
+      known = std::min(known + 1, MaxStacks);
+    }
+  }
+  for (size_t i = 0; i < children.size(); ++i)
+    if (!hidden[base + i]) Emit(children[i].get(), m, alpha, visible, out);
+  hidden.resize(base);
+}
+
 void Engine::BuildDrawList(DrawList& out) const {
-  DrawBuilder builder{out};
+  thread_local std::vector<uint8_t> pile_hidden;
+  DrawBuilder builder{out, 0, pile_hidden};
   Rect visible{-canvas_size_.x / 2, -canvas_size_.y / 2, canvas_size_.x, canvas_size_.y};
   Emit(canvas_.get(), Affine{}, 1.0f, visible, builder);
   out.resize(builder.used);
@@ -704,7 +782,10 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, Rect visible
       item.Label.Alpha = alpha;
     }
   }
-  for (auto& child : n->children_) Emit(child.get(), m, alpha, visible, out);
+  if (n->StackedChildren)
+    EmitPile(*n, m, alpha, visible, out);
+  else
+    for (auto& child : n->children_) Emit(child.get(), m, alpha, visible, out);
   if (n->Clip) {
     out.Add(DrawItem::Kind::PopClip);
   }

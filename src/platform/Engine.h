@@ -127,6 +127,7 @@ class Engine {
   // `visible`: what shows of the canvas there (canvas units, clips applied).
   struct DrawBuilder;
   void Emit(const Node* n, Affine parent, float parent_alpha, Rect visible, DrawBuilder& out) const;
+  void EmitPile(const Node& pile, const Affine& m, float alpha, const Rect& visible, DrawBuilder& out) const;
   Node* HitNode(Node* node, const Affine& parent, Vec2 canvas) const;
   void Register(Component* c);
   void Unregister(Component* c);

@@ -215,6 +215,9 @@ class Node : public std::enable_shared_from_this<Node> {
   Rect LocalRect() const;     // relative to this node's pivot
   // Clips drawing and hit tests of the descendants to this rect.
   bool Clip = false;
+  // The children are a pile of alike things (cards in a shoe): a child lying
+  // exactly under a later, fully opaque sibling is hidden by it and not drawn.
+  bool StackedChildren = false;
   // Multiplies the alpha of this node and its descendants.
   float Alpha() const { return alpha_; }
   void SetAlpha(float a) {

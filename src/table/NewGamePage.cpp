@@ -211,6 +211,9 @@ void NewGamePage::LookUpChildren() {
   ShoeMarkerTransform = find("ShoeMarker");
   CollectStorageTransform = find("CollectStorage");
   CollectPointTransform = find("CollectPoint");
+  // The shoe and the discard are stacks of cards: only each stack's top is drawn.
+  for (eng::Node* pile : {CardStorageTransform.Get(), CollectStorageTransform.Get()})
+    if (pile) pile->StackedChildren = true;
   DealChipStartPosTransform = find("DealChipStartPosTransform");
   DealChipPosTransform = find("DealChipPosTransform");
   if (eng::Node* n = find("GameOverItem")) GameOverItem = n->AddComponent<::GameOverItem>();

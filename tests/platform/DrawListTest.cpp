@@ -3,6 +3,9 @@
 // in part is kept, and a list built again in place holds nothing of the last.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/DrawList.h"
 #include "platform/Image.h"
 #include "platform/Mesh.h"
@@ -142,6 +145,69 @@ TEST_F(DrawListTest, AListBuiltAgainHoldsNothingOfTheLastFrame) {
   Build();
   EXPECT_EQ(list_.size(), 3u);
   EXPECT_EQ(Count(DrawItem::Kind::Quad), 3);
+}
+
+// A pile (a shoe of cards) draws only the top of each stack, and every card
+// that has left its place; a top that would let the card below show through
+// hides nothing.
+TEST_F(DrawListTest, APileDrawsOnlyTheTopOfEachStackAndWhatLeavesIt) {
+  // A card as the table has it: a back, and a face that shows instead of it.
+  auto card = [this](Node* pile) {
+    Node* n = Node::Create("Card", pile);
+    n->SetSizeDelta({100, 150});
+    Square(n, {0, 0}, "Back");
+    Square(n, {0, 0}, "Face")->SetActive(false);
+    return n;
+  };
+  struct Row {
+    const char* what;
+    std::function<void(Node* pile, std::vector<Node*>& cards)> change;
+    int quads;
+  };
+  const Row rows[] = {
+      {"six cards on one place", [](Node*, std::vector<Node*>&) {}, 1},
+      {"not marked as a pile", [](Node* pile, std::vector<Node*>&) { pile->StackedChildren = false; }, 6},
+      {"one leaving from the middle", [](Node*, std::vector<Node*>& c) { c[2]->SetAnchoredPosition({0, -300}); }, 2},
+      {"the top leaving", [](Node*, std::vector<Node*>& c) { c[5]->SetAnchoredPosition({40, -20}); }, 2},
+      {"two stacks", [](Node*, std::vector<Node*>& c) { for (int i = 0; i < 3; ++i) c[i]->SetAnchoredPosition({200, 0}); }, 2},
+      {"a faded top", [](Node*, std::vector<Node*>& c) { c[5]->SetAlpha(0.5f); }, 2},
+      {"a top whose back is tinted see-through",
+       [](Node*, std::vector<Node*>& c) { c[5]->Find("Back")->GetComponent<eng::Image>()->SetColor({1, 1, 1, 0.9f}); }, 2},
+      {"a top turned face up (another shape)",
+       [](Node*, std::vector<Node*>& c) {
+         c[5]->Find("Back")->SetActive(false);
+         c[5]->Find("Face")->SetActive(true);
+       },
+       2},
+      {"a top half turned", [](Node*, std::vector<Node*>& c) { c[5]->SetLocalScale({0.5f, 1, 1}); }, 2},
+      {"a top going away", [](Node*, std::vector<Node*>& c) { c[5]->Destroy(); }, 1},
+      {"a hidden top", [](Node*, std::vector<Node*>& c) { c[5]->SetActive(false); }, 1},
+  };
+  for (const Row& row : rows) {
+    Node* pile = Node::Create("Pile", Screen());
+    pile->SetSizeDelta({100, 150});
+    pile->StackedChildren = true;
+    std::vector<Node*> cards;
+    for (int i = 0; i < 6; ++i) cards.push_back(card(pile));
+    row.change(pile, cards);
+    Build();
+    EXPECT_EQ(Count(DrawItem::Kind::Quad), row.quads) << row.what;
+    pile->Destroy();
+    Frames(1);
+  }
+
+  // What is drawn is the top itself, in the pile's order, after what left.
+  Node* pile = Node::Create("Pile", Screen());
+  pile->StackedChildren = true;
+  std::vector<Node*> cards;
+  for (int i = 0; i < 4; ++i) cards.push_back(card(pile));
+  cards[0]->Find("Back")->GetComponent<eng::Image>()->SetColor({1, 0, 0, 1});
+  cards[3]->Find("Back")->GetComponent<eng::Image>()->SetColor({0, 0, 1, 1});
+  cards[1]->SetAnchoredPosition({0, -300});
+  Build();
+  ASSERT_EQ(Count(DrawItem::Kind::Quad), 2);
+  EXPECT_LT(list_[0].Quad.Corners[0].y, -200) << "the card that left comes first";
+  EXPECT_EQ(list_[1].Quad.Tint, (eng::Color{0, 0, 1, 1})) << "the top of the stack";
 }
 
 }  // namespace

@@ -79,6 +79,8 @@ void SettingPanel::Awake() {
   VersionText = ui::FindText(root, "VersionText", LayoutName);
   TopUi = ui::Find(root, "TopUi", LayoutName);
   ScrollView = ui::Find(root, "ScrollView", LayoutName);
+  if (eng::Node* view = ScrollView.Get())
+    if (eng::Node* content = view->Find("Content")) CoachRows.Build(content, content->Find("GapInfo"));
   ui::BindClicks(root, [this](int index) { OnClick(index); });
   StackRows();
   ApplyLongScreen();
@@ -127,6 +129,7 @@ void SettingPanel::Show() {
   for (SettingType type : {SettingType::Music, SettingType::Sound, SettingType::Deck, SettingType::Insurance,
                            SettingType::Surrender, SettingType::HandDrag, SettingType::Soft17, SettingType::CardFace})
     Refresh(type);
+  CoachRows.Refresh();
   RegisterBackKey();
 }
 
@@ -203,6 +206,7 @@ void SettingPanel::Refresh(SettingType type) {
 
 void SettingPanel::OnClick(int index) {
   PlayClick();
+  if (CoachRows.OnClick(index)) return;
   CommonSetting* setting = CommonSetting::Instance();
   switch (index) {
     case 0: Hide(); break;

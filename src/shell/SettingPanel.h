@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Node.h"
+#include "shell/CoachSettingRows.h"
 #include "shell/SettingType.h"
 
 namespace eng {
@@ -61,6 +62,8 @@ class SettingPanel : public eng::Component {
   eng::Text* VersionText = nullptr;
   eng::NodeRef TopUi;
   eng::NodeRef ScrollView;
+  // The coach's rows, a block of their own.
+  CoachSettingRows CoachRows;
 
   void Awake() override;
   void OnDestroy() override;

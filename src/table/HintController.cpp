@@ -67,19 +67,6 @@ HintController* HintController::Attach(eng::Node* table) {
   return n->AddComponent<HintController>();
 }
 
-HintMode HintController::Mode() {
-  eng::PrefStore* store = eng::Services::Prefs();
-  const int64_t v = store ? store->GetInt(ModeKey, static_cast<int64_t>(HintMode::OnRequest)) : 1;
-  return v >= 0 && v <= 2 ? static_cast<HintMode>(v) : HintMode::OnRequest;
-}
-
-void HintController::SetMode(HintMode mode) {
-  if (eng::PrefStore* store = eng::Services::Prefs()) {
-    store->SetInt(ModeKey, static_cast<int64_t>(mode));
-    store->Flush();
-  }
-}
-
 void HintController::Awake() {
   button_ = ui::Find(GetNode(), "BtnHint", LayoutName);
   marker_ = ui::Find(GetNode(), "BestMarker", LayoutName);
@@ -106,18 +93,6 @@ rules::CoachAdvice HintController::CurrentAdvice() const {
   keep(rules::PlayAction::Surrender, Live(page->BtnSurrender));
   rules::CoachAdvisor::Rank(a);
   return a;
-}
-
-bool HintController::PracticeNotes() {
-  eng::PrefStore* store = eng::Services::Prefs();
-  return store && store->GetInt(NotesKey, 0) == 1;
-}
-
-void HintController::SetPracticeNotes(bool on) {
-  if (eng::PrefStore* store = eng::Services::Prefs()) {
-    store->SetInt(NotesKey, on ? 1 : 0);
-    store->Flush();
-  }
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CoachSettings.h"
 #include "platform/Node.h"
 #include "rules/CoachAdvisor.h"
 #include "rules/MistakeLedger.h"
@@ -14,22 +15,19 @@
 
 class NewGamePage;
 
-// Saved as an integer under HintController::ModeKey, apart from the game's records.
-enum class HintMode : int32_t { Off = 0, OnRequest = 1, Always = 2 };
 
 class HintController : public eng::Component {
  public:
   static constexpr const char* LayoutName = "CoachHint";
-  static constexpr const char* ModeKey = "CoachHintMode";
-  // "Tell me when I play against the odds": 0 off (default), 1 on.
-  static constexpr const char* NotesKey = "CoachPracticeNotes";
+  static constexpr const char* ModeKey = CoachSettings::ModeKey;
+  static constexpr const char* NotesKey = CoachSettings::NotesKey;
   static constexpr double NoteSeconds = 4.0;  // real time a practice note stays up
 
   static HintController* Attach(eng::Node* table);
-  static HintMode Mode();
-  static void SetMode(HintMode mode);
-  static bool PracticeNotes();
-  static void SetPracticeNotes(bool on);
+  static HintMode Mode() { return CoachSettings::Mode(); }
+  static void SetMode(HintMode mode) { CoachSettings::SetMode(mode); }
+  static bool PracticeNotes() { return CoachSettings::PracticeNotes(); }
+  static void SetPracticeNotes(bool on) { CoachSettings::SetPracticeNotes(on); }
   // The room's ledger over every session, kept under "CoachRoom<N>.*" keys.
   static rules::LedgerTotals RoomTotals(int32_t room);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "data/CoachSettings.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/Security.h"
@@ -185,6 +186,48 @@ TEST_F(SettingPanelTest, TheDeckCountInForceIsHighlightedWhateverItIs) {
     EXPECT_EQ(sprites(), r.expected);
   }
   EXPECT_EQ(GameData::Instance()->CardDeck, room_decks) << "only entering a room copies the count";
+}
+
+TEST_F(SettingPanelTest, TheCoachRowsReadAndWriteTheirStoreKeys) {
+  Open();
+  Game().Prefs().SetInt(CoachSettings::ModeKey, static_cast<int64_t>(HintMode::Always));  // an earlier choice
+  Game().Prefs().SetInt(CoachSettings::NotesKey, 1);
+  SettingPanel* panel = OpenPanel();
+  CoachSettingRows& rows = panel->CoachRows;
+  ASSERT_NE(rows.BtnHintOff, nullptr);
+  auto lit = [&rows] {
+    return std::vector<std::string>{SpriteOf(rows.BtnHintOff), SpriteOf(rows.BtnHintOnRequest),
+                                    SpriteOf(rows.BtnHintAlways)};
+  };
+  EXPECT_EQ(lit(), (std::vector<std::string>{"btn_left_white", "btn_middle_white", "btn_right_blue"}));
+  EXPECT_EQ(SpriteOf(rows.BtnCoachNotes), "btn_on") << "Show draws the stored value";
+
+  struct Row {
+    eng::Button* button;
+    HintMode mode;
+    std::vector<std::string> expected;
+  };
+  const Row table[] = {
+      {rows.BtnHintOff, HintMode::Off, {"btn_left_blue", "btn_middle_white", "btn_right_white"}},
+      {rows.BtnHintOnRequest, HintMode::OnRequest, {"btn_left_white", "btn_middle_blue", "btn_right_white"}},
+      {rows.BtnHintAlways, HintMode::Always, {"btn_left_white", "btn_middle_white", "btn_right_blue"}},
+  };
+  for (const Row& r : table) {
+    SCOPED_TRACE(static_cast<int>(r.mode));
+    ASSERT_TRUE(Tap(r.button));
+    EXPECT_EQ(Game().Prefs().GetInt(CoachSettings::ModeKey, -1), static_cast<int64_t>(r.mode));
+    EXPECT_EQ(lit(), r.expected);
+  }
+  ASSERT_TRUE(Tap(rows.BtnCoachNotes));
+  EXPECT_EQ(Game().Prefs().GetInt(CoachSettings::NotesKey, -1), 0);
+  EXPECT_EQ(SpriteOf(rows.BtnCoachNotes), "btn_off");
+  ASSERT_TRUE(Tap(rows.BtnCoachNotes));
+  EXPECT_EQ(Game().Prefs().GetInt(CoachSettings::NotesKey, -1), 1);
+  EXPECT_TRUE(CoachSettings::PracticeNotes());
+  // The rows sit in the list between the rules and the information rows.
+  eng::Node* block = rows.BtnHintOff->GetNode()->Parent()->Parent();
+  eng::Node* content = block->Parent();
+  EXPECT_EQ(content->Child(static_cast<size_t>(block->SiblingIndex() + 1))->Name(), "GapInfo");
 }
 
 TEST_F(SettingPanelTest, ShowWritesTheVersionLineAndTakesTheBackKey) {

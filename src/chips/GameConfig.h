@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "chips/TableTimings.h"
 #include "platform/Math.h"
 
 class GameConfig {
@@ -22,7 +23,7 @@ class GameConfig {
 
   // Denominations used when no room list is given; ascending, each has a "Bet<v>" sprite.
   static const std::vector<int64_t> ChipValueList;
-  static constexpr float ChipFlyTime = 0.5f;  // seconds of one chip flight
+  static constexpr float ChipFlyTime = TableTimings::ChipFlight;
   static constexpr int32_t WinShowMaxChipCount = 5;
   static constexpr int32_t TableShowMaxChipCount = 5;
 };

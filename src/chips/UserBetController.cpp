@@ -6,6 +6,7 @@
 #include "chips/GameConfig.h"
 #include "chips/ParticleChip.h"
 #include "chips/TableLink.h"
+#include "chips/TableTimings.h"
 #include "chips/UserChipsController.h"
 #include "data/GameData.h"
 #include "data/XmlConfigManager.h"
@@ -18,11 +19,11 @@
 #include "shell/Res.h"
 
 namespace {
-constexpr float kFlyTime = GameConfig::ChipFlyTime;
+constexpr float kFlyTime = TableTimings::ChipFlight;
 constexpr size_t kShowMax = GameConfig::TableShowMaxChipCount;
-constexpr float kReBetWait = 0.5f;    // seconds before the re-bet chip leaves
-constexpr float kReBetDelay = 0.1f;   // further wait of that chip
-constexpr float kDoubleShiftX = 45;   // a double's copies stand this far right of the row centre
+constexpr float kReBetWait = TableTimings::ReBetWait;
+constexpr float kReBetDelay = TableTimings::ReBetDelay;
+constexpr float kDoubleShiftX = TableDistances::DoubleChipShift;  // a double's copies stand right of the row centre
 
 const char* const kLayoutName = "bet stack";
 
@@ -344,7 +345,7 @@ void UserBetController::ResetBetChipsSite() {
   if (BetItemList.empty()) return;
   eng::Node* storage = Storage();
   eng::Vec2 local = storage->LocalToCanvas().Inverse().Apply(RowCentre().xy());
-  MoveToLocalTarget({local.x, local.y, 0}, nullptr, 5);
+  MoveToLocalTarget({local.x, local.y, 0}, nullptr, TableTimings::DoubledChipsBackDelay);
 }
 
 void UserBetController::CleadDoubleItem() {

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "chips/TableTimings.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
@@ -41,7 +42,7 @@ class UserBetController : public eng::Component {
   std::vector<eng::NodeRef> BetItemList;     // chips drawn on the stack
   std::vector<eng::NodeRef> DoubleBetItemList;  // the copy added by a double
   std::vector<eng::NodeRef> OldBetItemList;     // chips leaving for the dealer
-  eng::Vec3 DeltaPos{20, 0, 0};              // spacing of the chip row, canvas units
+  eng::Vec3 DeltaPos{TableDistances::ChipRowSpacing, 0, 0};  // spacing of the chip row
   bool BetComplete = false;  // last bet animation finished and row rebuilt
   int32_t betCount = 0;      // flights out whose landing rebuilds the row
 

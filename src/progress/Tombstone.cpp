@@ -175,7 +175,7 @@ void Tombstone::StaticsWinStreak() {
   }
 }
 
-void Tombstone::StaticsAddLost(int32_t /*amount*/) {
+void Tombstone::StaticsAddLost() {
   PlayerData* player = PlayerData::Instance();
   AddToRoom(player->CurrentLostList, 1);
   if (int32_t* won = RoomEntry(player->CurrentWinList)) *won = 0;

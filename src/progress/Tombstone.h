@@ -51,7 +51,7 @@ class Tombstone {
   void StaticsAddDoubleWin(int32_t amount);
   void StaticsAddSplitWin(int32_t amount);
   void StaticsAddPlayWin(int32_t amount);
-  void StaticsAddLost(int32_t amount);  // always one hand, whatever the amount
+  void StaticsAddLost();  // one lost hand
   void StaticsWinStreak();
 
   // Achievements.

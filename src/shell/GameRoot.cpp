@@ -77,7 +77,7 @@ bool GameRoot::StartUp() {
   if (game->IsContinue) {
     // The previous run ended during a round: its stake is lost.
     Tombstone::Instance()->AddChips(-game->QuitAndBetAmout, "lastbet");
-    Tombstone::Instance()->StaticsAddLost(1);
+    Tombstone::Instance()->StaticsAddLost();
     game->IsContinue = false;
   }
   // The records have all loaded by now.

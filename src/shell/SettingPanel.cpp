@@ -37,7 +37,7 @@ constexpr eng::Color kDeckInk{0.114f, 0.122f, 0.141f, 1};  // dark digits on a w
 
 // The table is told about three settings at once while it is open.
 void TableShowSurrenderButton() {
-  if (NewGamePage* page = NewGamePage::Instance()) page->ShowSurrenderButton(true);
+  if (NewGamePage* page = NewGamePage::Instance()) page->ShowSurrenderButton();
 }
 
 void TableRefreshSoft17() {

@@ -1,7 +1,7 @@
 #include "table/BJDragController.h"
 
 #include "platform/Time.h"
-#include "table/TableTimings.h"
+#include "chips/TableTimings.h"
 
 int32_t BJDragController::Classify(eng::Vec3 delta, double seconds) {
   if (delta.x > TableDistances::DragSwipe) return 1;

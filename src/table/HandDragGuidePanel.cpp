@@ -5,7 +5,7 @@
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 #include "shell/GameRoot.h"
-#include "table/TableTimings.h"
+#include "chips/TableTimings.h"
 
 namespace {
 HandDragGuidePanel* g_instance = nullptr;

@@ -43,7 +43,7 @@
 #include "table/Player.h"
 #include "table/PokerCard.h"
 #include "table/QuitPlayPanel.h"
-#include "table/TableTimings.h"
+#include "chips/TableTimings.h"
 #include "table/WashCardElement.h"
 
 namespace {
@@ -266,14 +266,14 @@ void NewGamePage::BindControls() {
   auto bind = [](eng::Button* b, std::function<void()> f) {
     if (b) b->OnClick = std::move(f);
   };
-  bind(BtnDeal, [this] { OnStartStatusClick(1); });
-  bind(BtnClearBet, [this] { OnStartStatusClick(2); });
-  bind(BtnDoubleBet, [this] { OnStartStatusClick(3); });
-  bind(BtnSplit, [this] { OnPlayingStatusClick(1); });
-  bind(BtnDouble, [this] { OnPlayingStatusClick(2); });
-  bind(BtnHit, [this] { OnPlayingStatusClick(3); });
-  bind(BtnStand, [this] { OnPlayingStatusClick(4); });
-  bind(BtnSurrender, [this] { OnPlayingStatusClick(5); });
+  bind(BtnDeal, [this] { OnStartStatusClick(StartAction::Deal); });
+  bind(BtnClearBet, [this] { OnStartStatusClick(StartAction::Clear); });
+  bind(BtnDoubleBet, [this] { OnStartStatusClick(StartAction::DoubleBet); });
+  bind(BtnSplit, [this] { OnPlayingStatusClick(PlayAction::Split); });
+  bind(BtnDouble, [this] { OnPlayingStatusClick(PlayAction::Double); });
+  bind(BtnHit, [this] { OnPlayingStatusClick(PlayAction::Hit); });
+  bind(BtnStand, [this] { OnPlayingStatusClick(PlayAction::Stand); });
+  bind(BtnSurrender, [this] { OnPlayingStatusClick(PlayAction::Surrender); });
   eng::Node* root = GetNode();
   auto top = [root](const char* name) {
     eng::Node* n = eng::Layout::Require(root, name, LayoutName);
@@ -655,7 +655,7 @@ void NewGamePage::StartInit() {
   const eng::Vec3 collect = CollectPointLocal();
   for (Player* seat : {MyPlayer, EnemyPlayer, SplitPlayer}) {
     for (PokerCard* card : seat->DealCardList) {
-      card->MoveToForCollect(collect, TableTimings::CardFlight, 0, false);
+      card->MoveToForCollect(collect, TableTimings::CardFlight, 0);
       CompleteCardsList.push_back(card);
     }
     seat->DealCardList.clear();
@@ -689,12 +689,16 @@ void NewGamePage::OnBetClick(int32_t index) {
 }
 
 void NewGamePage::OnStartStatusClick(int32_t index) {
+  if (index >= 1 && index <= 3) OnStartStatusClick(static_cast<StartAction>(index));
+}
+
+void NewGamePage::OnStartStatusClick(StartAction action) {
   PlayerData* pd = PlayerData::Instance();
   auto set_last_bet = [pd](int64_t v) {
     if (RoomIndex() < pd->RoomLastBet.size()) pd->RoomLastBet[RoomIndex()] = v;
   };
-  switch (index) {
-    case 1: {
+  switch (action) {
+    case StartAction::Deal: {
       StartInit();
       if (State() == GameState::WashCard) return;
       if (!StakeCoversDeal()) {
@@ -719,21 +723,20 @@ void NewGamePage::OnStartStatusClick(int32_t index) {
       }
       break;
     }
-    case 2:
+    case StartAction::Clear:
       StartInit();
       PlaySound("chips_add");
       MyPlayer->ClearChips();
       RefreshBetBtnStatus();
       set_last_bet(0);
       break;
-    case 3:
+    case StartAction::DoubleBet:
       StartInit();
       PlaySound("chips_bet");
       MyPlayer->Bet2XChips();
       RefreshBetBtnStatus();
       set_last_bet(MyPlayer->BetAmount);
       break;
-    default: break;
   }
 }
 
@@ -749,7 +752,7 @@ void NewGamePage::OnBetMinChip() {
   HideStartButton();
   MyPlayer->BetMinChips(MinBet());
   RefreshBetBtnStatus();
-  eng::Timers::After(TableTimings::MinBetDeal, [this] { OnStartStatusClick(1); }, false, GetNode());
+  eng::Timers::After(TableTimings::MinBetDeal, [this] { OnStartStatusClick(StartAction::Deal); }, false, GetNode());
 }
 
 // ---- the deal ------------------------------------------------------------
@@ -800,7 +803,9 @@ void NewGamePage::InsuranceDetect() {
 
 void NewGamePage::BlackJackDetect() { IsBlackJackComplete = !MyPlayer->IsBlackjack && !EnemyPlayer->IsBlackjack; }
 
-void NewGamePage::InsuranceOperate(bool insurance) { OnPlayingStatusClick(insurance ? 8 : 9); }
+void NewGamePage::InsuranceOperate(bool insurance) {
+  OnPlayingStatusClick(insurance ? PlayAction::Insure : PlayAction::Decline);
+}
 
 void NewGamePage::InsuranceResult() {
   if (IsInsuranceComplete) return;
@@ -820,21 +825,25 @@ void NewGamePage::InsuranceResult() {
 // ---- the player's turn ---------------------------------------------------
 
 void NewGamePage::OnPlayingStatusClick(int32_t index) {
-  if (dealCarding) return;
   if (index < 1 || (index > 5 && index != 8 && index != 9)) return;
+  OnPlayingStatusClick(static_cast<PlayAction>(index));
+}
+
+void NewGamePage::OnPlayingStatusClick(PlayAction action) {
+  if (dealCarding) return;
   Player* active = !MyPlayer->IsOperateComplete ? MyPlayer : SplitPlayer;
   // A hand whose play is decided (busted, 21, surrendered, a blackjack, or
   // stood and waiting for its pause) takes no more actions, and no card may go
   // to the split seat of a hand that was never split. Without this a press in
   // the frame before the buttons hide would deal to a finished hand.
-  if (index <= 5) {
+  if (action != PlayAction::Insure && action != PlayAction::Decline) {
     bool unused_split_seat = active == SplitPlayer && !MyPlayer->IsSplit;
     if (unused_split_seat || active->IsStand || active->IsOperateComplete || active->IsResult) return;
     // A split hand comes alive when its second card has landed.
     if (active->IsSplit && active->DealCardList.size() == 2 && active->IsCardInFlight()) return;
   }
-  switch (index) {
-    case 1: {
+  switch (action) {
+    case PlayAction::Split: {
       if (MyPlayer->DealCardList.size() != 2 || UserChips() < 2 * MyPlayer->BetAmount) return;
       if (!TableRound.Split(UserChips())) return;
       TakeRoundEvents();
@@ -852,7 +861,7 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       Ledger()->AchieveAddFactor(AchievementStatus::Split, 1);
       break;
     }
-    case 2: {
+    case PlayAction::Double: {
       PlayerData* pd = PlayerData::Instance();
       if (!MyPlayer->IsOperateComplete) {
         if (UserChips() < 2 * MyPlayer->BetAmount || !TableRound.Double(UserChips())) return;
@@ -876,7 +885,7 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       Ledger()->AchieveAddFactor(AchievementStatus::Double, 1);
       break;
     }
-    case 3:
+    case PlayAction::Hit:
       if (!TableRound.Hit()) return;
       TakeRoundEvents();
       PlaySound("button_tap");
@@ -893,7 +902,7 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       Ledger()->AchieveAddFactor(AchievementStatus::Hit, 1);
       SetHitButton(false);
       break;
-    case 4:
+    case PlayAction::Stand:
       if (!TableRound.Stand()) return;
       TakeRoundEvents();
       PlaySound("button_tap");
@@ -905,7 +914,7 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       SetButtonVisible(BtnStand, false);
       Ledger()->AchieveAddFactor(AchievementStatus::Stand, 1);
       break;
-    case 5:
+    case PlayAction::Surrender:
       if (!TableRound.Surrender()) return;
       TakeRoundEvents();
       PlaySound("button_tap");
@@ -913,14 +922,14 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       HidePlayingButton();  // the hand's turn is over
       Ledger()->AchieveAddFactor(AchievementStatus::Surrender, 1);
       break;
-    case 8:
+    case PlayAction::Insure:
       if (!TableRound.Insure()) return;
       TakeRoundEvents();
       PlaySound("button_tap");
       IsInsurance = true;
       MyPlayer->Insurance();
       break;
-    case 9:
+    case PlayAction::Decline:
       if (!TableRound.Decline()) return;
       TakeRoundEvents();
       PlaySound("button_tap");
@@ -928,7 +937,6 @@ void NewGamePage::OnPlayingStatusClick(int32_t index) {
       IsInsurance = false;
       if (!MyPlayer->IsBlackjack && !EnemyPlayer->IsBlackjack) ShowPlayingButton();
       break;
-    default: break;
   }
 }
 
@@ -1001,7 +1009,7 @@ void NewGamePage::OneHandBookkeeping() {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Surrender);
     RaiseRoomCounter(pd->SurrenderList);
     RaiseRoomCounter(pd->DealerWinList);
-    Ledger()->StaticsAddLost(1);
+    Ledger()->StaticsAddLost();
     me->SurrenderLostBet();
     PlaySound("chips_add");
     LossLayering();
@@ -1034,7 +1042,7 @@ void NewGamePage::OneHandBookkeeping() {
     bool insurance_lost = me->IsInsurance && EnemyPlayer->IsBlackjack;
     if (GameOverItem) GameOverItem->Show(insurance_lost ? GameOverStatus::InsuranceLost : GameOverStatus::Lost);
     me->LostBetShow();
-    Ledger()->StaticsAddLost(1);
+    Ledger()->StaticsAddLost();
     RaiseRoomCounter(pd->DealerWinList);
     dealer_wins();
     PlaySound("chips_add");
@@ -1047,7 +1055,7 @@ void NewGamePage::OneHandBookkeeping() {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Lost);
     RaiseRoomCounter(pd->PlayerBustList);
     RaiseRoomCounter(pd->DealerWinList);
-    Ledger()->StaticsAddLost(1);
+    Ledger()->StaticsAddLost();
     me->LostBetShow();
     EnemyPlayer->ShowWinEffect();
     PlaySound("chips_add");
@@ -1095,11 +1103,11 @@ void NewGamePage::SplitBookkeeping() {
   }
   if (lost_or_bust(me)) {
     me->LostBetShow();
-    Ledger()->StaticsAddLost(1);
+    Ledger()->StaticsAddLost();
   }
   if (lost_or_bust(split)) {
     split->LostBetShow();
-    Ledger()->StaticsAddLost(1);
+    Ledger()->StaticsAddLost();
   }
   if (split->IsWin || split->IsPush) split->SplitBetClear();
   for (const Player* p : {me, split}) {
@@ -1268,7 +1276,7 @@ void NewGamePage::HidePlayingButton() {
   SetButtonVisible(BtnSurrender, false);
 }
 
-void NewGamePage::ShowSurrenderButton(bool /*_enable*/) {
+void NewGamePage::ShowSurrenderButton() {
   // Offered when the rules of the deal allow it and the setting still does:
   // switched on mid-round it waits for the next deal, switched off it goes at once.
   SetButtonVisible(BtnSurrender,
@@ -1305,13 +1313,13 @@ void NewGamePage::OnPlayerDragController(int32_t index) {
   if (!CommonSetting::Instance()->HandDrag) return;
   struct Gesture {
     eng::Button* Target;
-    int32_t Click;
+    PlayAction Click;
   };
   Gesture g{};
   switch (index) {
-    case 0: g = {BtnHit, 3}; break;
-    case 1: g = {BtnStand, 4}; break;
-    case 2: g = {BtnSurrender, 5}; break;
+    case 0: g = {BtnHit, PlayAction::Hit}; break;
+    case 1: g = {BtnStand, PlayAction::Stand}; break;
+    case 2: g = {BtnSurrender, PlayAction::Surrender}; break;
     default: return;
   }
   if (ButtonLive(g.Target)) OnPlayingStatusClick(g.Click);

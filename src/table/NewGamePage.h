@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "chips/TableTimings.h"
 #include "data/GameState.h"
 #include "rules/Round.h"
 #include "rules/RuleSet.h"
@@ -29,6 +30,11 @@ class RoomItem;
 class GameOverItem;
 class WashCardElement;
 class BJDragController;
+
+// The bet phase's buttons; the numbers are the layouts' own.
+enum class StartAction : int32_t { Deal = 1, Clear = 2, DoubleBet = 3 };
+// The playing buttons and the insurance prompt's answers; the numbers are the layouts' own.
+enum class PlayAction : int32_t { Split = 1, Double = 2, Hit = 3, Stand = 4, Surrender = 5, Insure = 8, Decline = 9 };
 
 class NewGamePage : public eng::Component {
  public:
@@ -53,10 +59,10 @@ class NewGamePage : public eng::Component {
   std::vector<PokerCard*> washedCardsList;   // the shoe; index 0 is the next card dealt
   std::vector<PokerCard*> CompleteCardsList;  // the discard pile
   std::vector<eng::Button*> BetItemBtn;      // chip buttons, the room's BetList order
-  float dealTime = 2;          // seconds; 1.2 at every deal
+  float dealTime = TableTimings::DealCountdown;  // counts down at every deal
   bool dealCarding = false;    // the initial deal runs; playing presses are ignored
   bool collectCards = false;   // a wash countdown runs
-  float collectDelayTime = 2;  // seconds; 1.5 when a wash starts
+  float collectDelayTime = TableTimings::WashDelay;  // counts down when a wash starts
   bool IsInsuranceComplete = false;
   bool IsInsurance = false;
   bool IsBlackJackComplete = false;
@@ -116,6 +122,9 @@ class NewGamePage : public eng::Component {
 
   // Entry points.
   void OnBetClick(int32_t index);
+  void OnStartStatusClick(StartAction action);
+  void OnPlayingStatusClick(PlayAction action);
+  // The numbered forms the layouts bind; an unknown number does nothing.
   void OnStartStatusClick(int32_t index);
   void OnPlayingStatusClick(int32_t index);
   void InsuranceOperate(bool insurance);
@@ -149,7 +158,7 @@ class NewGamePage : public eng::Component {
   void RefreshBetBtnStatus();
   void ShowPlayingButton();
   void HidePlayingButton();
-  void ShowSurrenderButton(bool _enable = false);
+  void ShowSurrenderButton();
   void SetSurrenderButton(bool _enable);
   void SetHitButton(bool _enable);
   void SetStandButton(bool _enable);  // off only while a split hand's second card flies

@@ -6,7 +6,7 @@
 #include "platform/Tween.h"
 #include "shell/GameRoot.h"
 #include "table/NewGamePage.h"
-#include "table/TableTimings.h"
+#include "chips/TableTimings.h"
 
 namespace {
 NewGamePanel* g_instance = nullptr;

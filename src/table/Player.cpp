@@ -25,7 +25,7 @@
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
 #include "rules/Settlement.h"
-#include "table/TableTimings.h"
+#include "chips/TableTimings.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ void Player::LayOutRow(float delay, PokerCard* dealt, bool opencard) {
       card->DealCard(target, TableTimings::CardFlight, delay, opencard, DealCardStorageTransform.Get(),
                      [this] { DealingCardComplete(); });
     } else {
-      card->MoveTo(target, TableTimings::CardFlight, delay, nullptr, nullptr);
+      card->MoveTo(target, TableTimings::CardFlight, delay, nullptr);
     }
   }
 }
@@ -303,7 +303,7 @@ void Player::SplitCards(PokerCard* pokerCard) {
   DealCardList.push_back(pokerCard);
   eng::Vec3 target = DealCardPosTransform ? DealCardPosTransform->LocalPosition() : dealCardPos;
   if (eng::Node* storage = DealCardStorageTransform.Get()) pokerCard->GetNode()->SetParent(storage, true);
-  pokerCard->MoveTo(target, TableTimings::CardFlight, 0, nullptr, [this] { CalcScore(); });
+  pokerCard->MoveTo(target, TableTimings::CardFlight, 0, [this] { CalcScore(); });
   CalcScore();
 }
 
@@ -333,7 +333,7 @@ void Player::SplitSwitchMyPlayer() {
     PokerCard* card = DealCardList[i];
     eng::Vec3 row = card->TargetPosition;
     float x = dealCardPos.x - TableDistances::ClosedRowSpacing * a + TableDistances::ClosedRowSpacing * static_cast<float>(i);
-    card->MoveTo({x, row.y, row.z}, TableTimings::SplitSlide, 0, nullptr, nullptr);
+    card->MoveTo({x, row.y, row.z}, TableTimings::SplitSlide, 0, nullptr);
   }
   SlideLocalX(ParentStorageTransform, -splitMoveX, TableTimings::SplitSlide);
   if (UserBetAction) SlideLocalX(UserBetAction->GetNode(), -splitMoveX, TableTimings::SplitSlide);
@@ -538,7 +538,7 @@ void Player::WinBetShow(int64_t winAmount) {
   UserWinBetAction->ShowBetAmount(winAmount, true);
   if (eng::Node* label = UserWinBetAction->BetShowGo.Get()) label->SetActive(false);
   UserWinBetAction->WinBetMoveComplete1();
-  eng::Timers::After(GameConfig::ChipFlyTime + 0.1f, [this] { WinBetMoveComplete(); }, true, GetNode());
+  eng::Timers::After(TableTimings::ChipFlight + TableTimings::WinStackPause, [this] { WinBetMoveComplete(); }, true, GetNode());
 }
 
 void Player::WinBetMoveComplete() {
@@ -546,7 +546,7 @@ void Player::WinBetMoveComplete() {
   if (eng::Node* label = UserWinBetAction->BetShowGo.Get()) label->SetActive(true);
   eng::Vec3 target;
   if (UserChipsController* display = UserChipsController::Instance()) target = display->GetNode()->Position();
-  UserWinBetAction->WinToMoveTarget2(target, 0.5f);
+  UserWinBetAction->WinToMoveTarget2(target, TableTimings::WinToBalanceDelay);
 }
 
 void Player::LostBetShow() {
@@ -578,7 +578,7 @@ void Player::SurrenderLostBet() {
 
 void Player::SplitBetClear() {
   if (!UserBetAction) return;
-  UserBetAction->ClearBet(1.4f);
+  UserBetAction->ClearBet(TableTimings::SplitBetClearDelay);
   if (IsDouble) UserBetAction->CleadDoubleItem();
 }
 

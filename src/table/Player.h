@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chips/TableTimings.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
 #include "platform/Sprite.h"
@@ -38,7 +39,7 @@ class Player : public eng::Component {
   eng::NodeRef DealCardStorageTransform;
   eng::NodeRef ParentStorageTransform;
   eng::NodeRef BetReferTransform;
-  eng::Vec3 DeltaPos{50, 0, 0};  // spacing of the card row, canvas units
+  eng::Vec3 DeltaPos{TableDistances::CardRowSpacing, 0, 0};  // spacing of the card row
   eng::NodeRef ScoreBg;
   eng::NodeRef WinEffectGo;
   eng::Image* ScoreBgImage = nullptr;
@@ -63,10 +64,10 @@ class Player : public eng::Component {
   bool IsInsuranceComplete = false;
   eng::NodeRef mTransform;
   eng::Vec3 dealCardPos;
-  float splitMoveX = 250;
+  float splitMoveX = TableDistances::SplitMoveX;
   int32_t dealingGettingCardCount = 0;  // cards dealt to this hand not yet landed
   bool IsGettingingCard = false;        // a split hand still owes its second card
-  float GettingingCardDelay = 1;        // seconds
+  float GettingingCardDelay = TableTimings::SplitCardDelay;
   int64_t UserWinAmount = 0;
   bool IsResult = false;
   bool IsWin = false;
@@ -76,10 +77,10 @@ class Player : public eng::Component {
   bool IsHasA = false;
   bool IsOperateShow = false;          // dealer: the reveal has started
   bool IsOperateShowComplete = false;  // dealer: the reveal has finished
-  float DealingCardDelay = 0.2f;       // dealer: seconds before each draw
+  float DealingCardDelay = TableTimings::DealerDrawPause;  // dealer: before each draw
   bool IsSplitSwitchComplete = false;
   bool IsSplitSwitch = false;
-  float splitDelayToOver = 1;  // seconds; 0.5 after an explicit Stand
+  float splitDelayToOver = TableTimings::SplitOverDelay;  // SplitOverAfterStand after an explicit Stand
   bool startsplitToOver = false;
 
   void Awake() override;

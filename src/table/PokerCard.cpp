@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chips/GameConfig.h"
+#include "chips/TableTimings.h"
 #include "data/CommonSetting.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -75,7 +76,7 @@ void PokerCard::Initialize(Suit cardSuit, int32_t cardNumber) {
   is_back_ = true;
   TargetPosition = curent_position_ = n->LocalPosition();
   SetCardColumn(ShoeColumn);
-  SetCardSize(false);
+  SetCardSize();
 }
 
 std::string PokerCard::CardInfo() const {
@@ -111,7 +112,7 @@ void PokerCard::SetCardColumn(int32_t value) {
   SetShadowShow(!is_back_ && value >= 0 && value <= 9);
 }
 
-void PokerCard::SetCardSize(bool /*big*/) {
+void PokerCard::SetCardSize() {
   for (const eng::NodeRef& ref : {face_, back_}) {
     if (eng::Node* node = ref.Get())
       if (auto* img = node->GetComponent<eng::Image>(); img && img->GetSprite()) img->SetNativeSize();
@@ -153,7 +154,7 @@ void PokerCard::DealCard(eng::Vec3 target_pos, float time, float delay, bool ope
   eng::Tweens::Rotate(n, DealtEuler, time).SetDelay(delay).SetEase(eng::Ease::Linear).SetRealtime();
   if (pending_turn_) eng::Timers::Cancel(pending_turn_);
   pending_turn_ = eng::Timers::After(
-      time + delay + 0.2f,
+      time + delay + TableTimings::CardSettle,
       [this, opencard, callback = std::move(callback)] {
         pending_turn_ = 0;
         if (opencard) {
@@ -167,8 +168,7 @@ void PokerCard::DealCard(eng::Vec3 target_pos, float time, float delay, bool ope
       true, n);
 }
 
-void PokerCard::MoveTo(eng::Vec3 target_pos, float time, float delay, eng::Node* /*parent*/,
-                       std::function<void()> callback) {
+void PokerCard::MoveTo(eng::Vec3 target_pos, float time, float delay, std::function<void()> callback) {
   TargetPosition = target_pos;
   eng::Tweens::LocalMove(GetNode(), target_pos, time)
       .SetDelay(delay)
@@ -187,7 +187,7 @@ void PokerCard::TurnDown() {
   SetActiveFront(false);
 }
 
-void PokerCard::MoveToForCollect(eng::Vec3 target_pos, float time, float delay, bool /*resetParent*/) {
+void PokerCard::MoveToForCollect(eng::Vec3 target_pos, float time, float delay) {
   eng::Node* n = GetNode();
   // A card still moving jumps to the end of that movement first.
   eng::Tweens::KillAll(n, true);
@@ -212,7 +212,7 @@ void PokerCard::MoveToForCollect(eng::Vec3 target_pos, float time, float delay, 
   // With no delay the card joins the discard area now, so the move starts from where it is.
   if (delay <= 0 && discard) n->SetParent(discard, true);
   pending_turn_ = eng::Timers::After(
-      time + delay + 0.2f,
+      time + delay + TableTimings::CardSettle,
       [this] {
         pending_turn_ = 0;
         TurnDown();

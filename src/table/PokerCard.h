@@ -36,19 +36,19 @@ class PokerCard : public eng::Component {
   void SetIsBack(bool value);  // an instant turn, no animation
   int32_t CardColumn() const { return card_column_; }
   void SetCardColumn(int32_t value);
-  void SetCardSize(bool big);  // the argument has no effect
+  void SetCardSize();  // face and back at their native size
   eng::Vec3 CurentPosition() const { return curent_position_; }  // spelling is the game's fixed name
   void SetCurentPosition(eng::Vec3 p);
 
   // The deal movement into a hand: `target_pos` is local to `parent` (the hand's
   // container, which the card joins when it sets off). Turns face up when
-  // `opencard` 0.2 s after landing, then calls `callback`.
+  // `opencard` TableTimings::CardSettle after landing, then calls `callback`.
   void DealCard(eng::Vec3 target_pos, float time, float delay, bool opencard, eng::Node* parent,
                 std::function<void()> callback);
-  // The re-layout movement within a hand; `parent` has no effect.
-  void MoveTo(eng::Vec3 target_pos, float time, float delay, eng::Node* parent, std::function<void()> callback);
-  // The collect movement to the discard area; `resetParent` has no effect.
-  void MoveToForCollect(eng::Vec3 target_pos, float time, float delay, bool resetParent);
+  // The re-layout movement within a hand.
+  void MoveTo(eng::Vec3 target_pos, float time, float delay, std::function<void()> callback);
+  // The collect movement to the discard area.
+  void MoveToForCollect(eng::Vec3 target_pos, float time, float delay);
 
   void Awake() override;
 

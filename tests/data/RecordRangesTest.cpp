@@ -139,7 +139,7 @@ TEST_F(RecordRangesTest, ChipsAndCountersSaturateAtTheirCaps) {
   p->HandPlayList[0] = kMax32;
   p->CurrentLostList[0] = kMax32;
   ledger->StaticsAddHandPlay(1);
-  ledger->StaticsAddLost(1);
+  ledger->StaticsAddLost();
   EXPECT_EQ(p->HandPlayList[0], RecordRanges::MaxCount);
   EXPECT_EQ(p->CurrentLostList[0], RecordRanges::MaxCount);
 

@@ -28,13 +28,13 @@ TEST_F(Statistics, StreaksCountHandsPerRoom) {
   EXPECT_EQ(Book().AchieveFinishCount(static_cast<int32_t>(AchievementStatus::HandMaster)), 3);
 
   GameData::Instance()->RoomId = 0;
-  Book().StaticsAddLost(1);  // another room: room 2's run goes on
+  Book().StaticsAddLost();  // another room: room 2's run goes on
   EXPECT_EQ(Player().CurrentWinList[2], 3);
 
   GameData::Instance()->RoomId = 2;
   Book().StaticsAddPush(1);  // a push ends neither run
   EXPECT_EQ(Player().CurrentWinList[2], 3);
-  Book().StaticsAddLost(7);  // one hand, whatever the amount
+  Book().StaticsAddLost();  // one lost hand
   EXPECT_EQ(Player().CurrentWinList[2], 0);
   EXPECT_EQ(Player().CurrentLostList[2], 1);
   EXPECT_EQ(Player().LongLostList[2], 1);
@@ -68,7 +68,7 @@ TEST_F(Statistics, CountersOnlyTouchTheCurrentRoom) {
 TEST_F(Statistics, ResetZeroesEveryCounterAndTakesTheBalanceAsHighest) {
   GameData::Instance()->RoomId = 1;
   Book().StaticsAddPlayWin(1);
-  Book().StaticsAddLost(1);
+  Book().StaticsAddLost();
   Player().TotalBetList[1] = 900;
   Player().BiggestBetList[0] = 50;
   Player().AchieveCompleteInfoList[0].FinishCount = 12;

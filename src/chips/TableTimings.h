@@ -1,5 +1,7 @@
 #pragma once
-// Every duration of the table in one place, seconds unless named otherwise.
+// Every duration and distance of the table in one place: the page, the seats,
+// the cards and the chip stacks. It sits with the chips because the stacks,
+// below the table, read it too. Seconds unless named otherwise.
 struct TableTimings {
   static constexpr float DealCountdown = 1.2f;     // initial deal until the playing buttons appear
   static constexpr float DealerFirstDelay = 0.25f;  // the four initial cards set off at 0, 0.25, 0.5, 0.75
@@ -19,13 +21,23 @@ struct TableTimings {
   static constexpr float HandDragGuideGrow = 0.2f;
   static constexpr float NewGamePanelSlide = 0.5f;
   static constexpr float DragTapMax = 0.2f;        // a touch shorter than this is a tap (Hit)
+
+  // Chips.
+  static constexpr float ChipFlight = 0.5f;        // one chip flight
+  static constexpr float WinStackPause = 0.1f;     // win chips landed on the stack until they leave for the balance
+  static constexpr float WinToBalanceDelay = 0.5f;  // then this long before they fly
+  static constexpr float SplitBetClearDelay = 1.4f;  // a split hand's won or pushed chips go back this late
+  static constexpr float ReBetWait = 0.5f;         // round over until the re-bet chip leaves
+  static constexpr float ReBetDelay = 0.1f;        // further wait of that chip
+  static constexpr float DoubledChipsBackDelay = 5;  // a doubled win's chips slide back under the row this late
 };
 
 // Distances of the table, canvas units.
 struct TableDistances {
   static constexpr float SplitMoveX = 250;       // sideways slide at the split switch
-  static constexpr float CardRowSpacing = 50;    // default DeltaPos.x
+  static constexpr float CardRowSpacing = 50;    // a hand's card row
   static constexpr float ClosedRowSpacing = 20;  // a finished split hand closes up
+  static constexpr float ChipRowSpacing = 20;    // a stack's chip row
   static constexpr float DoubleChipShift = 45;   // chips part left and right on a double
   static constexpr float DragSwipe = 120;        // a swipe longer than this is Stand (right) or Surrender (up)
 };

@@ -15,6 +15,8 @@ class GameProcess {
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
 
+  // Runs the child in `dir` instead of this process's working folder.
+  void SetWorkingDir(std::string dir) { working_dir_ = std::move(dir); }
   bool Start();
   // Exit code, or -1 when it was killed by a signal or timed out (then killed).
   int Wait(double timeout_seconds);
@@ -29,6 +31,7 @@ class GameProcess {
   std::vector<std::string> args_;
   std::map<std::string, std::string> env_;
   std::string stderr_file_;
+  std::string working_dir_;
   int pid_ = -1;
 };
 

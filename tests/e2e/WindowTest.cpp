@@ -252,4 +252,22 @@ TEST_F(WindowTest, RunsSilentWithoutAnAudioDevice) {
   EXPECT_EQ(img.Height(), 960);
 }
 
+// The lobby's packs are read on workers while GL starts, from the asset folder
+// asked for, whichever folder the game is started in (here one with no assets
+// of its own): none of them is read a second time on the first frame's path.
+TEST_F(WindowTest, TheLobbysPacksAreReadWhileTheWindowStartsWhereverItRunsFrom) {
+  GameProcess p(BJ_BINARY, Args(540, 960, 0, Shot()), {{"SDL_AUDIODRIVER", "dummy"}}, Err());
+  p.SetWorkingDir(dir_.string());
+  ASSERT_TRUE(p.Start());
+  ASSERT_EQ(p.Wait(60), 0) << p.Output();
+  std::string log = p.Output();
+  for (const char* atlas : {"Home", "Common"}) {
+    size_t at = log.find(std::string("atlas ") + atlas + ": ");
+    ASSERT_NE(at, std::string::npos) << atlas << "\n" << log;
+    std::string line = log.substr(at, log.find('\n', at) - at);
+    EXPECT_NE(line.find("read while the window started"), std::string::npos) << line;
+  }
+  EXPECT_EQ(log.find("window: no icon"), std::string::npos) << log;
+}
+
 }  // namespace

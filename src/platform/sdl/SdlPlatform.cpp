@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/Assets.h"
 #include "platform/CanvasShape.h"
@@ -95,7 +96,9 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
     return false;
   };
   options_ = options;
-  if (Assets::Root().empty() && !options.AssetsDir.empty()) Assets::SetRoot(options.AssetsDir);
+  // The folder asked for is where everything is read from, the packs read
+  // during the GL set-up and the icon included, wherever the game runs from.
+  if (!options.AssetsDir.empty()) Assets::SetRoot(options.AssetsDir);
   if (const char* script = std::getenv(SdlEventScript::EnvVar)) {
     // A broken script runs nothing; the test that wrote it then fails on what it expected.
     std::string why;
@@ -115,6 +118,11 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   }
 
   if (const char* always = std::getenv("BJ_REDRAW_ALWAYS")) redraw_always_ = std::string(always) == "1";
+  if (const char* from = std::getenv("BJ_MEASURE_FROM")) {
+    char* end = nullptr;
+    double v = std::strtod(from, &end);
+    if (end != from && v >= 0) measure_from_ = v;
+  }
 
   // Before any texture exists; the Android hint keeps the back button for us.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -147,11 +155,12 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) +
             (have_usable ? " in a usable area of " + std::to_string(usable.w) + "x" + std::to_string(usable.h) : ""));
   NotePlacement();
-  if (Assets::Exists("Icons/app_icon.png")) {
-    if (SDL_Surface* icon = IMG_Load(Assets::Resolve("Icons/app_icon.png")->c_str())) {
-      SDL_SetWindowIcon(window_, icon);
-      SDL_FreeSurface(icon);
-    }
+  if (SDL_Surface* icon = Assets::Exists("Icons/app_icon.png") ? IMG_Load(Assets::Resolve("Icons/app_icon.png")->c_str())
+                                                                : nullptr) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    Log::Warning("window: no icon at " + Assets::Root() + "/Icons/app_icon.png");
   }
   StartPackReads();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -211,11 +220,40 @@ void SdlPlatform::StartPackReads() {
   packs_.Start(paths);
 }
 
+SdlPlatform::Mark SdlPlatform::MarkNow() const {
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  return {frames_, renders_, Seconds(), static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9};
+}
+
+// Starts the measured stretch once it is due, and ends it (once) when asked.
+void SdlPlatform::NoteMeasure(bool ending) {
+  if (measure_from_ < 0 || measure_ended_ || !first_present_done_) return;
+  if (!measure_started_ && SinceFirstFrame() >= measure_from_) {
+    measure_started_ = true;
+    measure_start_ = MarkNow();
+  }
+  if (ending && measure_started_) {
+    measure_ended_ = true;
+    measure_end_ = MarkNow();
+  }
+}
+
 void SdlPlatform::Shutdown() {
   if (!sdl_up_) return;
   if (frames_ > 0)
     Announce("frames: " + std::to_string(frames_) + " run, " + std::to_string(renders_) + " drawn in " +
              std::to_string(Seconds()) + " s");
+  NoteMeasure(true);
+  if (measure_ended_) {
+    const Mark& a = measure_start_;
+    const Mark& b = measure_end_;
+    double span = b.seconds - a.seconds, cpu = b.cpu - a.cpu;
+    char line[200];
+    std::snprintf(line, sizeof line, "measured: %lld loops, %lld drawn, %.3f s of CPU in %.3f s (%.2f%% of a core)",
+                  b.frames - a.frames, b.renders - a.renders, cpu, span, span > 0 ? cpu * 100 / span : 0.0);
+    Announce(line);
+  }
   RestoreSignalHandlers();
   audio_.Close();
   draw_.reset();
@@ -517,6 +555,7 @@ float SdlPlatform::WaitFrame(Engine& engine) {
     }
   }
   ++frames_;
+  NoteMeasure(false);
   return static_cast<float>(std::clamp(dt, 0.0, static_cast<double>(MaxDelta)));
 }
 
@@ -531,6 +570,7 @@ void SdlPlatform::Present(Engine& engine) {
                   SinceFirstFrame() >= options_.ScreenshotAfter;
   bool draw = redraw_always_ || dirty || force_render_ || shot_due || !first_present_done_ || engine.MayChangeLook() ||
               now - last_render_ >= RefreshSeconds;
+  if (shot_due) NoteMeasure(true);  // the screenshot's own frame is not part of it
   if (!draw) return;
   force_render_ = false;
   engine.BuildDrawList(list_);

@@ -42,12 +42,16 @@ void SdlTextureCache::SetOutputScale(float px_per_unit) {
   Log::Info("textures: " + (dir.empty() ? std::string("the art at 2 px per unit") : "the packs of " + dir));
 }
 
-std::shared_ptr<const TexturePack> SdlTextureCache::FindPack(const std::string& relative) {
+std::shared_ptr<const TexturePack> SdlTextureCache::FindPack(const std::string& relative, bool* early) {
+  if (early) *early = false;
   if (pack_dir_.empty()) return nullptr;
   auto full = Assets::Resolve(pack_dir_ + "/" + relative);
   if (!full) return nullptr;
   if (loader_)
-    if (auto pack = loader_->Take(*full)) return pack;
+    if (auto pack = loader_->Take(*full)) {
+      if (early) *early = true;
+      return pack;
+    }
   std::string why;
   auto pack = TexturePack::Read(*full, &why);
   if (!pack) Log::Error("texture pack " + *full + ": " + why);
@@ -154,10 +158,12 @@ SdlTextureCache::Entry SdlTextureCache::LoadLoose(const std::string& path) {
 }
 
 void SdlTextureCache::LoadAtlas(const std::string& atlas) {
-  if (auto pack = FindPack("Sprites/" + atlas + ".pack")) {
+  bool early = false;
+  if (auto pack = FindPack("Sprites/" + atlas + ".pack", &early)) {
     UploadPack(*pack, "Sprites/" + atlas + "/");
     Log::Info("atlas " + atlas + ": " + std::to_string(pack->Sprites.size()) + " sprites in " +
-              std::to_string(pack->Pages.size()) + " page(s) of " + pack_dir_);
+              std::to_string(pack->Pages.size()) + " page(s) of " + pack_dir_ +
+              (early ? ", read while the window started" : ""));
     return;
   }
   const auto* sprites = Sprites::Atlas(atlas);

@@ -51,7 +51,8 @@ class SdlTextureCache {
   void LoadAtlas(const std::string& atlas);
   Entry LoadLoose(const std::string& path);
   // The pack at `relative` (under the pack folder), ahead-read or read now; null without one.
-  std::shared_ptr<const TexturePack> FindPack(const std::string& relative);
+  // `early` tells whether the pack was read while the window started.
+  std::shared_ptr<const TexturePack> FindPack(const std::string& relative, bool* early = nullptr);
   // Textures for the pack's pages; entries for its sprites under `prefix` + name + ".png".
   void UploadPack(const TexturePack& pack, const std::string& prefix);
   SDL_Texture* Upload(SDL_Surface* surface);

@@ -67,26 +67,20 @@ echo "drawing every frame for ${SECONDS_BUSY} s: ${frames:-?} frames drawn, CPU 
   "=> $(awk -v c="$cpu" -v f="${frames:-0}" 'BEGIN { if (f > 0) printf "%.2f ms", c * 1000 / f; else print "n/a" }') CPU per frame," \
   "$(awk -v f="${frames:-0}" -v s="$SECONDS_BUSY" 'BEGIN { printf "%.1f", f / s }') fps"
 
-# Idle: a screen left alone. Two runs each, ending at T and T + 10 s, so that
-# the difference is 10 s of idling without the start-up. The table is entered
+# Idle: a screen left alone for 10 s, measured by the window itself
+# (BJ_MEASURE_FROM) from START s after its first frame to the screenshot, so
+# neither the start-up nor the screenshot is counted. The table is entered
 # with a click on the lobby's Play Now at 1 s (window pixels at 540x960), and
 # the swipe guide a first visit shows (an animation) is closed with its Got It.
-# idle_run NAME SECONDS [EVENTS]
-idle_run() {
-  BJ_TEST_EVENTS="${3:-}" /usr/bin/time -v "$GAME" --windowed 540x960 --data-dir "$TMP/data" \
-    --screenshot "$TMP/idle.png" --screenshot-after "$2" >/dev/null 2>"$TMP/idle_$1_$2.out"
-}
-loops() { sed -n 's/.*frames: \([0-9]*\) run, \([0-9]*\) drawn.*/\1 \2/p' "$TMP/idle_$1_$2.out" | head -n1; }
 # idle_of NAME START [EVENTS]
 idle_of() {
-  local end=$(($2 + 10))
-  idle_run "$1" "$2" "${3:-}"
-  idle_run "$1" "$end" "${3:-}"
-  read -r l0 d0 <<<"$(loops "$1" "$2")"
-  read -r l1 d1 <<<"$(loops "$1" "$end")"
-  awk -v n="$1" -v a="$(cpu_of "$TMP/idle_$1_$2.out")" -v b="$(cpu_of "$TMP/idle_$1_$end.out")" \
-    -v l=$((l1 - l0)) -v d=$((d1 - d0)) 'BEGIN {
-    printf "idle %s for 10 s: %d loops, %d drawn, CPU %.3f s => %.2f %% of one core\n", n, l, d, b - a, (b - a) * 10 }'
+  local out="$TMP/idle_$1.out"
+  rm -rf "$TMP/idle_data"
+  BJ_MEASURE_FROM="$2" BJ_TEST_EVENTS="${3:-}" "$GAME" --windowed 540x960 --data-dir "$TMP/idle_data" \
+    --screenshot "$TMP/idle.png" --screenshot-after $(($2 + 10)) >/dev/null 2>"$out"
+  local line
+  line=$(sed -n 's/.*measured: //p' "$out" | head -n1)
+  echo "idle $1 for 10 s: ${line:-not measured (see $out)}"
 }
 idle_of lobby 2
 idle_of table 4 "1:click 180,880; 2.5:click 157,622"

@@ -9,7 +9,9 @@
 // --screenshot-after. BJ_TEST_CLICKS="t:x,y;..." is the older
 // form: a left click at window coordinates (x, y) when t seconds of real time
 // have passed since the first frame. BJ_REDRAW_ALWAYS=1 draws every frame at the frame
-// cap even when nothing changes (CPU measurements).
+// cap even when nothing changes (CPU measurements). BJ_MEASURE_FROM=S counts
+// the loops, redraws and process CPU from S s after the first frame to the
+// screenshot (or the end) and logs them at the end, "measured: ...".
 //
 // Lifecycle changes are logged on one line each ("window: minimised,
 // paused" once the game has saved, "window: restored, resumed", "window:
@@ -121,6 +123,16 @@ class SdlPlatform : public IPlatform {
   bool text_input_ = false;
   std::map<SDL_FingerID, int> fingers_;
   long long frames_ = 0, renders_ = 0;
+  // BJ_MEASURE_FROM: a window of the run, from its start to its end.
+  struct Mark {
+    long long frames = 0, renders = 0;
+    double seconds = 0, cpu = 0;
+  };
+  Mark MarkNow() const;
+  void NoteMeasure(bool ending);
+  double measure_from_ = -1;  // seconds after the first frame; < 0: not measuring
+  bool measure_started_ = false, measure_ended_ = false;
+  Mark measure_start_, measure_end_;
 };
 
 }  // namespace eng

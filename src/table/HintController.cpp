@@ -14,6 +14,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "shell/CoachText.h"
 #include "shell/LanguageService.h"
 #include "shell/Res.h"
 #include "shell/UiHelpers.h"
@@ -27,28 +28,14 @@ bool Live(const eng::Button* button) {
   return button && button->GetNode()->ActiveInHierarchy() && button->Interactable();
 }
 
-const char* ActionKey(rules::PlayAction action) {
-  switch (action) {
-    case rules::PlayAction::Stand: return "Table.Stand";
-    case rules::PlayAction::Hit: return "Table.Hit";
-    case rules::PlayAction::Double: return "Table.Double";
-    case rules::PlayAction::Split: return "Table.Split";
-    case rules::PlayAction::Surrender: return "Table.Surrender";
-    case rules::PlayAction::Count: break;
-  }
-  return "";
-}
-
 // "Double: +0.18 bet over Hit. Against a 6 the dealer busts 42%." in the player's language.
 std::string LocalReason(const rules::CoachAdvice& a) {
   LanguageService* lang = LanguageService::Instance();
-  auto title = [lang](rules::PlayAction action) {
-    return lang->GetFromFile("UI", ActionKey(action), rules::PlayActionTitle(action));
-  };
+  auto title = [](rules::PlayAction action) { return coach::DecisionText(rules::DecisionOf(action)); };
   std::string first = a.RunnerUp == a.Best
                           ? lang->GetFromFile("UI", "Coach.OnlyPlay", "{0}: the only play.", {title(a.Best)})
                           : lang->GetFromFile("UI", "Coach.Better", "{0}: {1} bet over {2}.",
-                                              {title(a.Best), rules::EvGapText(a.Gap()), title(a.RunnerUp)});
+                                              {title(a.Best), coach::GapText(a.Gap()), title(a.RunnerUp)});
   const std::string up_key = "Coach.Up" + std::to_string(a.Up);
   const std::string up = lang->GetFromFile("UI", up_key, rules::UpCardPhrase(a.Up));
   const std::string bust = std::to_string(static_cast<int>(100 * a.DealerBust() + 0.5));
@@ -132,8 +119,10 @@ bool HintController::PlayMade(rules::PlayAction* played) const {
 }
 
 void HintController::Book(rules::PlayAction played) {
-  if (!ledger_.Record(advice_, played, before_.Stake, before_.Hand)) return;
-  const rules::LedgerEntry& e = ledger_.Entries().back();
+  if (ledger_.Record(advice_, played, before_.Stake, before_.Hand)) Booked(ledger_.Entries().back());
+}
+
+void HintController::Booked(const rules::LedgerEntry& e) {
   if (eng::PrefStore* store = eng::Services::Prefs()) {
     const int32_t room = GameData::Instance()->RoomId;
     store->SetInt(RoomKey(room, "Decisions"), store->GetInt(RoomKey(room, "Decisions"), 0) + 1);
@@ -143,10 +132,27 @@ void HintController::Book(rules::PlayAction played) {
   }
   if (e.Played == e.Best || !PracticeNotes()) return;
   LanguageService* lang = LanguageService::Instance();
-  const std::string best = lang->GetFromFile("UI", ActionKey(e.Best), rules::PlayActionTitle(e.Best));
   const std::string chips = std::to_string(std::llround(e.Chips));
   ShowNote(lang->GetFromFile("UI", "Coach.WasBetter", "{0} was better: -{1} bet, {2} chips at your stake",
-                             {best, rules::EvGapText(e.CostPerBet).substr(1), chips}));
+                             {coach::DecisionText(e.Best), coach::GapText(e.CostPerBet).substr(1), chips}));
+}
+
+void HintController::WatchInsurance() {
+  const NewGamePage* page = NewGamePage::Instance();
+  if (!page) return;
+  const rules::Round& round = page->TableRound;
+  if (round.Phase() == rules::RoundPhase::Insurance) {
+    if (insurance_.Open) return;
+    // The question as it was put: the cards unseen then, the hole card among them.
+    insurance_ = {true, rules::CoachAdvisor::Unseen(round, page->CardShoe), round.Main().Stake, {}};
+    for (const rules::Card& card : round.Main().Cards()) insurance_.Hand.push_back(card.Value());
+    return;
+  }
+  if (!insurance_.Open) return;
+  insurance_.Open = false;
+  if (round.Phase() == rules::RoundPhase::Idle) return;
+  ledger_.RecordInsurance(insurance_.Unseen, round.InsuranceTaken(), insurance_.Stake, insurance_.Hand);
+  Booked(ledger_.Entries().back());
 }
 
 void HintController::ShowNote(const std::string& text) {
@@ -217,6 +223,7 @@ void HintController::Update() {
                                                             (Live(page->BtnSurrender) ? "r" : "")
                                                       : std::string();
   // The play made on the last advice is booked before the next is worked out.
+  WatchInsurance();
   rules::PlayAction played;
   if (PlayMade(&played)) {
     Book(played);

@@ -55,6 +55,10 @@ class HintController : public eng::Component {
   // press, a key and a swipe all count; false while none is made.
   bool PlayMade(rules::PlayAction* played) const;
   void Book(rules::PlayAction played);
+  // The room's totals and the practice note of a decision just booked.
+  void Booked(const rules::LedgerEntry& entry);
+  // Insurance is a decision too: booked once the question is answered.
+  void WatchInsurance();
   void ShowNote(const std::string& text);
   void SetBoxText(const std::string& text);
 
@@ -74,6 +78,13 @@ class HintController : public eng::Component {
     std::vector<int> Hand;
   };
   Before before_;
+  struct InsuranceAsked {
+    bool Open = false;
+    rules::ShoeCounts Unseen;
+    int64_t Stake = 0;
+    std::vector<int> Hand;
+  };
+  InsuranceAsked insurance_;
   rules::MistakeLedger ledger_;
   std::string note_;
   double note_until_ = 0;  // real seconds since start

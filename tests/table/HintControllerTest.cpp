@@ -8,6 +8,8 @@
 #include "platform/Button.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
+#include "shell/LanguageInfo.h"
+#include "shell/LanguageService.h"
 #include "table/HintController.h"
 
 namespace {
@@ -86,7 +88,7 @@ TEST_F(HintControllerTest, APlayAgainstTheOddsIsBookedAndNotedWithoutBlockingPla
   const rules::MistakeLedger& ledger = Hint()->SessionLedger();
   ASSERT_EQ(ledger.Entries().size(), 1u);
   const rules::LedgerEntry& e = ledger.Entries()[0];
-  EXPECT_EQ(e.Played, rules::PlayAction::Stand);
+  EXPECT_EQ(e.Played, rules::Decision::Stand);
   EXPECT_EQ(e.Stake, 100);
   EXPECT_NEAR(e.Chips, before.CostOf(rules::PlayAction::Stand) * 100, 1e-9);
   EXPECT_EQ((e.Hand), (std::vector<int>{5, 6}));
@@ -114,6 +116,43 @@ TEST_F(HintControllerTest, TheBestPlayIsBookedWithoutANote) {
   EXPECT_EQ(Hint()->SessionLedger().Totals().Best, 1);
   EXPECT_EQ(Hint()->SessionLedger().Totals().ChipsGiven, 0);
   EXPECT_EQ(Hint()->NoteShown(), "");
+}
+
+TEST_F(HintControllerTest, TheReasonInGermanUsesTheDecimalComma) {
+  Open();
+  LanguageService::Instance()->SetLanguage(LanguageInfo("German"));
+  HintController::SetPracticeNotes(true);
+  DealEleven();
+  ASSERT_TRUE(Game().Press("BtnHint"));
+  Game().Frames(1);
+  const std::string reason = Hint()->ReasonShown();
+  EXPECT_EQ(reason.rfind("Verdoppeln: +0,", 0), 0u) << reason;
+  EXPECT_EQ(reason.find('.', 0), reason.find(". ")) << "no decimal point in the numbers: " << reason;
+  Press("BtnStand");
+  Game().Frames(2);
+  EXPECT_NE(Hint()->NoteShown().find(": -0,"), std::string::npos) << Hint()->NoteShown();
+  LanguageService::Instance()->SetLanguage(LanguageInfo("English"));
+}
+
+TEST_F(HintControllerTest, TheAnswerToInsuranceIsBookedAsADecision) {
+  TableOptions o;
+  o.Insurance = true;
+  Open(o);
+  // 10,9 against an ace up with a 5 in the hole.
+  Stack(Ranks({10, 1, 9, 5}));
+  Deal();
+  ASSERT_TRUE(Game().RunUntil([&] { return Page()->TableRound.Phase() == rules::RoundPhase::Insurance; }, 5));
+  const rules::ShoeCounts unseen = rules::CoachAdvisor::Unseen(Page()->TableRound, Page()->CardShoe);
+  ASSERT_LT(rules::InsuranceValue(unseen), 0) << "a fresh shoe never pays for insurance";
+  ASSERT_TRUE(Page()->TableRound.Insure());
+  Game().Frames(2);
+  const rules::MistakeLedger& ledger = Hint()->SessionLedger();
+  ASSERT_EQ(ledger.Entries().size(), 1u);
+  const rules::LedgerEntry& e = ledger.Entries()[0];
+  EXPECT_EQ(e.Played, rules::Decision::Insure);
+  EXPECT_EQ(e.Best, rules::Decision::Decline);
+  EXPECT_NEAR(e.Chips, -rules::InsuranceValue(unseen) * 100, 1e-9);
+  EXPECT_EQ(e.Hand, (std::vector<int>{10, 9}));
 }
 
 }  // namespace

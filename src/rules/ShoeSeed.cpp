@@ -1,6 +1,6 @@
 #include "ShoeSeed.h"
 
-#include <random>
+#include "SeedSequence.h"
 
 namespace rules {
 
@@ -41,12 +41,11 @@ ShoeSeed ShoeSeed::FromBytes(const std::array<uint8_t, 32>& bytes) {
 }
 
 ShoeSeed ShoeSeed::Derived(uint64_t run_seed, uint64_t shoe_index) {
-  std::seed_seq seq{static_cast<uint32_t>(run_seed), static_cast<uint32_t>(run_seed >> 32),
-                    static_cast<uint32_t>(shoe_index), static_cast<uint32_t>(shoe_index >> 32)};
-  std::array<uint32_t, 8> words{};
-  seq.generate(words.begin(), words.end());
+  // std::seed_seq's words to the bit, without its allocation: a simulator derives one per shoe.
+  const SeedSequence<4> seq({static_cast<uint32_t>(run_seed), static_cast<uint32_t>(run_seed >> 32),
+                             static_cast<uint32_t>(shoe_index), static_cast<uint32_t>(shoe_index >> 32)});
   ShoeSeed seed;
-  seed.Words = words;
+  seq.generate(seed.Words.begin(), seed.Words.end());
   return seed;
 }
 

@@ -2,36 +2,18 @@
 // Rounds played with the rules alone, as the automated player plays them at
 // the table: the basic strategy of the rule in force, insurance always
 // declined, the same bet every round. Every shoe is dealt from its own seeded
-// stream (rules::ShoeStream, as the table's shoes under --seed), so a run
-// repeats exactly from its seed.
+// stream (as rules::ShoeStream deals the table's shoes under --seed), so a run
+// repeats exactly from its seed. The rounds are played by SimulatorKernel,
+// which deals and decides as Round and Shoe do, only faster.
 #include <cstdint>
 
-#include "BasicStrategy.h"
-#include "Round.h"
+#include <memory>
+
 #include "RuleSet.h"
-#include "Shoe.h"
-#include "ShoeStream.h"
+#include "SimulationCounts.h"
+#include "SimulatorKernel.h"
 
 namespace rules {
-
-// The counts of the automated player's report, added up hand by hand.
-struct SimulationCounts {
-  int64_t Rounds = 0;
-  int64_t Hands = 0;             // two for a split round
-  int64_t BetTotal = 0;          // initial bets
-  int64_t NetChips = 0;          // net change of the balance, insurance included
-  int64_t Wins = 0, Losses = 0, Pushes = 0;  // per hand; busts and surrenders are losses
-  int64_t PlayerBlackjacks = 0, DealerBlackjacks = 0;
-  int64_t DealerBusts = 0;       // the dealer drew past 21
-  int64_t Doubles = 0, Splits = 0, Surrenders = 0, Insurances = 0;
-  double SumReturn = 0;          // sum over rounds of net / initial bet
-  double SumReturn2 = 0;         // and of its square
-
-  void Add(const SimulationCounts& other);
-  double ReturnPerBet() const { return BetTotal > 0 ? static_cast<double>(NetChips) / static_cast<double>(BetTotal) : 0; }
-  // Standard error of the mean return per round.
-  double ReturnStderr() const;
-};
 
 class Simulator {
  public:
@@ -47,21 +29,15 @@ class Simulator {
   // Plays `rounds` more rounds into `counts`. Returns false, having stopped,
   // when the balance no longer covers the bet.
   bool Play(int64_t rounds, SimulationCounts& counts);
-  int64_t Balance() const { return balance_; }
+  int64_t Balance() const { return state_->Balance; }
   // Analysis only: every round from a freshly washed shoe ("off the top", as
   // published house-edge tables count), in place of the table's wash at half the shoe.
   bool WashEveryRound = false;
+  // Which build of the kernel plays: the best this CPU runs, unless a test picks one.
+  const SimulatorKernel* Kernel = &SimulatorKernel::Best();
 
  private:
-  void PlayHands();
-  void Record(SimulationCounts& counts, int64_t net) const;
-
-  RuleSet rules_;
-  int64_t bet_;
-  int64_t balance_;
-  ShoeStream streams_;
-  Shoe shoe_;
-  Round round_;
+  std::unique_ptr<KernelState> state_;  // 45 KB: seeds of a batch of shoes
 };
 
 }  // namespace rules

@@ -1,0 +1,69 @@
+#include "SimulatorKernel.h"
+
+#include <cassert>
+#include <cstddef>
+
+#include "BasicStrategy.h"
+#include "BitSelect.h"
+#include "ExactRemainder.h"
+#include "HandValue.h"
+#include "Settlement.h"
+
+// The vector build needs GCC or Clang on x86-64; anything else runs the plain one.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BJ_KERNEL_VECTOR 1
+#else
+#define BJ_KERNEL_VECTOR 0
+#endif
+
+namespace rules {
+
+namespace kernel_plain {
+#define BJ_KERNEL_PDEP 0
+#include "SimulatorKernel.inc"
+#undef BJ_KERNEL_PDEP
+}  // namespace kernel_plain
+
+#if BJ_KERNEL_VECTOR
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,bmi,bmi2,popcnt")
+#endif
+namespace kernel_vector {
+#define BJ_KERNEL_PDEP 1
+#include "SimulatorKernel.inc"
+#undef BJ_KERNEL_PDEP
+}  // namespace kernel_vector
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
+
+const SimulatorKernel& SimulatorKernel::Plain() {
+  static const SimulatorKernel kernel{"plain", kernel_plain::Refill, kernel_plain::DrawCard, kernel_plain::Wash,
+                                      kernel_plain::Play};
+  return kernel;
+}
+
+const SimulatorKernel* SimulatorKernel::Vector() {
+#if BJ_KERNEL_VECTOR
+  static const SimulatorKernel kernel{"avx2+bmi2", kernel_vector::Refill, kernel_vector::DrawCard,
+                                      kernel_vector::Wash, kernel_vector::Play};
+  static const bool usable = [] {
+    __builtin_cpu_init();
+    // PDEP is microcoded, hundreds of cycles, on AMD before Zen 3.
+    const bool slow_pdep = __builtin_cpu_is("amd") && (__builtin_cpu_is("znver1") || __builtin_cpu_is("znver2"));
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt") &&
+           !slow_pdep;
+  }();
+  return usable ? &kernel : nullptr;
+#else
+  return nullptr;
+#endif
+}
+
+}  // namespace rules

@@ -15,7 +15,6 @@
 #include "platform/Text.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
-#include "progress/Tombstone.h"
 #include "shell/Res.h"
 
 namespace {
@@ -187,7 +186,7 @@ void UserBetController::PlayerBetMinChips(int64_t total_amount) {
     BetItemList.emplace_back(chip->GetNode());
   }
   UserBetList = BreakdownSmallestFirst(total_amount);
-  if (auto* main_list = TableLink::Get().UserBetChipList) *main_list = UserBetList;
+  ShowChips(UserBetList);
   if (ids.empty()) {
     // Nothing to fly (an amount below the smallest chip): rebuild at once.
     betCount = 1;
@@ -207,25 +206,14 @@ void UserBetController::PlayerBetComplete(int64_t total_amount) {
     BetItemList.emplace_back(chip->GetNode());
   }
   UserBetList = BreakdownSmallestFirst(total_amount);
-  TableLink& table = TableLink::Get();
-  if (table.UserBetChipList) *table.UserBetChipList = UserBetList;
+  ShowChips(UserBetList);
   ShowBetAmount(total_amount, true);
   BetComplete = true;
-  RunQueuedActions();
+  if (OnRebuilt) OnRebuilt();
 }
 
-void UserBetController::RunQueuedActions() {
-  TableLink& table = TableLink::Get();
-  if (!table.UserActionList) return;
-  std::vector<std::string> queue;
-  queue.swap(*table.UserActionList);
-  for (const auto& action : queue) {
-    if (action == "ClearBet") {
-      ClearBet(0);
-    } else if (action == "Bet2X") {
-      Bet2XChips(table.BetAmount ? *table.BetAmount : 0);
-    }
-  }
+void UserBetController::ShowChips(const std::vector<int64_t>& values) {
+  if (OnChipsShown) OnChipsShown(values);
 }
 
 void UserBetController::RefreshChipSite() {
@@ -267,7 +255,7 @@ void UserBetController::StartReBet(int64_t last_value, int64_t total_amount) {
 
 void UserBetController::BetSurrender(int64_t bet_amount, int64_t total_amount) {
   auto half = BreakdownSmallestFirst(bet_amount);
-  if (auto* main_list = TableLink::Get().UserBetChipList) *main_list = half;
+  ShowChips(half);
   UserBetList.insert(UserBetList.end(), half.begin(), half.end());
   ShowStorage();
   size_t n = std::min(half.size(), kShowMax);
@@ -423,7 +411,7 @@ void UserBetController::Surrender(int64_t leftamount, int64_t lostamount) {
     BetItemList.emplace_back(chip->GetNode());
   }
   UserBetList = BreakdownSmallestFirst(leftamount);
-  if (auto* main_list = TableLink::Get().UserBetChipList) *main_list = UserBetList;
+  ShowChips(UserBetList);
   SendToDealer(OldBetItemList);
 }
 
@@ -479,10 +467,7 @@ void UserBetController::WinToMoveTarget2(eng::Vec3 target_pos, float delay) {
       [this] {
         Clear();
         if (auto* display = UserChipsController::Instance()) display->ShowEffect();
-        Tombstone::Instance()->ClearAndSave("WinResult", 0);
-        // The round's end refreshed the bet buttons before the win was booked;
-        // now the balance that enables them has grown.
-        if (auto& refresh = Tombstone::GetHooks().RefreshTableBetButtons) refresh();
+        if (OnWinLanded) OnWinLanded();
       },
       true, GetNode());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The chip row and amount label of one bet spot. The stake itself is a number
-// on the seat (Player::BetAmount); a stack only shows it.
+// on the seat (Player::BetAmount); a stack only shows it, and reports what it
+// shows through its callbacks: the seat and the page act on the reports.
 //
 // The table page attaches this component (in its Awake) to a bet-spot node
 // whose layout provides these children, looked up by name once in Awake:
@@ -14,7 +15,7 @@
 //
 // Chips fly on real time. `betCount` counts the flights whose landing will
 // rebuild the row; `BetComplete` is clear while they are out, and the seat
-// queues "Bet2X"/"ClearBet" in its UserActionList until the rebuild runs them.
+// queues "Bet2X"/"ClearBet" in its UserActionList until OnRebuilt lets it run them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +46,11 @@ class UserBetController : public eng::Component {
   eng::Vec3 DeltaPos{TableDistances::ChipRowSpacing, 0, 0};  // spacing of the chip row
   bool BetComplete = false;  // last bet animation finished and row rebuilt
   int32_t betCount = 0;      // flights out whose landing rebuilds the row
+
+  // Reports; each may be empty.
+  std::function<void(const std::vector<int64_t>&)> OnChipsShown;  // the stake's chip values now shown, smallest first
+  std::function<void()> OnRebuilt;    // the row is rebuilt: requests that waited for it may run
+  std::function<void()> OnWinLanded;  // the win's chips reached the balance display
 
   void Awake() override;
 
@@ -101,7 +107,7 @@ class UserBetController : public eng::Component {
   void StopChipMoves(std::vector<eng::NodeRef>& chips);
   void ShowStorage();
   void HideLabel();
-  void RunQueuedActions();
+  void ShowChips(const std::vector<int64_t>& values);
   eng::Vec3 BalancePosition() const;
   eng::Vec3 RowCentre() const;
   eng::Node* Storage() const;

@@ -245,10 +245,15 @@ void NewGamePage::SetUpSeats() {
 }
 
 void NewGamePage::PublishLinks() {
+  // The stacks report what they show; the seats and the page act on it.
+  for (Player* seat : {MyPlayer, SplitPlayer}) {
+    if (UserBetController* stack = seat->UserBetAction) {
+      stack->OnChipsShown = [seat](const std::vector<int64_t>& values) { seat->UserBetChipList = values; };
+      stack->OnRebuilt = [seat] { seat->RunQueuedRequests(); };
+    }
+  }
+  if (UserBetController* win = MyPlayer->UserWinBetAction) win->OnWinLanded = [this] { WinChipsLanded(); };
   TableLink& link = TableLink::Get();
-  link.UserBetChipList = &MyPlayer->UserBetChipList;
-  link.UserActionList = &MyPlayer->UserActionList;
-  link.BetAmount = &MyPlayer->BetAmount;
   link.UserWinBetAction = MyPlayer->UserWinBetAction;
   link.DealChipStartPosTransform = DealChipStartPosTransform;
   link.DealChipPosTransform = DealChipPosTransform;
@@ -956,6 +961,14 @@ void NewGamePage::DealerOperate() {
 }
 
 // ---- settlement ----------------------------------------------------------
+
+void NewGamePage::WinChipsLanded() {
+  Ledger()->ClearAndSave("WinResult", 0);
+  // The round's end refreshed the bet buttons before the win was booked; now
+  // the balance that enables them has grown.
+  RefreshBetBtnStatus();
+  RefreshBet2XStatus();
+}
 
 void NewGamePage::Result() {
   if (!IsDealerOperateComplete) return;

@@ -148,6 +148,8 @@ class NewGamePage : public eng::Component {
   void DealerOperate();
   void Result();
   void RoundGameOver();
+  // The win's chips reached the balance: the pending win is booked now.
+  void WinChipsLanded();
 
   // Controls.
   void ShowStartButton();

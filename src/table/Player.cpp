@@ -688,6 +688,19 @@ void Player::ReBetChips() {
   if (UserBetAction) UserBetAction->ReBet(UserBetChipList, BetAmount);
 }
 
+void Player::RunQueuedRequests() {
+  if (!UserBetAction) return;
+  std::vector<std::string> queue;
+  queue.swap(UserActionList);
+  for (const std::string& request : queue) {
+    if (request == "ClearBet") {
+      UserBetAction->ClearBet(0);
+    } else if (request == "Bet2X") {
+      UserBetAction->Bet2XChips(BetAmount);
+    }
+  }
+}
+
 void Player::BetSurrender() {
   if (UserChips() >= BetAmount) {
     CommitOnDisplay(BetAmount);

@@ -129,6 +129,8 @@ class Player : public eng::Component {
   void ClearChips();
   void ReBetChips();
   void BetSurrender();
+  // The stack is rebuilt: the "Bet2X" / "ClearBet" requests that waited for it run now.
+  void RunQueuedRequests();
 
   bool IsDealer() const { return Id == EnemyPlayerId; }
   // This seat's hand in the page's round; null for the dealer or without a page.

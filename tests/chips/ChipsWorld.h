@@ -2,7 +2,7 @@
 // A headless table corner for the chip tests: an engine, an in-memory store, a
 // configuration whose rooms carry the chip lists the tests need, a balance
 // display, bet stacks built like the table layout's, and a stand-in for the
-// main seat wired through TableLink the way the table page wires its own.
+// main seat wired to its stack's reports the way the table page wires its own.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -76,6 +76,15 @@ struct FakeSeat {
       UserActionList.push_back("ClearBet");
     if (auto* d = UserChipsController::Instance()) d->ResetFakeChip();
   }
+  // The stack is rebuilt: what waited for it runs.
+  void RunQueued() {
+    std::vector<std::string> queue;
+    queue.swap(UserActionList);
+    for (const auto& request : queue) {
+      if (request == "ClearBet") Stack->ClearBet(0);
+      if (request == "Bet2X") Stack->Bet2XChips(BetAmount);
+    }
+  }
 };
 
 class ChipsWorld : public ::testing::Test {
@@ -143,10 +152,10 @@ class ChipsWorld : public ::testing::Test {
     stack_ = MakeStack("BetSpot", {0, -200});
     win_stack_ = MakeStack("WinBetSpot", {150, -200});
     seat_.Stack = stack_;
+    stack_->OnChipsShown = [this](const std::vector<int64_t>& values) { seat_.UserBetChipList = values; };
+    stack_->OnRebuilt = [this] { seat_.RunQueued(); };
+    win_stack_->OnWinLanded = [this] { ++wins_landed_; };
     TableLink& link = TableLink::Get();
-    link.UserBetChipList = &seat_.UserBetChipList;
-    link.UserActionList = &seat_.UserActionList;
-    link.BetAmount = &seat_.BetAmount;
     link.UserWinBetAction = win_stack_;
     link.DealChipStartPosTransform = Anchor("DealChipStart", Root(), {0, 400});
     link.DealChipPosTransform = Anchor("DealChipPos", Root(), {-200, 400});
@@ -175,4 +184,5 @@ class ChipsWorld : public ::testing::Test {
   UserChipsController* display_ = nullptr;
   UserBetController* stack_ = nullptr;
   UserBetController* win_stack_ = nullptr;
+  int wins_landed_ = 0;  // reports of the win stack's chips reaching the balance
 };

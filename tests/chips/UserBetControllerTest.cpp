@@ -183,7 +183,7 @@ TEST_F(BetStackTest, LostChipsGoUnderTheWinStackToTheDealer) {
   for (const auto& c : chips) EXPECT_FALSE(c.Alive());
 }
 
-TEST_F(BetStackTest, WinChipsFlyToTheBalanceAndBookThePendingWin) {
+TEST_F(BetStackTest, WinChipsFlyToTheBalanceAndReportTheirLandingOnceBookingNothing) {
   int64_t before = PlayerData::Instance()->UserChips;
   Tombstone::Instance()->AddTempChips(125, "WinResult");
   win_stack_->DealBet(100);
@@ -200,12 +200,16 @@ TEST_F(BetStackTest, WinChipsFlyToTheBalanceAndBookThePendingWin) {
   win_stack_->WinToMoveTarget2(display_->GetNode()->Position(), 0.5f);
   Seconds(0.5f + kStep);
   EXPECT_FALSE(win_stack_->BetShowGo->ActiveSelf());
-  EXPECT_EQ(PlayerData::Instance()->UserChips, before);
+  EXPECT_EQ(wins_landed_, 0);
   Seconds(kFly);
   EXPECT_TRUE(win_stack_->BetItemList.empty());
-  EXPECT_EQ(PlayerData::Instance()->UserChips, before + 125);
-  EXPECT_EQ(Tombstone::Instance()->PendingChips("WinResult"), 0);
+  EXPECT_EQ(wins_landed_, 1);
   EXPECT_TRUE(display_->startEffect);
+  // The stack only shows: booking the win is the table's business.
+  EXPECT_EQ(PlayerData::Instance()->UserChips, before);
+  EXPECT_EQ(Tombstone::Instance()->PendingChips("WinResult"), 125);
+  Seconds(1.0f);
+  EXPECT_EQ(wins_landed_, 1);
 }
 
 TEST_F(BetStackTest, DoubleCopiesTheRowAndShowsTheNewTotal) {

@@ -3,68 +3,25 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
-#include <sstream>
-
+#include "data/HistoryTables.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "rules/ShoeOrder.h"
 
 namespace {
 
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (db != nullptr && sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) {
-      eng::Log::Mine(eng::LogLevel::Error, "shoe history: {0}", sqlite3_errmsg(db));
-      stmt_ = nullptr;
-    }
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  explicit operator bool() const { return stmt_ != nullptr; }
-  sqlite3_stmt* Get() const { return stmt_; }
-  void Text(int i, const std::string& s) { sqlite3_bind_text(stmt_, i, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT); }
-  void Int(int i, int64_t v) { sqlite3_bind_int64(stmt_, i, v); }
-  std::string ColumnText(int i) const {
-    const unsigned char* t = sqlite3_column_text(stmt_, i);
-    return t ? std::string(reinterpret_cast<const char*>(t), static_cast<size_t>(sqlite3_column_bytes(stmt_, i))) : "";
-  }
-  bool IsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
-  int64_t ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+using history::CardsText;
+using history::ParseCards;
 
- private:
-  sqlite3_stmt* stmt_ = nullptr;
+constexpr const char* kWhat = "shoe history";
+
+// A statement of this history's.
+class Statement : public history::Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : history::Statement(db, sql, kWhat) {}
 };
 
-bool Done(sqlite3* db, Statement& st) {
-  if (!st) return false;
-  const int rc = sqlite3_step(st.Get());
-  if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-  eng::Log::Mine(eng::LogLevel::Error, "shoe history: {0}", sqlite3_errmsg(db));
-  return false;
-}
-
-std::string CardsText(const std::vector<rules::Card>& cards) {
-  std::string s;
-  for (const rules::Card& c : cards) {
-    if (!s.empty()) s += ' ';
-    s += rules::CardCode(c);
-  }
-  return s;
-}
-
-std::optional<std::vector<rules::Card>> ParseCards(const std::string& text) {
-  std::vector<rules::Card> cards;
-  std::istringstream in(text);
-  std::string code;
-  while (in >> code) {
-    auto card = rules::CardFromCode(code);
-    if (!card) return std::nullopt;
-    cards.push_back(*card);
-  }
-  return cards;
-}
+bool Done(sqlite3* /*db*/, Statement& st) { return st.Run(); }
 
 const char* ResultName(rules::HandResult r) {
   switch (r) {
@@ -122,7 +79,7 @@ std::optional<std::vector<rules::KeptHand>> ParseHands(const std::string& text) 
 
 }  // namespace
 
-ShoeHistory::ShoeHistory(eng::PrefStore& store) : db_(store.Connection()) {
+ShoeHistory::ShoeHistory(eng::PrefStore& store) {
   static constexpr const char* kSchema =
       "CREATE TABLE IF NOT EXISTS shoes(commitment TEXT PRIMARY KEY NOT NULL, seed TEXT, "
       "decks INTEGER NOT NULL, started_at TEXT NOT NULL, revealed_at TEXT) WITHOUT ROWID;"
@@ -131,13 +88,7 @@ ShoeHistory::ShoeHistory(eng::PrefStore& store) : db_(store.Connection()) {
       "h17 INTEGER NOT NULL, surrender INTEGER NOT NULL, insurance INTEGER NOT NULL, dealer TEXT NOT NULL, "
       "dealer_played INTEGER NOT NULL, hands TEXT NOT NULL, played_at TEXT NOT NULL);"
       "CREATE INDEX IF NOT EXISTS shoe_rounds_by_shoe ON shoe_rounds(commitment);";
-  char* message = nullptr;
-  if (db_ == nullptr || sqlite3_exec(db_, kSchema, nullptr, nullptr, &message) != SQLITE_OK) {
-    eng::Log::Mine(eng::LogLevel::Error, "shoe history: cannot create its tables: {0}",
-                   message ? message : "no database");
-    db_ = nullptr;
-  }
-  sqlite3_free(message);
+  db_ = history::OpenHistoryTables(store, kWhat, kSchema);
 }
 
 bool ShoeHistory::BeginShoe(const std::string& commitment, int32_t decks, const std::string& now) {

@@ -1,5 +1,7 @@
 // Throughput of automated play through the real table at the default frame
-// step: rounds per second of one core, and what a frame costs.
+// step: rounds per second of one core, and what a frame costs. Automated play
+// switches the table's coach off; the second argument keeps it on, as a
+// player with hints has it.
 #include <benchmark/benchmark.h>
 
 #include "app/AutoPlayer.h"
@@ -23,6 +25,7 @@ void BM_AutoplayRounds(benchmark::State& state) {
   o.Quiet = true;
   AutoPlayer::Prepare(o);
   AutoPlayer player(game.World(), o);
+  player.KeepCoach = state.range(1) != 0;
   std::string error;
   if (!player.Play(10, &error)) state.SkipWithError(error.c_str());
   const int64_t batch = 200;
@@ -40,7 +43,12 @@ void BM_AutoplayRounds(benchmark::State& state) {
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["frames_per_round"] = rounds > 0 ? static_cast<double>(frames) / rounds : 0;
 }
-BENCHMARK(BM_AutoplayRounds)->Arg(1)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoplayRounds)
+    ->ArgNames({"decks", "coach"})
+    ->Args({1, 0})
+    ->Args({6, 0})
+    ->Args({6, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

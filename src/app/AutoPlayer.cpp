@@ -22,6 +22,7 @@
 #include "rules/BasicStrategy.h"
 #include "shell/AlertPanel.h"
 #include "shell/LobbyRules.h"
+#include "table/HintController.h"
 #include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
@@ -300,6 +301,12 @@ void AutoPlayer::Act() {
   if (!page) return;
   eng::Engine& e = world_.Engine();
   GameState state = GameData::Instance()->state;
+  if (page != coach_checked_) {
+    coach_checked_ = page;
+    if (!KeepCoach)
+      if (HintController* coach = page->GetNode()->GetComponentInChildren<HintController>(true))
+        coach->GetNode()->SetActive(false);
+  }
 
   // An advert or an alert over the table is closed as soon as it can be.
   if (DismissCovers(e, false)) return;

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 
 class GameWorld;
+class NewGamePage;
 
 struct AutoplayStats {
   int64_t rounds = 0;
@@ -39,6 +40,10 @@ class AutoPlayer {
   const AutoplayStats& Stats() const { return stats_; }
   // Called after every settled round, when its chips have been booked.
   std::function<void(const RoundInfo&)> OnRound;
+  // The table's coach is switched off at each visit unless this is set: a
+  // program's plays are not the player's practice, and pricing each of its
+  // decisions with the exact odds is most of a round's cost.
+  bool KeepCoach = false;
   // Validates the options against the configuration; false with a message.
   static bool Validate(const Options& options, std::string* error);
   // Applies the rules, the balance and the room of the options to the records
@@ -63,6 +68,7 @@ class AutoPlayer {
   bool pending_round_close_ = false;
   int64_t pending_initial_bet_ = 0;
   double idle_since_ = 0;  // game seconds at the last progress
+  const NewGamePage* coach_checked_ = nullptr;  // the table visit the coach was switched off for
 };
 
 // `blackjack --headless --autoplay N ...`: returns the exit code.

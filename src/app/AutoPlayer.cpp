@@ -95,13 +95,17 @@ bool Press(eng::Engine& e, const char* name) { return e.PressButton(Find(e, name
 // What a player closes before going on: an advert, an alert (OK), and in the
 // lobby the rating prompt (Later). True when something was pressed. Runs every
 // frame at the table, so it looks nothing up there by searching the tree.
-bool DismissCovers(eng::Engine& e, bool in_lobby) {
-  eng::Node* overlay = e.OverlayRoot();
+// An advert comes with new nodes: while the tree is as it was when none was
+// found (`no_advert_in`), there is none.
+bool DismissCovers(eng::Engine& e, bool in_lobby, uint64_t& no_advert_in) {
+  eng::Node* overlay = no_advert_in == eng::Node::TreeVersion() ? nullptr : e.OverlayRoot();
+  if (overlay) no_advert_in = eng::Node::TreeVersion();
   for (size_t i = 0; overlay && i < overlay->ChildCount(); ++i) {
     eng::Node* ad = overlay->Child(i);
     for (const char* path : {"Card/AdCloseButton", "Card/AdVideoClose"}) {
       if (eng::Node* close = ad->FindPath(path); close && close != ad) {
         e.PressButton(close->GetComponent<eng::Button>());
+        no_advert_in = 0;  // looked for again next frame, until it has gone
         return true;  // pressed or not yet pressable: wait for it either way
       }
     }
@@ -198,7 +202,7 @@ bool AutoPlayer::EnterTable(std::string* error) {
   for (int i = 0; i < 120 && e.CurrentScreen() != "Menu"; ++i) world_.Step();
   std::string card = "RoomItem" + std::to_string(options_.Room);
   for (int i = 0; i < 600 && e.CurrentScreen() != "NewMain"; ++i) {
-    if (DismissCovers(e, true)) {
+    if (DismissCovers(e, true, no_advert_in_)) {
       world_.Step();
       continue;
     }
@@ -309,7 +313,7 @@ void AutoPlayer::Act() {
   }
 
   // An advert or an alert over the table is closed as soon as it can be.
-  if (DismissCovers(e, false)) return;
+  if (DismissCovers(e, false, no_advert_in_)) return;
   if (state == GameState::GameOver && round_open_ && !result_recorded_) {
     RecordResult();
     result_recorded_ = true;

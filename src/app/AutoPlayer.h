@@ -68,7 +68,8 @@ class AutoPlayer {
   bool pending_round_close_ = false;
   int64_t pending_initial_bet_ = 0;
   double idle_since_ = 0;  // game seconds at the last progress
-  const NewGamePage* coach_checked_ = nullptr;  // the table visit the coach was switched off for
+  const NewGamePage* coach_checked_ = nullptr;
+  uint64_t no_advert_in_ = 0;  // the tree version of the last search that found no advert  // the table visit the coach was switched off for
 };
 
 // `blackjack --headless --autoplay N ...`: returns the exit code.

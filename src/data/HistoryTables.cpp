@@ -75,6 +75,12 @@ bool Statement::IsNull(int i) const { return sqlite3_column_type(stmt_, i) == SQ
 
 int64_t Statement::ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
 
+void Statement::Reset() {
+  if (!stmt_) return;
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+}
+
 bool Statement::Run() {
   if (!stmt_) return false;
   const int rc = sqlite3_step(stmt_);

@@ -44,6 +44,8 @@ class Statement {
   std::string ColumnText(int i) const;
   bool IsNull(int i) const;
   int64_t ColumnInt(int i) const;
+  // Ready to run again (a statement kept prepared): its last run and bindings cleared.
+  void Reset();
   // Runs a statement that returns no rows; false, logged, on an error.
   bool Run();
   // The next row; false at the end, and on an error (logged).

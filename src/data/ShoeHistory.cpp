@@ -100,11 +100,18 @@ bool ShoeHistory::BeginShoe(const std::string& commitment, int32_t decks, const 
   return Done(db_, st);
 }
 
+ShoeHistory::~ShoeHistory() = default;
+
 bool ShoeHistory::AddRound(const ShoeRound& round) {
-  Statement st(db_,
-               "INSERT INTO shoe_rounds(commitment, first_card, cards, room, decks, h17, surrender, insurance, "
-               "dealer, dealer_played, hands, played_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-  if (!st) return false;
+  if (!add_round_ && db_)
+    add_round_ = std::make_unique<history::Statement>(
+        db_,
+        "INSERT INTO shoe_rounds(commitment, first_card, cards, room, decks, h17, surrender, insurance, "
+        "dealer, dealer_played, hands, played_at) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        kWhat);
+  if (!add_round_ || !*add_round_) return false;
+  history::Statement& st = *add_round_;
+  st.Reset();
   const rules::KeptRound& r = round.Round;
   st.Text(1, r.Commitment);
   st.Int(2, round.FirstCard);
@@ -118,7 +125,9 @@ bool ShoeHistory::AddRound(const ShoeRound& round) {
   st.Int(10, r.DealerPlayed ? 1 : 0);
   st.Text(11, HandsJson(r.Hands));
   st.Text(12, round.PlayedAt);
-  if (!Done(db_, st)) return false;
+  const bool added = st.Run();
+  st.Reset();
+  if (!added) return false;
   // Trimming every round would cost more than the insert; the reads keep to
   // the last KeepRounds either way.
   if (sqlite3_last_insert_rowid(db_) % TrimEvery == 0) Trim();

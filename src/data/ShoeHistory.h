@@ -17,6 +17,7 @@
 // array of {"cards", "split", "doubled", "surrendered", "result"}. A hand
 // history of rounds joins shoe_rounds on id, or shoes on commitment.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@
 #include "rules/FairnessReport.h"
 
 struct sqlite3;
+namespace history {
+class Statement;
+}
 namespace eng {
 class PrefStore;
 }
@@ -56,6 +60,9 @@ class ShoeHistory {
   // Creates the tables when missing; a store that cannot is logged and the
   // history then keeps nothing.
   explicit ShoeHistory(eng::PrefStore& store);
+  ~ShoeHistory();
+  ShoeHistory(const ShoeHistory&) = delete;
+  ShoeHistory& operator=(const ShoeHistory&) = delete;
 
   bool BeginShoe(const std::string& commitment, int32_t decks, const std::string& now);
   bool AddRound(const ShoeRound& round);
@@ -72,4 +79,6 @@ class ShoeHistory {
 
  private:
   sqlite3* db_ = nullptr;
+  // A round is added every round: its insert is parsed once.
+  std::unique_ptr<history::Statement> add_round_;
 };

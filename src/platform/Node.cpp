@@ -178,10 +178,14 @@ void Node::SetSiblingIndex(int index) {
   auto& sib = parent_->children_;
   int cur = SiblingIndex();
   if (cur < 0) return;
-  auto self = sib[cur];
-  sib.erase(sib.begin() + cur);
-  index = std::clamp(index, 0, static_cast<int>(sib.size()));
-  sib.insert(sib.begin() + index, self);
+  index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
+  if (index == cur) return;
+  // Rotated in place: no reference count touched, no reallocation (a card
+  // goes on top of a pile of hundreds every deal).
+  if (index < cur)
+    std::rotate(sib.begin() + index, sib.begin() + cur, sib.begin() + cur + 1);
+  else
+    std::rotate(sib.begin() + cur, sib.begin() + cur + 1, sib.begin() + index + 1);
   MarkDirty();
 }
 

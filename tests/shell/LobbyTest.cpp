@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
@@ -443,8 +445,10 @@ TEST_F(LobbyWorld, WorseClosesThePromptAndWritesToSupport) {
 
 // Nine starts on one saved store: the prompt on the 3rd and 6th, never after Rate.
 TEST_F(LobbyWorld, RatingPromptOnEveryThirdStartOnceARunUntilRated) {
-  const auto dir = std::filesystem::temp_directory_path() / "bj-lobby-rating";
-  std::filesystem::remove_all(dir);
+  // A folder of this run's own: the shared temp folder is used by every test at once.
+  std::string pattern = (std::filesystem::temp_directory_path() / "bj-lobby-rating-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path dir = pattern;
   HeadlessGame::Config config;
   config.DataDir = dir.string();
   auto prompt = [&] { return Lobby() ? Lobby()->GetNode()->FindDeep("RateUsPanel") : nullptr; };

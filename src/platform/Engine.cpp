@@ -713,7 +713,7 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, Rect visible
       Color tint = own;
       tint.a *= alpha;
       if (tint.a <= 0.001f) continue;
-      const Sprite* s = img->GetSprite().get();
+      const Sprite* s = img->SpriteFor(IsLandscape());
       // Every quad of an image lies within the node's rect: one test for all when it is wholly in or out.
       Vec2 rc[4];
       QuadCorners(m, r.x, r.y, r.x + r.w, r.y + r.h, rc);
@@ -736,6 +736,16 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, Rect visible
         x1 = x0 + w;
         y1 = y0 + h;
       }
+      float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+      if (s && img->Cover && s->Width() > 0 && s->Height() > 0 && r.w > 0 && r.h > 0) {
+        // The middle of the sprite at the rect's shape. The spans come out a
+        // rounding above 1 when the shapes agree; a coordinate below 0 would
+        // make the renderer drop the whole quad, so they are clamped.
+        float k = std::max(r.w / s->Width(), r.h / s->Height());
+        float du = (1 - r.w / (s->Width() * k)) / 2, dv = (1 - r.h / (s->Height() * k)) / 2;
+        u0 = std::clamp(du, 0.0f, 1.0f), u1 = std::clamp(1 - du, 0.0f, 1.0f);
+        v0 = std::clamp(dv, 0.0f, 1.0f), v1 = std::clamp(1 - dv, 0.0f, 1.0f);
+      }
       if (s && img->ImageType == Image::Type::Sliced && s->Width() > 0 && s->Height() > 0) {
         float bl = img->Border[0], bb = img->Border[1], br = img->Border[2], bt = img->Border[3];
         // Corners shrink when the rect is smaller than the borders.
@@ -752,7 +762,7 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, Rect visible
         float f = std::clamp(img->FillAmount, 0.0f, 1.0f);
         quad(x0, y0, x0 + (x1 - x0) * f, y1, 0, 0, f, 1);
       } else {
-        quad(x0, y0, x1, y1, 0, 0, 1, 1);
+        quad(x0, y0, x1, y1, u0, v0, u1, v1);
       }
       if (!mesh.empty()) {
         ApplyMeshEffects(effects, mesh, r);

@@ -1,6 +1,9 @@
 #pragma once
 // A sprite drawn over the node's rect, tinted. Sliced images stretch their
-// centre and keep their corners (border in canvas units).
+// centre and keep their corners (border in canvas units). A covering image
+// fills its rect at the sprite's own shape, cutting what reaches past it, so a
+// background is never stretched; it may carry a second sprite for landscape
+// canvases (a felt made in both shapes), chosen as the frame is drawn.
 #include "platform/Node.h"
 #include "platform/Sprite.h"
 
@@ -12,6 +15,11 @@ class Image : public Component, public Cloneable {
   enum class Type { Simple, Sliced, Filled };
 
   SpritePtr GetSprite() const { return sprite_; }
+  // The sprite drawn on a canvas of the given shape.
+  const Sprite* SpriteFor(bool landscape) const {
+    return landscape && landscape_sprite_ ? landscape_sprite_.get() : sprite_.get();
+  }
+  void SetLandscapeSprite(SpritePtr sprite) { landscape_sprite_ = std::move(sprite); Node::MarkDirty(); }
   void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); Node::MarkDirty(); }
   Color GetColor() const { return color_; }
   void SetColor(Color c) { color_ = c; Node::MarkDirty(); }
@@ -25,6 +33,7 @@ class Image : public Component, public Cloneable {
   float Border[4] = {0, 0, 0, 0};  // left, bottom, right, top (canvas units)
   float FillAmount = 1;            // Filled: fraction shown, from the left
   bool PreserveAspect = false;
+  bool Cover = false;
   bool RaycastTarget = true;
 
   bool IsRaycastTarget() const override { return RaycastTarget; }
@@ -32,6 +41,7 @@ class Image : public Component, public Cloneable {
 
  private:
   SpritePtr sprite_;
+  SpritePtr landscape_sprite_;
   Color color_{1, 1, 1, 1};
 };
 

@@ -161,6 +161,9 @@ void ApplyNode(const json& j, Node* n, const std::string& layout, int include_de
     img->SetColor(Col(im.value("color", json()), Color::White()));
     img->RaycastTarget = im.value("raycast", true);
     img->PreserveAspect = im.value("preserveAspect", false);
+    img->Cover = im.value("cover", false);
+    if (im.contains("landscapeTexture"))
+      img->SetLandscapeSprite(Sprites::Texture(im["landscapeTexture"].get<std::string>()));
     std::string type = im.value("type", std::string(im.contains("slice") ? "sliced" : "simple"));
     if (type == "sliced") img->ImageType = Image::Type::Sliced;
     if (type == "filled") img->ImageType = Image::Type::Filled;

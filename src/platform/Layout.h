@@ -13,7 +13,8 @@
 
 // "image": {"atlas", "sprite"} or {"texture"}, "color", "native", "raycast",
 //          "slice": [l, b, r, t], "type": "simple"|"sliced"|"filled", "fill",
-//          "preserveAspect",
+//          "preserveAspect", "cover" (fill the rect at the sprite's shape),
+//          "landscapeTexture" (drawn instead on a landscape canvas),
 // "text": {"text", "file", "key", "size", "color", "align", "bold", "wrap", "outline"},
 // "button": {"click", "disabledColor", "pressedColor", "transition", "default"}
 //          ("default": Enter presses it, a dialog's confirming button),

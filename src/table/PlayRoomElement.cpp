@@ -40,7 +40,9 @@ void PlayRoomElement::Refresh() {
   }
   // The felt texture already carries the room's colour; "Bg" is a white accent tinted by the theme.
   if (eng::Image* table = image("TableBg")) {
-    if (auto tex = Res::TextureGet("Textures/GameScreen/bg_table" + std::to_string(room_id))) table->SetSprite(tex);
+    const std::string felt = "Textures/GameScreen/bg_table" + std::to_string(room_id);
+    if (auto tex = Res::TextureGet(felt)) table->SetSprite(tex);
+    if (auto tex = Res::TextureGet(felt + "_landscape")) table->SetLandscapeSprite(tex);
   }
   if (eng::Image* bg = image("Bg")) bg->SetColor(GameConfig::BackgroundColor[row]);
   struct Tint {

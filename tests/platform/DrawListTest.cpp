@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/CanvasShape.h"
 #include "platform/DrawList.h"
 #include "platform/Image.h"
 #include "platform/Mesh.h"
@@ -208,6 +212,51 @@ TEST_F(DrawListTest, APileDrawsOnlyTheTopOfEachStackAndWhatLeavesIt) {
   ASSERT_EQ(Count(DrawItem::Kind::Quad), 2);
   EXPECT_LT(list_[0].Quad.Corners[0].y, -200) << "the card that left comes first";
   EXPECT_EQ(list_[1].Quad.Tint, (eng::Color{0, 0, 1, 1})) << "the top of the stack";
+}
+
+// A felt made in both shapes covers every window the game opens at its own
+// shape: one quad over the whole canvas, the middle of the sprite of the
+// canvas's shape, never stretched, and texture coordinates inside the sprite
+// (the renderer drops a quad with one a rounding below 0).
+TEST_F(DrawListTest, ACoveringFeltFillsEveryCanvasAtItsOwnShape) {
+  static const auto portrait = std::make_shared<eng::Sprite>(eng::Sprite{"", "felt", "Textures/felt.png", 1440, 2560});
+  static const auto landscape =
+      std::make_shared<eng::Sprite>(eng::Sprite{"", "felt_landscape", "Textures/felt_landscape.png", 2560, 1440});
+  Node* felt = Node::Create("Felt", Screen());
+  felt->SetAnchors({0, 0}, {1, 1});
+  felt->SetSizeDelta({0, 0});
+  auto* img = felt->AddComponent<eng::Image>();
+  img->SetSprite(portrait);
+  img->SetLandscapeSprite(landscape);
+  img->Cover = true;
+  std::vector<std::pair<int, int>> windows = {{540, 960},   {1080, 2340}, {1920, 1080}, {1366, 768}, {2560, 1440},
+                                              {2560, 1080}, {3440, 1440}, {1280, 1024}, {900, 1000}, {720, 1280}};
+  for (int w = 1700; w <= 1760; ++w) windows.emplace_back(w, 720);  // past 2.3 : 1 to the widest
+  for (int h = 1280; h <= 1800; h += 7) windows.emplace_back(720, h);
+  for (auto [w, h] : windows) {
+    const std::string what = std::to_string(w) + "x" + std::to_string(h);
+    const Vec2 canvas = eng::CanvasShape::For(w, h);
+    Engine().SetCanvasSize(canvas);
+    Frames(1);
+    Build();
+    ASSERT_EQ(Count(DrawItem::Kind::Quad), 1) << what << ": the felt was dropped";
+    const eng::DrawQuad& q = list_[0].Quad;
+    EXPECT_EQ(q.Tex, (canvas.x > canvas.y ? landscape : portrait).get()) << what;
+    // The screen's rect keeps whole units.
+    EXPECT_NEAR(q.Corners[0].x, -canvas.x / 2, 1) << what;
+    EXPECT_NEAR(q.Corners[2].y, canvas.y / 2, 1) << what;
+    const float rect_shape = (q.Corners[1].x - q.Corners[0].x) / (q.Corners[2].y - q.Corners[1].y);
+    float u0 = q.Uv[0].x, u1 = q.Uv[1].x, v0 = q.Uv[2].y, v1 = q.Uv[0].y;
+    for (const Vec2& uv : q.Uv) {
+      EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1) << what << ": uv " << uv.x << ", " << uv.y;
+    }
+    ASSERT_GT(v1 - v0, 0) << what;
+    // What shows of the sprite has the canvas's shape, and its middle shows.
+    float shown = (u1 - u0) * q.Tex->Width() / ((v1 - v0) * q.Tex->Height());
+    EXPECT_NEAR(shown, rect_shape, 0.002f) << what << ": stretched";
+    EXPECT_NEAR(u0 + u1, 1, 1e-4f) << what;
+    EXPECT_NEAR(v0 + v1, 1, 1e-4f) << what;
+  }
 }
 
 }  // namespace

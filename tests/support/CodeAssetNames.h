@@ -44,7 +44,10 @@ inline std::vector<std::pair<std::string, std::string>> codeCardFaceSprites() {
 // Paths below the asset folder, without the .png extension.
 inline const std::vector<std::string> kCodeTextures = {
     "Textures/GameScreen/bg_table0", "Textures/GameScreen/bg_table1", "Textures/GameScreen/bg_table2",
-    "Textures/GameScreen/bg_table3", "Textures/GameScreen/bg_table4", "Textures/GameScreen/bg_table5"};
+    "Textures/GameScreen/bg_table3", "Textures/GameScreen/bg_table4", "Textures/GameScreen/bg_table5",
+    "Textures/GameScreen/bg_table0_landscape", "Textures/GameScreen/bg_table1_landscape",
+    "Textures/GameScreen/bg_table2_landscape", "Textures/GameScreen/bg_table3_landscape",
+    "Textures/GameScreen/bg_table4_landscape", "Textures/GameScreen/bg_table5_landscape"};
 
 // Clip names; the file is Sounds/<name>.wav.
 inline const std::vector<std::string> kCodeMusic = {"bg_lobby", "bg_table"};

@@ -372,6 +372,33 @@ void chipSlot() {
     save(c, "chip_slot");
 }
 
+// The printed lines of the payout arc, apart from the felt so that each
+// shape of the table places them where its cards leave room. White, for the
+// felt's colour to show through; the payout text between the lines is drawn
+// by the table in the player's language. The flat arc rises slightly to the
+// sides; its centre lies far below the sprite.
+void tableArc() {
+    const double w = 700, h = 104, cx = w / 2, r_text = 1400, cy = -1318;
+    Canvas c(w, h);
+    cairo_t* cr = c.cr();
+    for (double r : {r_text - 34, r_text + 20}) {
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, cy, r, M_PI / 2 - 0.24, M_PI / 2 + 0.24);
+        cairo_set_line_width(cr, 2.5);
+        draw::setColor(cr, hex(0xFFFFFF), 0.3);
+        cairo_stroke(cr);
+    }
+    // Small spade marks at the ends of the text.
+    for (int side = -1; side <= 1; side += 2) {
+        double a = M_PI / 2 + side * 270 / r_text;
+        cairo_new_path(cr);
+        draw::suitPath(cr, draw::Suit::Spade, cx + (r_text - 8) * std::cos(a), cy + (r_text - 8) * std::sin(a), 22);
+        draw::setColor(cr, hex(0xFFFFFF), 0.34);
+        cairo_fill(cr);
+    }
+    save(c, "table_arc");
+}
+
 void tableLogo() {
     Canvas c(360, 120);
     cairo_t* cr = c.cr();
@@ -618,6 +645,7 @@ int main(int argc, char** argv) {
     actionButton("btn_surrender", hex(0x6F7782), 7);
     chipSlot();
     tableLogo();
+    tableArc();
     softLine();
     simpleShapes();
     resultPictures();

@@ -44,6 +44,10 @@ void ShapeRect::Apply() {
     float y = long_screen ? *LongAnchoredY : base.AnchoredPosition.y;
     n->SetAnchoredPosition({n->AnchoredPosition().x, y});
   }
+  if (LongAnchoredX) {
+    float x = long_screen ? *LongAnchoredX : base.AnchoredPosition.x;
+    n->SetAnchoredPosition({x, n->AnchoredPosition().y});
+  }
   if (LongOffsetMaxY) {
     float y = long_screen ? *LongOffsetMaxY : base.AnchoredPosition.y + base.SizeDelta.y * (1 - base.Pivot.y);
     n->SetOffsetMax({n->OffsetMax().x, y});
@@ -61,6 +65,7 @@ std::unique_ptr<Component> ShapeRect::CloneComponent() const {
   c->PortraitActive = PortraitActive;
   c->LongAnchoredY = LongAnchoredY;
   c->LongOffsetMaxY = LongOffsetMaxY;
+  c->LongAnchoredX = LongAnchoredX;
   c->captured_ = captured_;
   return c;
 }

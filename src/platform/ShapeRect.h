@@ -28,6 +28,9 @@ class ShapeRect : public Component, public Cloneable {
   // so a page slid sideways keeps its x.
   std::optional<float> LongAnchoredY;
   std::optional<float> LongOffsetMaxY;
+  // On long portrait canvases: the anchored x (the table's playing buttons
+  // spread out there).
+  std::optional<float> LongAnchoredX;
 
   // Takes the node's rect, scale and activity as the portrait one.
   void CapturePortrait();

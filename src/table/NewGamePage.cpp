@@ -20,6 +20,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/ShapeRect.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Timers.h"
@@ -28,11 +29,11 @@
 #include "progress/Tombstone.h"
 #include "rules/Settlement.h"
 #include "shell/BackKeyManager.h"
-#include "shell/GameHelper.h"
 #include "shell/GameRoot.h"
 #include "shell/Res.h"
 #include "shell/RootHooks.h"
 #include "shell/SettingPanel.h"
+#include "shell/UiHelpers.h"
 #include "table/BJDragController.h"
 #include "table/GameOverItem.h"
 #include "table/HandDragGuidePanel.h"
@@ -291,12 +292,14 @@ void NewGamePage::BindControls() {
 }
 
 void NewGamePage::ApplyLongScreen() {
-  if (!GameHelper::CheckLongScreen()) return;
-  if (TopUi) TopUi->SetAnchoredPosition({0, -70});
+  // Places kept by shape: they apply on long portrait canvases only (not on a
+  // 21:9 landscape one), and come and go as the window is resized.
+  ui::ApplyLongScreenTopBar(TopUi.Get());
   auto move_x = [](eng::Button* b, float x) {
-    if (!b) return;
-    eng::Vec2 p = b->GetNode()->AnchoredPosition();
-    b->GetNode()->SetAnchoredPosition({x, p.y});
+    if (eng::ShapeRect* shape = b ? eng::ShapeRect::Of(b->GetNode()) : nullptr) {
+      shape->LongAnchoredX = x;
+      shape->Apply();
+    }
   };
   move_x(BtnSurrender, -240);
   move_x(BtnSplit, -120);

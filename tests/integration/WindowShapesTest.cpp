@@ -3,14 +3,21 @@
 // English and German. On the lobby, a panel and the table (bet phase and a
 // hand in play) every control that can be pressed lies on the canvas, inside
 // what its scroll areas show, and apart from every other. A window turned
-// from portrait to landscape in the middle of a hand keeps the hand.
+// from portrait to landscape in the middle of a hand keeps the hand. Two
+// split hands of five cards each lie on the window, clear of every control
+// and of the table's fittings, on every shape from a tall phone to 21:9.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/HeadlessGame.h"
+#include "chips/UserBetController.h"
+#include "data/CommonSetting.h"
+#include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -177,5 +184,164 @@ TEST(WindowShapeChange, TurningThePhoneWindowIntoADesktopOneMidHandKeepsTheHandA
   EXPECT_FALSE(game.Engine().IsLandscape());
   EXPECT_EQ(NewGamePage::Instance(), page);
 }
+
+// The table's long-screen places (the top bar lower, the playing buttons
+// spread) hold on long portrait windows only, and come and go with a resize;
+// a 21:9 desktop window is long too, but keeps its landscape places.
+TEST(WindowShapeChange, LongScreenPlacesFollowTheWindowAndStayOffLandscape) {
+  eng::Log::SetEcho(false);
+  HeadlessGame::Config config;
+  config.ScreenWidth = 540;
+  config.ScreenHeight = 960;
+  HeadlessGame game(config);
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnPlayNow"));
+  game.Seconds(1.5f);
+  NewGamePage* page = NewGamePage::Instance();
+  ASSERT_NE(page, nullptr);
+  Node* hit = page->GetNode()->FindDeep("BtnHit");
+  Node* top = page->GetNode()->FindDeep("TopUi");
+  ASSERT_TRUE(hit && top);
+  const eng::Vec2 hit_plain = hit->AnchoredPosition(), top_plain = top->AnchoredPosition();
+  struct Step {
+    int w, h;
+    bool long_places;
+  };
+  const Step steps[] = {{1080, 2340, true}, {540, 960, false}, {2560, 1080, false}, {1080, 2340, true}};
+  eng::Vec2 hit_landscape{};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::to_string(step.w) + "x" + std::to_string(step.h));
+    game.Platform().Dev().Width = step.w;
+    game.Platform().Dev().Height = step.h;
+    game.Frames(2);
+    if (game.Engine().IsLandscape()) {
+      hit_landscape = hit->AnchoredPosition();
+      EXPECT_NE(hit_landscape.x, 120) << "a long-screen place on a landscape window";
+      EXPECT_NE(top->AnchoredPosition().y, -70) << "a long-screen place on a landscape window";
+    } else if (step.long_places) {
+      EXPECT_EQ(hit->AnchoredPosition().x, 120);
+      EXPECT_EQ(top->AnchoredPosition().y, -70);
+    } else {
+      EXPECT_EQ(hit->AnchoredPosition().x, hit_plain.x);
+      EXPECT_EQ(top->AnchoredPosition().y, top_plain.y);
+    }
+  }
+  ExpectControlsPlaced(game.Engine(), "table, long again", 10);
+}
+
+// ---- two split hands of five cards ----------------------------------------
+
+bool Overlap(const Rect& a, const Rect& b) {
+  Rect o = Intersect(a, b);
+  return o.w > 1 && o.h > 1;
+}
+
+// What of the table a card must leave clear besides the controls: the signs,
+// the shoe, the discard, the rack and the logo.
+const char* const kFittings[] = {"Soft17Back", "Shoe", "Discard", "ChipsTray", "LogoImage"};
+
+class SplitHands : public ::testing::TestWithParam<Shape> {
+ protected:
+  void SetUp() override { eng::Log::SetEcho(false); }
+
+  void Open() {
+    const Shape& s = GetParam();
+    HeadlessGame::Config config;
+    config.ScreenWidth = s.w;
+    config.ScreenHeight = s.h;
+    config.Language = s.language;
+    game_ = std::make_unique<HeadlessGame>(config);
+    game_->Frames(2);
+    PlayerData::Instance()->UserChips = 1000;
+    PlayerData::Instance()->RoomLastBet[0] = 100;
+    CommonSetting* cs = CommonSetting::Instance();
+    cs->CardDeck = 4;
+    cs->HandDragGuide = true;  // the guide seen: it would cover the buttons
+    GameData::Instance()->RoomId = 0;
+    GameData::Instance()->CardDeck = 4;
+    game_->Engine().LoadScreen("NewMain");
+    game_->Frames(2);
+    ASSERT_NE(NewGamePage::Instance(), nullptr);
+    game_->Seconds(1.0f);
+  }
+
+  // Runs until the button can be pressed, then presses it.
+  void Press(const std::string& button) {
+    ASSERT_TRUE(game_->RunUntil([&] { return game_->CanPress(button); }, 5)) << button << " never became pressable";
+    ASSERT_TRUE(game_->Press(button));
+  }
+
+  void HitToFive(Player* hand) {
+    while (hand->DealCardList.size() < 5 && !HasFatalFailure()) Press("BtnHit");
+    game_->Seconds(1.0f);  // the last card lands, the row settles
+  }
+
+  // Every card on the window and clear of every control and fitting; no control
+  // or fitting over a stake label.
+  void ExpectHandsClear(const std::string& when) {
+    SCOPED_TRACE(when);
+    eng::Engine& engine = game_->Engine();
+    eng::Vec2 canvas = engine.CanvasSize();
+    Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+    NewGamePage* page = NewGamePage::Instance();
+    std::vector<const Node*> cards;
+    for (Player* seat : {page->MyPlayer, page->SplitPlayer, page->EnemyPlayer})
+      for (PokerCard* card : seat->DealCardList) cards.push_back(card->GetNode());
+    std::vector<const Node*> covers;
+    for (eng::Button* b : eng::KeyFocus::Pressable(engine)) {
+      bool on_card = false;
+      for (const Node* card : cards) on_card = on_card || b->GetNode() == card || b->GetNode()->IsDescendantOf(card);
+      if (!on_card) covers.push_back(b->GetNode());
+    }
+    for (const char* name : kFittings)
+      if (const Node* n = page->GetNode()->FindDeep(name); n && n->ActiveInHierarchy()) covers.push_back(n);
+    for (const Node* card : cards) {
+      Rect r = Bounds(card);
+      Rect in = Intersect(r, screen);
+      EXPECT_GE(in.w * in.h, r.w * r.h - 1) << Name(card) << " reaches past the window";
+      for (const Node* c : covers)
+        EXPECT_FALSE(Overlap(r, Bounds(c))) << Name(card) << " lies under " << Name(c);
+    }
+    for (Player* seat : {page->MyPlayer, page->SplitPlayer}) {
+      const Node* label = seat->UserBetAction ? seat->UserBetAction->BetShowGo.Get() : nullptr;
+      if (!label || !label->ActiveInHierarchy()) continue;
+      Rect r = Bounds(label);
+      Rect in = Intersect(r, screen);
+      EXPECT_GE(in.w * in.h, r.w * r.h - 1) << Name(label) << " reaches past the window";
+      for (const Node* c : covers) EXPECT_FALSE(Overlap(r, Bounds(c))) << Name(c) << " covers the stake " << Name(label);
+    }
+  }
+
+  std::unique_ptr<HeadlessGame> game_;
+};
+
+TEST_P(SplitHands, FiveCardsEachStayOnTheWindowAndClearOfTheControls) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  NewGamePage* page = NewGamePage::Instance();
+  // A pair of twos against a dealer's 16, then small cards: five cards a hand, no bust.
+  std::vector<std::pair<Suit, int32_t>> shoe = {{Suit::Spade, 2}, {Suit::Heart, 7}, {Suit::Club, 2}, {Suit::Diamond, 9}};
+  for (int i = 0; i < 12; ++i) shoe.emplace_back(static_cast<Suit>(i % 4), i % 2 ? 2 : 3);
+  page->StackShoeTop(shoe);
+  ASSERT_TRUE(game_->Press("BtnDeal"));
+  ASSERT_NO_FATAL_FAILURE(Press("BtnSplit"));
+  ASSERT_NO_FATAL_FAILURE(HitToFive(page->MyPlayer));
+  ExpectHandsClear("the first hand at five cards");
+  ASSERT_NO_FATAL_FAILURE(Press("BtnStand"));
+  ASSERT_NO_FATAL_FAILURE(HitToFive(page->SplitPlayer));
+  ASSERT_EQ(page->MyPlayer->DealCardList.size(), 5u);
+  ExpectHandsClear("both hands at five cards");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,
+                         ::testing::Values(Shape{540, 960, "English"}, Shape{540, 960, "German"},
+                                           Shape{1080, 2340, "English"}, Shape{1080, 2340, "German"},
+                                           Shape{1920, 1080, "English"}, Shape{1920, 1080, "German"},
+                                           Shape{1366, 768, "English"}, Shape{1366, 768, "German"},
+                                           Shape{2560, 1440, "English"}, Shape{2560, 1440, "German"},
+                                           Shape{2560, 1080, "English"}, Shape{2560, 1080, "German"},
+                                           Shape{1280, 1024, "English"}, Shape{1280, 1024, "German"}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
+                         });
 
 }  // namespace

@@ -246,26 +246,26 @@ void AutoPlayer::RecordResult() {
   Player* me = page->MyPlayer;
   Player* split = page->SplitPlayer;
   Player* dealer = page->EnemyPlayer;
-  bool was_split = me->IsSplit;
+  bool was_split = me->IsSplit();
   stats_.hands += was_split ? 2 : 1;
   if (was_split) ++stats_.splits;
   auto count = [&](Player* p) {
-    if (p->IsWin) {
+    if (p->IsWin()) {
       ++stats_.wins;
-    } else if (p->IsPush) {
+    } else if (p->IsPush()) {
       ++stats_.pushes;
     } else {
       ++stats_.losses;
     }
-    if (p->IsDouble) ++stats_.doubles;
-    if (p->IsSurrender) ++stats_.surrenders;
+    if (p->IsDouble()) ++stats_.doubles;
+    if (p->IsSurrender()) ++stats_.surrenders;
   };
   count(me);
   if (was_split) count(split);
-  if (me->IsBlackjack) ++stats_.player_blackjacks;
-  if (dealer->IsBlackjack) ++stats_.dealer_blackjacks;
-  if (dealer->IsBust && !dealer->IsBlackjack) ++stats_.dealer_busts;
-  if (me->IsInsurance) ++stats_.insurances;
+  if (me->IsBlackjack()) ++stats_.player_blackjacks;
+  if (dealer->IsBlackjack()) ++stats_.dealer_blackjacks;
+  if (dealer->IsBust() && !dealer->IsBlackjack()) ++stats_.dealer_busts;
+  if (page->TableRound.InsuranceTaken()) ++stats_.insurances;
 }
 
 void AutoPlayer::DecidePlay() {
@@ -285,10 +285,10 @@ void AutoPlayer::DecidePlay() {
   int up = dealer_cards[0]->CardNumber;
   bool h17 = CommonSetting::Instance()->IsS17StandNeeed;
   bool can_double = numbers.size() == 2 && Enabled(e, "BtnDouble");
-  bool can_split = !me->IsSplit && Enabled(e, "BtnSplit");
+  bool can_split = !me->IsSplit() && Enabled(e, "BtnSplit");
   bool surrender = Enabled(e, "BtnSurrender");
-  bool first_unsplit = !me->IsSplit && numbers.size() == 2;
-  auto action = rules::BasicStrategy::Decide(numbers, up, h17, hand->IsSplit, first_unsplit, can_double, can_split, surrender);
+  bool first_unsplit = !me->IsSplit() && numbers.size() == 2;
+  auto action = rules::BasicStrategy::Decide(numbers, up, h17, hand->IsSplit(), first_unsplit, can_double, can_split, surrender);
   const char* button = "BtnStand";
   switch (action) {
     case rules::BasicStrategy::Action::Hit: button = "BtnHit"; break;

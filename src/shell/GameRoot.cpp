@@ -132,7 +132,7 @@ void GameRoot::DataSave(const std::string& type) {
       if (game->state != GameState::GameOver && game->state != GameState::LevelClear) {
         round_under_way = true;
         game->IsContinue = true;
-        game->QuitAndBetAmout = page->MyPlayer->IsSplit ? page->SplitPlayer->BetAmount : 0;
+        game->QuitAndBetAmout = page->MyPlayer->IsSplit() ? page->SplitPlayer->BetAmount : 0;
         game->QuitAndBetAmout += page->MyPlayer->BetAmount;
       }
     }

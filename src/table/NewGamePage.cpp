@@ -352,7 +352,7 @@ void NewGamePage::CheckFlags() const {
                      SplitPlayer->DealCardList.empty()))
     report("cards in the hands in the bet phase");
   if ((s == GameState::Start || s == GameState::Playing) && MyPlayer->BetAmount <= 0) report("a round without a stake");
-  if (SplitPlayer->IsSplit != MyPlayer->IsSplit && (s == GameState::Playing || s == GameState::GameOver))
+  if (SplitPlayer->IsSplit() != MyPlayer->IsSplit() && (s == GameState::Playing || s == GameState::GameOver))
     report("one hand of a split pair");
   // The views follow the shoe of the rules card for card.
   const size_t in_hands =
@@ -379,13 +379,13 @@ void NewGamePage::CheckFlags() const {
     // The seats show what the round decided.
     if (TableRound.Phase() != rules::RoundPhase::Over) report("a round shown over that the rules have not settled");
     for (const Player* seat : {MyPlayer, SplitPlayer}) {
-      if (seat == SplitPlayer && !MyPlayer->IsSplit) continue;
+      if (seat == SplitPlayer && !MyPlayer->IsSplit()) continue;
       const rules::Hand& hand = TableRound.Of(SeatOf(seat));
-      const bool same = (seat->IsWin && hand.Result == rules::Outcome::Win) ||
-                        (seat->IsPush && hand.Result == rules::Outcome::Push) ||
-                        (seat->IsLost && hand.Result == rules::Outcome::Lost) ||
-                        (seat->IsBust && hand.Result == rules::Outcome::Bust) ||
-                        (seat->IsSurrender && hand.Result == rules::Outcome::Surrender);
+      const bool same = (seat->IsWin() && hand.Result == rules::Outcome::Win) ||
+                        (seat->IsPush() && hand.Result == rules::Outcome::Push) ||
+                        (seat->IsLost() && hand.Result == rules::Outcome::Lost) ||
+                        (seat->IsBust() && hand.Result == rules::Outcome::Bust) ||
+                        (seat->IsSurrender() && hand.Result == rules::Outcome::Surrender);
       if (!same) report("a seat shows another outcome than the round's");
     }
     if (waiting == 0 && EnemyPlayer->DealCardList.size() != static_cast<size_t>(TableRound.Dealer().Count()))
@@ -430,12 +430,12 @@ void NewGamePage::GameUpdate() {
   }
   if (!IsInsuranceComplete) return;
   if (!IsBlackJackComplete) {
-    if (EnemyPlayer->IsBlackjack) {
+    if (EnemyPlayer->IsBlackjack()) {
       MyPlayer->StandToDo();
       MyPlayer->Operate();
       MyPlayer->Result();
       IsBlackJackComplete = true;
-    } else if (MyPlayer->IsBlackjack) {
+    } else if (MyPlayer->IsBlackjack()) {
       MyPlayer->IsStand = true;
       MyPlayer->Operate();
       MyPlayer->Result();
@@ -656,7 +656,7 @@ void NewGamePage::StartInit() {
   if (State() != GameState::GameOver) return;
   ResetLayering();
   SetState(GameState::LevelClear);
-  if (MyPlayer->IsSplit) SplitPlayer->Init();
+  if (MyPlayer->IsSplit()) SplitPlayer->Init();
   MyPlayer->Init();
   EnemyPlayer->Init();
   if (GameOverItem) GameOverItem->Init();
@@ -803,13 +803,13 @@ void NewGamePage::InsuranceDetect() {
   if (TableRound.Phase() == rules::RoundPhase::Insurance) {
     IsInsuranceComplete = false;
     HidePlayingButton();
-    InsurancePanel::Show(MyPlayer->IsBlackjack ? "Even Money" : "Insurance", GetNode()->Parent());
+    InsurancePanel::Show(MyPlayer->IsBlackjack() ? "Even Money" : "Insurance", GetNode()->Parent());
     return;
   }
   IsInsuranceComplete = true;
 }
 
-void NewGamePage::BlackJackDetect() { IsBlackJackComplete = !MyPlayer->IsBlackjack && !EnemyPlayer->IsBlackjack; }
+void NewGamePage::BlackJackDetect() { IsBlackJackComplete = !MyPlayer->IsBlackjack() && !EnemyPlayer->IsBlackjack(); }
 
 void NewGamePage::InsuranceOperate(bool insurance) {
   OnPlayingStatusClick(insurance ? PlayAction::Insure : PlayAction::Decline);
@@ -817,9 +817,9 @@ void NewGamePage::InsuranceOperate(bool insurance) {
 
 void NewGamePage::InsuranceResult() {
   if (IsInsuranceComplete) return;
-  eng::Log::Info(std::string("InsuranceResult: ") + (EnemyPlayer->IsBlackjack ? "False" : "True"));
+  eng::Log::Info(std::string("InsuranceResult: ") + (EnemyPlayer->IsBlackjack() ? "False" : "True"));
   MyPlayer->InsuranceResult();
-  if (EnemyPlayer->IsBlackjack) {
+  if (EnemyPlayer->IsBlackjack()) {
     MyPlayer->StandToDo();
     MyPlayer->Operate();
     MyPlayer->Result();
@@ -845,10 +845,10 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
   // to the split seat of a hand that was never split. Without this a press in
   // the frame before the buttons hide would deal to a finished hand.
   if (action != PlayAction::Insure && action != PlayAction::Decline) {
-    bool unused_split_seat = active == SplitPlayer && !MyPlayer->IsSplit;
+    bool unused_split_seat = active == SplitPlayer && !MyPlayer->IsSplit();
     if (unused_split_seat || active->IsStand || active->IsOperateComplete || active->IsResult) return;
     // A split hand comes alive when its second card has landed.
-    if (active->IsSplit && active->DealCardList.size() == 2 && active->IsCardInFlight()) return;
+    if (active->IsSplit() && active->DealCardList.size() == 2 && active->IsCardInFlight()) return;
   }
   switch (action) {
     case PlayAction::Split: {
@@ -879,7 +879,7 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
         MyPlayer->DoubleToDo();
         HidePlayingButton();
         MyPlayer->DealCard(GettingCard(), true, 0);
-      } else if (MyPlayer->IsSplit && !SplitPlayer->IsOperateComplete) {
+      } else if (MyPlayer->IsSplit() && !SplitPlayer->IsOperateComplete) {
         if (UserChips() < 2 * SplitPlayer->BetAmount || !TableRound.Double(UserChips())) return;
         TakeRoundEvents();
         PlaySound("button_tap");
@@ -901,7 +901,7 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
         MyPlayer->DealCard(GettingCard(), true, 0);
         MyPlayer->HitToDo();
         SetDoubleBtnEnable(false);
-      } else if (!MyPlayer->IsBlackjack) {
+      } else if (!MyPlayer->IsBlackjack()) {
         SplitPlayer->DealCard(GettingCard(), true, 0);
         SplitPlayer->HitToDo();
         SetDoubleBtnEnable(false);
@@ -943,13 +943,13 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
       PlaySound("button_tap");
       IsInsuranceComplete = true;
       IsInsurance = false;
-      if (!MyPlayer->IsBlackjack && !EnemyPlayer->IsBlackjack) ShowPlayingButton();
+      if (!MyPlayer->IsBlackjack() && !EnemyPlayer->IsBlackjack()) ShowPlayingButton();
       break;
   }
 }
 
 void NewGamePage::OperateSplit() {
-  if (SplitPlayer->IsSplit && !SplitPlayer->IsOperateComplete && MyPlayer->IsOperateComplete)
+  if (SplitPlayer->IsSplit() && !SplitPlayer->IsOperateComplete && MyPlayer->IsOperateComplete)
     SplitPlayer->OperateSplit();
 }
 
@@ -959,7 +959,7 @@ void NewGamePage::DealerOperate() {
     IsDealerOperateComplete = true;
     return;
   }
-  if (MyPlayer->IsOperateComplete && (!SplitPlayer->IsSplit || SplitPlayer->IsOperateComplete))
+  if (MyPlayer->IsOperateComplete && (!SplitPlayer->IsSplit() || SplitPlayer->IsOperateComplete))
     EnemyPlayer->OperateDeal();
 }
 
@@ -975,7 +975,7 @@ void NewGamePage::WinChipsLanded() {
 
 void NewGamePage::Result() {
   if (!IsDealerOperateComplete) return;
-  if (MyPlayer->IsSplit && !SplitPlayer->IsResult) {
+  if (MyPlayer->IsSplit() && !SplitPlayer->IsResult) {
     eng::Log::Info("SplitPlayer: Result");
     SplitPlayer->Result();
     return;
@@ -996,7 +996,7 @@ void NewGamePage::RoundBookkeeping() {
     Ledger()->BlackJackCardCount(static_cast<int32_t>(MyPlayer->DealCardList.size()));
     MyPlayer->JudgeLuckySevens();
   }
-  if (MyPlayer->IsSplit) {
+  if (MyPlayer->IsSplit()) {
     Ledger()->StaticsAddHandPlay(2);
     SplitBookkeeping();
   } else {
@@ -1013,15 +1013,15 @@ void NewGamePage::OneHandBookkeeping() {
   Player* me = MyPlayer;
   const int32_t room = GameData::Instance()->RoomId;
   auto book_win = [&] {
-    RaiseAt(pd->TotalGainList, me->UserWinAmount);
-    MaxAt(pd->BestGainList, me->UserWinAmount);
+    RaiseAt(pd->TotalGainList, me->UserWinAmount());
+    MaxAt(pd->BestGainList, me->UserWinAmount());
   };
   auto dealer_wins = [&] {
     EnemyPlayer->ShowWinEffect();
-    if (!EnemyPlayer->IsBust && EnemyPlayer->ScoreBgImage)
+    if (!EnemyPlayer->IsBust() && EnemyPlayer->ScoreBgImage)
       EnemyPlayer->ScoreBgImage->SetSprite(Res::SpriteGet("GameScreen", "ico_win"));
   };
-  if (me->IsSurrender) {
+  if (me->IsSurrender()) {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Surrender);
     RaiseRoomCounter(pd->SurrenderList);
     RaiseRoomCounter(pd->DealerWinList);
@@ -1029,33 +1029,33 @@ void NewGamePage::OneHandBookkeeping() {
     me->SurrenderLostBet();
     PlaySound("chips_add");
     LossLayering();
-  } else if (me->IsWin && me->IsBlackjack) {
+  } else if (me->IsWin() && me->IsBlackjack()) {
     PlaySound("blackjack_win" + std::to_string(eng::Random::Range(1, 3)));
-    Ledger()->AddTempChips(me->UserWinAmount, "WinResult");
+    Ledger()->AddTempChips(me->UserWinAmount(), "WinResult");
     Ledger()->StaticsAddPlayWin(1);
-    Ledger()->AchieveWinBet(room, me->UserWinAmount);
+    Ledger()->AchieveWinBet(room, me->UserWinAmount());
     book_win();
     me->ShowWinEffect();
     if (GameOverEffect* effect = GameOverEffect::Instance()) effect->ShowBj();
     pd->LastBetAmount = me->BetAmount;
     PlaySound("chips_add");
     WinLayering();
-  } else if (me->IsWin) {
-    Ledger()->AddTempChips(me->UserWinAmount, "WinResult");
+  } else if (me->IsWin()) {
+    Ledger()->AddTempChips(me->UserWinAmount(), "WinResult");
     Ledger()->StaticsAddPlayWin(1);
     me->WinBetShow();
     me->ShowWinEffect();
     me->HandLuck();
-    Ledger()->AchieveWinBet(room, me->UserWinAmount);
+    Ledger()->AchieveWinBet(room, me->UserWinAmount());
     book_win();
-    pd->LastBetAmount = me->IsDouble ? me->BetAmount / 2 : me->BetAmount;
+    pd->LastBetAmount = me->IsDouble() ? me->BetAmount / 2 : me->BetAmount;
     if (GameOverEffect* effect = GameOverEffect::Instance()) effect->ShowYouWin();
-    if (me->IsDouble) Ledger()->StaticsAddDoubleWin(1);
+    if (me->IsDouble()) Ledger()->StaticsAddDoubleWin(1);
     PlaySound("win_voice_" + std::to_string(eng::Random::Range(1, 7)));
     WinLayering();
     PlaySound("chips_add");
-  } else if (me->IsLost) {
-    bool insurance_lost = me->IsInsurance && EnemyPlayer->IsBlackjack;
+  } else if (me->IsLost()) {
+    bool insurance_lost = TableRound.InsuranceTaken() && EnemyPlayer->IsBlackjack();
     if (GameOverItem) GameOverItem->Show(insurance_lost ? GameOverStatus::InsuranceLost : GameOverStatus::Lost);
     me->LostBetShow();
     Ledger()->StaticsAddLost();
@@ -1063,11 +1063,11 @@ void NewGamePage::OneHandBookkeeping() {
     dealer_wins();
     PlaySound("chips_add");
     LossLayering();
-  } else if (me->IsPush) {
+  } else if (me->IsPush()) {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Push);
     Ledger()->StaticsAddPush(1);
     NeutralLayering();
-  } else if (me->IsBust) {
+  } else if (me->IsBust()) {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Lost);
     RaiseRoomCounter(pd->PlayerBustList);
     RaiseRoomCounter(pd->DealerWinList);
@@ -1084,20 +1084,20 @@ void NewGamePage::SplitBookkeeping() {
   Player* me = MyPlayer;
   Player* split = SplitPlayer;
   int64_t w = 0;
-  if (me->IsWin) {
-    w = me->UserWinAmount;
-    if (me->IsDouble) Ledger()->StaticsAddDoubleWin(1);
+  if (me->IsWin()) {
+    w = me->UserWinAmount();
+    if (me->IsDouble()) Ledger()->StaticsAddDoubleWin(1);
     Ledger()->StaticsAddPlayWin(1);
     me->HandLuck();
     me->ShowWinEffect();
   }
-  if (split->IsWin) {
+  if (split->IsWin()) {
     if (w > 0) Ledger()->StaticsAddSplitWin(1);
     Ledger()->StaticsAddPlayWin(1);
     split->ShowWinEffect();
-    if (split->IsDouble) Ledger()->StaticsAddDoubleWin(1);
+    if (split->IsDouble()) Ledger()->StaticsAddDoubleWin(1);
     split->HandLuck();
-    w += split->UserWinAmount;
+    w += split->UserWinAmount();
   }
   if (w > 0) {
     eng::Log::Info("Win Split");
@@ -1108,11 +1108,11 @@ void NewGamePage::SplitBookkeeping() {
     MaxAt(pd->BestGainList, w);
     Ledger()->AchieveWinBet(GameData::Instance()->RoomId, w);
   }
-  const bool both_won = me->IsWin && split->IsWin;
-  const bool both_pushed = me->IsPush && split->IsPush;
-  if (!both_won && !both_pushed && !EnemyPlayer->IsBust) RaiseRoomCounter(pd->DealerWinList);
-  auto lost_or_bust = [](const Player* p) { return p->IsLost || p->IsBust; };
-  if (lost_or_bust(me) && lost_or_bust(split) && !EnemyPlayer->IsBust) {
+  const bool both_won = me->IsWin() && split->IsWin();
+  const bool both_pushed = me->IsPush() && split->IsPush();
+  if (!both_won && !both_pushed && !EnemyPlayer->IsBust()) RaiseRoomCounter(pd->DealerWinList);
+  auto lost_or_bust = [](const Player* p) { return p->IsLost() || p->IsBust(); };
+  if (lost_or_bust(me) && lost_or_bust(split) && !EnemyPlayer->IsBust()) {
     if (EnemyPlayer->ScoreBgImage) EnemyPlayer->ScoreBgImage->SetSprite(Res::SpriteGet("GameScreen", "ico_win"));
     EnemyPlayer->ShowWinEffect();
     LossLayering();
@@ -1125,23 +1125,23 @@ void NewGamePage::SplitBookkeeping() {
     split->LostBetShow();
     Ledger()->StaticsAddLost();
   }
-  if (split->IsWin || split->IsPush) split->SplitBetClear();
+  if (split->IsWin() || split->IsPush()) split->SplitBetClear();
   for (const Player* p : {me, split}) {
-    if (p->IsBust) RaiseRoomCounter(pd->PlayerBustList);
-    if (p->IsPush) Ledger()->StaticsAddPush(1);
+    if (p->IsBust()) RaiseRoomCounter(pd->PlayerBustList);
+    if (p->IsPush()) Ledger()->StaticsAddPush(1);
   }
   if (!both_pushed) PlaySound("chips_add");
   if (both_won) {
     PlaySound("win_voice_" + std::to_string(eng::Random::Range(1, 7)));
     if (GameOverEffect* effect = GameOverEffect::Instance()) effect->ShowYouWin();
     WinLayering();
-  } else if (me->IsLost && split->IsLost) {
+  } else if (me->IsLost() && split->IsLost()) {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Lost);
     EnemyPlayer->ShowWinEffect();
   } else if (both_pushed) {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Push);
     NeutralLayering();
-  } else if (me->IsBust && split->IsBust) {
+  } else if (me->IsBust() && split->IsBust()) {
     if (GameOverItem) GameOverItem->Show(GameOverStatus::Bust);
     EnemyPlayer->ShowWinEffect();
   } else {
@@ -1156,18 +1156,18 @@ void NewGamePage::SplitBookkeeping() {
 
 void NewGamePage::RoundGameOver() {
   Player* me = MyPlayer;
-  if (me->IsDouble) {
+  if (me->IsDouble()) {
     me->BetAmount /= 2;
     if (me->UserBetAction) me->UserBetAction->ShowBetAmount(me->BetAmount, true);
-    if ((me->IsWin || me->IsPush) && me->UserBetAction) {
+    if ((me->IsWin() || me->IsPush()) && me->UserBetAction) {
       me->UserBetAction->ResetBetChipsSite();
       Commit(me->BetAmount);
       me->UserBetAction->CleadDoubleItem();
       me->UserBetAction->PlayerBetComplete(me->BetAmount);
     }
   }
-  if (me->IsSurrender) me->BetSurrender();
-  if (me->IsLost || me->IsBust) {
+  if (me->IsSurrender()) me->BetSurrender();
+  if (me->IsLost() || me->IsBust()) {
     if (UserChips() < me->BetAmount) {
       me->BetAmount = 0;
       Commit(0);
@@ -1183,7 +1183,7 @@ void NewGamePage::RoundGameOver() {
   IsInsuranceComplete = false;
   if (BtnDouble) BtnDouble->SetInteractable(true);
   DimLabel(DoubleText, true);
-  if (me->IsSplit) {
+  if (me->IsSplit()) {
     if (me->UserBetAction) {
       eng::Node* spot = me->UserBetAction->GetNode();
       eng::Vec3 p = spot->LocalPosition();
@@ -1280,7 +1280,7 @@ void NewGamePage::ShowPlayingButton() {
   SetHitButton(landed);
   SetStandButton(landed);
   if (!landed) SetDoubleBtnEnable(false);
-  if (MyPlayer->IsSplit) SetSurrenderButton(false);
+  if (MyPlayer->IsSplit()) SetSurrenderButton(false);
   ShowSurrenderButton();
 }
 
@@ -1413,7 +1413,7 @@ bool NewGamePage::RoundUnderWay() const {
 
 Player* NewGamePage::ActiveHand() const {
   if (!MyPlayer->IsOperateComplete) return MyPlayer;
-  return MyPlayer->IsSplit ? SplitPlayer : nullptr;
+  return MyPlayer->IsSplit() ? SplitPlayer : nullptr;
 }
 
 rules::RuleSet NewGamePage::CurrentRules() const {
@@ -1464,15 +1464,15 @@ void NewGamePage::ForfeitRound() {
   auto settle = [](const Player* hand, const char* forfeit_reason) {
     if (!hand->IsResult) {
       Ledger()->AddChips(-hand->BetAmount, forfeit_reason);
-    } else if (hand->IsSurrender) {
+    } else if (hand->IsSurrender()) {
       Ledger()->AddChips(-rules::Settlement::SurrenderLost(hand->BetAmount), "SurrenderLostBet");
-    } else if (hand->IsWin) {
-      Ledger()->AddChips(hand->UserWinAmount, "WinResult");
-    } else if (hand->IsLost || hand->IsBust) {
+    } else if (hand->IsWin()) {
+      Ledger()->AddChips(hand->UserWinAmount(), "WinResult");
+    } else if (hand->IsLost() || hand->IsBust()) {
       Ledger()->AddChips(-hand->BetAmount, "lost");
     }
   };
-  if (MyPlayer->IsSplit) settle(SplitPlayer, "quitgame");
+  if (MyPlayer->IsSplit()) settle(SplitPlayer, "quitgame");
   settle(MyPlayer, "quit game my betmount");
   bookkeeping_done_ = true;  // nothing of this round is booked again
 }

@@ -76,26 +76,16 @@ void Player::Awake() {
 // ---- round -------------------------------------------------------------
 
 void Player::Init() {
-  IsSplit = false;
   IsGettingingCard = false;
   startsplitToOver = false;
   IsOperateShow = false;
   IsOperateShowComplete = false;
   Score = 0;
   ScoreExtend = 0;
-  IsBust = false;
-  IsBlackjack = false;
   IsStand = false;
-  IsDouble = false;
   IsOperateComplete = false;
   IsSplitEnable = false;
-  IsInsurance = false;
-  UserWinAmount = 0;
   IsResult = false;
-  IsWin = false;
-  IsPush = false;
-  IsLost = false;
-  IsSurrender = false;
   if (eng::Node* pos = DealCardPosTransform.Get()) dealCardPos = pos->LocalPosition();
   SetBadgeSprite("ico_score");
   if (eng::Node* bg = ScoreBg.Get()) bg->SetActive(false);
@@ -168,7 +158,7 @@ void Player::DealingCardComplete() {
     page->SetStandButton(true);
   }
   if (page && !IsDealer()) {
-    page->SetSurrenderButton(!IsSplit && cards == 2);
+    page->SetSurrenderButton(!IsSplit() && cards == 2);
     page->SetDoubleBtnEnable(UserChips() >= BetAmount && cards == 2);
   }
   CalcScore();
@@ -196,23 +186,24 @@ void Player::CalcScore() {
   IsHasA = v.IsHasA;
   ScoreExtend = v.ScoreExtend;
   PlayerData* pd = PlayerData::Instance();
+  const bool split = IsSplit();
+  const bool doubled = IsDouble();
+  // What the cards on the table show: the round knew it when it dealt them.
+  const bool bust = Score > 21;
+  const bool blackjack = ScoreExtend == 21 && DealCardList.size() == 2 && !split;
 
-  if (Score > 21) {
-    IsBust = true;
+  if (bust) {
     SetBadgeSprite("ico_lose");
     IsStand = true;
   }
   if (ScoreExtend == 21) {
-    if (DealCardList.size() == 2 && !IsSplit) {
-      IsBlackjack = true;
+    if (blackjack) {
       if (IsDealer()) {
         RaiseAtRoom(pd->DealBjList, 1);
       } else {
         IsOperateComplete = true;
         RaiseAtRoom(pd->PlayerBjList, 1);
       }
-    } else {
-      IsBlackjack = false;
     }
     IsStand = true;
   }
@@ -221,13 +212,13 @@ void Player::CalcScore() {
   if (IsDealer() && rules::HandValue::DealerStands(Score, ScoreExtend, hits_soft17)) {
     IsStand = true;
   }
-  if (IsDouble) IsStand = true;
-  if ((IsDouble || IsStand) && ScoreExtend <= 21) Score = ScoreExtend;
-  if (IsDealer() && IsBust && !IsBlackjack) {
+  if (doubled) IsStand = true;
+  if ((doubled || IsStand) && ScoreExtend <= 21) Score = ScoreExtend;
+  if (IsDealer() && bust && !blackjack) {
     RaiseAtRoom(pd->DealerBustList, 1);
     eng::Log::Info("house bush");
   }
-  IsSplitEnable = Id == MyPlayerId && DealCardList.size() == 2 && !IsSplit &&
+  IsSplitEnable = Id == MyPlayerId && DealCardList.size() == 2 && !split &&
                   DealCardList[0]->CardVirtualNumber == DealCardList[1]->CardVirtualNumber &&
                   UserChips() >= BetAmount;
   if (!IsDealer()) ShowScoreBadge();
@@ -247,7 +238,7 @@ void Player::ShowScoreBadge() {
 
 void Player::StandToDo() {
   IsStand = true;
-  if (IsSplit) splitDelayToOver = TableTimings::SplitOverAfterStand;
+  if (IsSplit()) splitDelayToOver = TableTimings::SplitOverAfterStand;
 }
 
 void Player::HitToDo() {
@@ -257,7 +248,6 @@ void Player::HitToDo() {
 
 void Player::DoubleToDo() {
   PlayerData* pd = PlayerData::Instance();
-  IsDouble = true;
   RaiseAtRoom(pd->TotalBetList, BetAmount);
   Ledger()->AchieveRichMan();
   BetAmount *= 2;
@@ -268,7 +258,7 @@ void Player::DoubleToDo() {
   }
   NewGamePage* page = Page();
   int64_t total = page && page->MyPlayer ? page->MyPlayer->BetAmount : BetAmount;
-  if (page && page->MyPlayer && page->MyPlayer->IsSplit && page->SplitPlayer) total += page->SplitPlayer->BetAmount;
+  if (page && page->MyPlayer && page->MyPlayer->IsSplit() && page->SplitPlayer) total += page->SplitPlayer->BetAmount;
   CommitOnDisplay(total);
   if (UserBetAction) UserBetAction->DoubleBet(BetAmount);
 }
@@ -276,18 +266,13 @@ void Player::DoubleToDo() {
 void Player::SurrenderToDo() {
   IsResult = true;
   IsStand = true;
-  IsSurrender = true;
   IsOperateComplete = true;
 }
 
-void Player::Insurance() {
-  IsInsurance = true;
-  IsInsuranceComplete = true;
-}
+void Player::Insurance() { IsInsuranceComplete = true; }
 
 void Player::SplitToDoSplit() {
   IsSplitEnable = false;
-  IsSplit = true;
   IsGettingingCard = true;
   GettingingCardDelay = TableTimings::SplitCardDelay;
   IsSplitSwitchComplete = false;
@@ -299,7 +284,6 @@ void Player::SplitToDoSplit() {
 
 void Player::SplitCards(PokerCard* pokerCard) {
   if (!pokerCard) return;
-  IsSplit = true;
   DealCardList.push_back(pokerCard);
   eng::Vec3 target = DealCardPosTransform ? DealCardPosTransform->LocalPosition() : dealCardPos;
   if (eng::Node* storage = DealCardStorageTransform.Get()) pokerCard->GetNode()->SetParent(storage, true);
@@ -309,7 +293,6 @@ void Player::SplitCards(PokerCard* pokerCard) {
 
 void Player::SplitToDo() {
   IsSplitEnable = false;
-  IsSplit = true;
   IsGettingingCard = true;
   GettingingCardDelay = TableTimings::SplitCardDelay;
   NewGamePage* page = Page();
@@ -355,7 +338,7 @@ void Player::Operate() {
     }
     return;
   }
-  if (IsSplit && IsGettingingCard) {
+  if (IsSplit() && IsGettingingCard) {
     if (GettingingCardDelay > 0) {
       GettingingCardDelay -= eng::Time::DeltaTime();
       return;
@@ -370,10 +353,10 @@ void Player::Operate() {
     }
   }
   if (!IsStand) return;
-  if (IsBust) Result();
+  if (IsBust()) Result();
   CalcScore();
   if (page) page->HidePlayingButton();
-  if (IsSplit) {
+  if (IsSplit()) {
     startsplitToOver = true;
   } else {
     IsOperateComplete = true;
@@ -381,7 +364,7 @@ void Player::Operate() {
 }
 
 void Player::OperateSplit() {
-  if (!IsSplit || IsOperateComplete) return;
+  if (!IsSplit() || IsOperateComplete) return;
   NewGamePage* page = Page();
   if (startsplitToOver) {
     splitDelayToOver -= eng::Time::DeltaTime();
@@ -406,7 +389,7 @@ void Player::OperateSplit() {
       }
     }
     if (IsStand) {
-      if (IsBust) Result();
+      if (IsBust()) Result();
       CalcScore();
       startsplitToOver = true;
       if (page) page->HidePlayingButton();
@@ -439,7 +422,7 @@ void Player::OperateDeal() {
   NewGamePage* page = Page();
   bool unsettled = page && page->MyPlayer &&
                    (!page->MyPlayer->IsResult ||
-                    (page->MyPlayer->IsSplit && page->SplitPlayer && !page->SplitPlayer->IsResult));
+                    (page->MyPlayer->IsSplit() && page->SplitPlayer && !page->SplitPlayer->IsResult));
   if (unsettled) {
     page->DealCardForHouse();
   } else {
@@ -460,44 +443,59 @@ void Player::OperatingCardUp() {
 
 // ---- settlement --------------------------------------------------------
 
-void Player::ResultRefresh() {
-  NewGamePage* page = Page();
-  rules::Settlement::Hand hand{Score, static_cast<int32_t>(DealCardList.size()), IsBlackjack};
-  rules::Settlement::Hand dealer;
-  if (page && page->EnemyPlayer) {
-    dealer = {page->EnemyPlayer->Score, static_cast<int32_t>(page->EnemyPlayer->DealCardList.size()),
-              page->EnemyPlayer->IsBlackjack};
-  }
-  IsBust = IsWin = IsPush = IsLost = false;
-  switch (rules::Settlement::Judge(hand, dealer)) {
-    case rules::Settlement::Outcome::Bust: IsBust = true; break;
-    case rules::Settlement::Outcome::Win: IsWin = true; break;
-    case rules::Settlement::Outcome::Push: IsPush = true; break;
-    case rules::Settlement::Outcome::Lost: IsLost = true; break;
-    case rules::Settlement::Outcome::None:
-    case rules::Settlement::Outcome::Surrender: break;  // Judge gives neither
-  }
-}
-
 const rules::Hand* Player::RoundHand() const {
   NewGamePage* page = Page();
   if (!page || IsDealer()) return nullptr;
   return &page->TableRound.Of(Id == SplitPlayerId ? rules::Seat::Split : rules::Seat::Main);
 }
 
-void Player::Result() {
-  ResultRefresh();
-  // The round computed the winnings; the seat shows them.
+const rules::Hand* Player::SeatHand() const {
+  NewGamePage* page = Page();
+  if (!page) return nullptr;
+  return IsDealer() ? &page->TableRound.Dealer() : RoundHand();
+}
+
+bool Player::IsSplit() const {
   const rules::Hand* hand = RoundHand();
-  const bool round_win = hand && hand->Result == rules::Outcome::Win;
-  if (IsWin) {
-    if (IsBlackjack) {
-      UserWinAmount = round_win ? hand->Amount : rules::Settlement::BlackjackWin(BetAmount);
+  return hand && hand->IsSplit;
+}
+bool Player::IsDouble() const {
+  const rules::Hand* hand = RoundHand();
+  return hand && hand->Doubled;
+}
+bool Player::IsSurrender() const {
+  const rules::Hand* hand = RoundHand();
+  return hand && hand->IsSurrendered();
+}
+bool Player::IsBlackjack() const {
+  const rules::Hand* hand = SeatHand();
+  return hand && hand->IsBlackjack();
+}
+bool Player::IsBust() const {
+  const rules::Hand* hand = SeatHand();
+  return hand && hand->IsBust();
+}
+bool Player::IsWin() const {
+  const rules::Hand* hand = RoundHand();
+  return hand && hand->Result == rules::Outcome::Win;
+}
+bool Player::IsPush() const {
+  const rules::Hand* hand = RoundHand();
+  return hand && hand->Result == rules::Outcome::Push;
+}
+bool Player::IsLost() const {
+  const rules::Hand* hand = RoundHand();
+  return hand && hand->Result == rules::Outcome::Lost;
+}
+int64_t Player::UserWinAmount() const { return IsWin() ? RoundHand()->Amount : 0; }
+
+void Player::Result() {
+  // The round judged the hand and computed the winnings; the seat shows them.
+  if (IsWin()) {
+    if (IsBlackjack()) {
       ShowBlackJack();
-      WinBetShow(UserWinAmount);
+      WinBetShow(UserWinAmount());
       Ledger()->AchieveAddFactor(AchievementStatus::Blackjack, 1);
-    } else {
-      UserWinAmount = round_win ? hand->Amount : BetAmount;
     }
     SetBadgeSprite("ico_win");
   }
@@ -508,7 +506,7 @@ void Player::InsuranceResult() {
   NewGamePage* page = Page();
   const int64_t stake = page && page->TableRound.InsuranceTaken() ? std::abs(page->TableRound.InsuranceAmount())
                                                                   : rules::Settlement::InsuranceStake(BetAmount);
-  bool dealer_blackjack = page && page->EnemyPlayer && page->EnemyPlayer->IsBlackjack;
+  bool dealer_blackjack = page && page->EnemyPlayer && page->EnemyPlayer->IsBlackjack();
   if (dealer_blackjack) {
     Ledger()->AddChips(stake, "InsuranceWin");
   } else {
@@ -521,7 +519,7 @@ void Player::InsuranceResult() {
   }
 }
 
-void Player::WinBetShow() { WinBetShow(UserWinAmount); }
+void Player::WinBetShow() { WinBetShow(UserWinAmount()); }
 
 void Player::WinBetShow(int64_t winAmount) {
   PlaySound("chips_add");
@@ -553,13 +551,13 @@ void Player::LostBetShow() {
   PlaySound("chips_add");
   if (UserBetAction) {
     UserBetAction->LostBet();
-    if (IsDouble) UserBetAction->LostDoubleBet();
+    if (IsDouble()) UserBetAction->LostDoubleBet();
   }
   Ledger()->AddChips(-BetAmount, "lost");
   if (UserChips() >= BetAmount) {
     if (UserChipsController* display = UserChipsController::Instance()) display->ResetFakeChip();
   }
-  if (Id == MyPlayerId && IsSplit && UserBetAction) {
+  if (Id == MyPlayerId && IsSplit() && UserBetAction) {
     eng::Node* spot = UserBetAction->GetNode();
     if (eng::Node* home = BetReferTransform.Get(); home && spot->Parent() != home) spot->SetParent(home, false);
     eng::Tweens::KillAll(spot, false);
@@ -579,7 +577,7 @@ void Player::SurrenderLostBet() {
 void Player::SplitBetClear() {
   if (!UserBetAction) return;
   UserBetAction->ClearBet(TableTimings::SplitBetClearDelay);
-  if (IsDouble) UserBetAction->CleadDoubleItem();
+  if (IsDouble()) UserBetAction->CleadDoubleItem();
 }
 
 void Player::ShowWinEffect() {
@@ -592,7 +590,7 @@ void Player::ShowBlackJack() {
 }
 
 void Player::HandLuck() {
-  if (IsHasA || !IsDouble || DealCardList.size() != 3) return;
+  if (IsHasA || !IsDouble() || DealCardList.size() != 3) return;
   int32_t first_two = Score - DealCardList[2]->CardVirtualNumber;
   if (first_two >= 8 && first_two <= 11) {
     Ledger()->AchieveAddFactor(static_cast<int32_t>(AchievementStatus::Double8) + (first_two - 8), 1);

@@ -1,7 +1,8 @@
 #pragma once
 // One hand seat of the table: MyPlayer (Id 0), SplitPlayer (Id 1) or the
-// dealer EnemyPlayer (Id 2). Holds the hand's cards, its stake and the flags of
-// where the hand stands in the round; carries out the player's actions and the
+// dealer EnemyPlayer (Id 2). The view of one hand of the page's round: it
+// shows the hand's cards and stake, reads what the round decided about the
+// hand (split, doubled, blackjack, the outcome) from the round, and runs the
 // per-frame procedures Operate / OperateSplit / OperateDeal that the page runs.
 //
 // The page attaches it to a seat node of the NewMain layout with these children
@@ -47,20 +48,15 @@ class Player : public eng::Component {
   int64_t BetAmount = 0;  // chips on this hand; 0 for the dealer
   UserBetController* UserBetAction = nullptr;
   UserBetController* UserWinBetAction = nullptr;  // main seat only
-  bool IsSplit = false;
   int32_t Id = 0;
   std::vector<PokerCard*> DealCardList;
   std::vector<int64_t> UserBetChipList;  // chip values of the stake, smallest first
   std::vector<std::string> UserActionList;  // "Bet2X" / "ClearBet" waiting for a rebuild
   int32_t Score = 0;
   int32_t ScoreExtend = 0;
-  bool IsBust = false;
-  bool IsBlackjack = false;
   bool IsStand = false;
-  bool IsDouble = false;
   bool IsOperateComplete = false;
   bool IsSplitEnable = false;
-  bool IsInsurance = false;
   bool IsInsuranceComplete = false;
   eng::NodeRef mTransform;
   eng::Vec3 dealCardPos;
@@ -68,12 +64,7 @@ class Player : public eng::Component {
   int32_t dealingGettingCardCount = 0;  // cards dealt to this hand not yet landed
   bool IsGettingingCard = false;        // a split hand still owes its second card
   float GettingingCardDelay = TableTimings::SplitCardDelay;
-  int64_t UserWinAmount = 0;
-  bool IsResult = false;
-  bool IsWin = false;
-  bool IsPush = false;
-  bool IsLost = false;
-  bool IsSurrender = false;
+  bool IsResult = false;  // the seat shows its hand's result
   bool IsHasA = false;
   bool IsOperateShow = false;          // dealer: the reveal has started
   bool IsOperateShowComplete = false;  // dealer: the reveal has finished
@@ -107,7 +98,6 @@ class Player : public eng::Component {
   void OperatingCardUp();
 
   // Settlement.
-  void ResultRefresh();
   void Result();
   void InsuranceResult();
   void WinBetShow();
@@ -135,6 +125,20 @@ class Player : public eng::Component {
   bool IsDealer() const { return Id == EnemyPlayerId; }
   // This seat's hand in the page's round; null for the dealer or without a page.
   const rules::Hand* RoundHand() const;
+  // The round's hand of this seat, the dealer's included; null without a page.
+  const rules::Hand* SeatHand() const;
+
+  // What the round decided about this seat's hand (false / None without a page).
+  bool IsSplit() const;  // one of a split pair; never the dealer
+  bool IsDouble() const;
+  bool IsSurrender() const;
+  bool IsBlackjack() const;
+  bool IsBust() const;
+  bool IsWin() const;
+  bool IsPush() const;
+  bool IsLost() const;  // lost against the dealer; a bust is IsBust
+  // The round's net for a won hand, else 0.
+  int64_t UserWinAmount() const;
   // Cards dealt to this hand still in the air.
   bool IsCardInFlight() const { return dealingGettingCardCount > 0; }
 

@@ -42,7 +42,7 @@ TEST_F(TableWorld, SplitHandComesAliveWhenItsSecondCardLands) {
   EXPECT_TRUE(Game().CanPress("BtnDouble")) << "Double follows the split hand's own two cards";
   Press("BtnDouble");
   RunToSettled();
-  EXPECT_TRUE(Split()->IsDouble);
+  EXPECT_TRUE(Split()->IsDouble());
 }
 
 TEST_F(TableWorld, LeavingChargesOnlyWhatIsStillAtRisk) {
@@ -124,7 +124,7 @@ TEST_F(TableWorld, NoRoundIsDealtOnAStakeTheBalanceDoesNotCover) {
   Press("BtnStand");
   Press("BtnDouble");
   RunToSettled();
-  ASSERT_TRUE(Me()->IsPush);
+  ASSERT_TRUE(Me()->IsPush());
   ASSERT_EQ(Chips(), 0);
   ASSERT_EQ(Me()->BetAmount, 100) << "a pushed stake stays on the spot";
   const int32_t hands = PlayerData::Instance()->HandPlayList.empty() ? 0 : PlayerData::Instance()->HandPlayList[0];
@@ -175,7 +175,7 @@ TEST_F(TableWorld, TheDealerKeepsTheSoftSeventeenRuleOfTheDeal) {
   Press("BtnStand");
   RunToSettled();
   EXPECT_EQ(Dealer()->DealCardList.size(), 3u);
-  EXPECT_TRUE(Me()->IsWin);
+  EXPECT_TRUE(Me()->IsWin());
   EXPECT_EQ(Chips(), 1100);
 }
 

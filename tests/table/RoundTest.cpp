@@ -14,7 +14,7 @@ TEST_F(TableWorld, DealerBlackjackWithoutInsuranceSettlesAtOnce) {
   Deal();
   // The first frame after the deal stands and judges the hand: the player never acts.
   EXPECT_TRUE(Me()->IsResult);
-  EXPECT_TRUE(Me()->IsLost);
+  EXPECT_TRUE(Me()->IsLost());
   EXPECT_FALSE(Game().CanPress("BtnHit"));
   RunToSettled();
   EXPECT_EQ(Banner(), "Lost");
@@ -68,9 +68,9 @@ TEST_F(TableWorld, SplitAcesTakeOneCardEachAndTwentyOneIsNoBlackjack) {
   ASSERT_EQ(Me()->DealCardList.size(), 2u);
   ASSERT_EQ(Split()->DealCardList.size(), 2u);
   EXPECT_EQ(Me()->Score, 21);
-  EXPECT_FALSE(Me()->IsBlackjack);
-  EXPECT_FALSE(Split()->IsBlackjack);
-  EXPECT_TRUE(Me()->IsWin && Split()->IsWin);
+  EXPECT_FALSE(Me()->IsBlackjack());
+  EXPECT_FALSE(Split()->IsBlackjack());
+  EXPECT_TRUE(Me()->IsWin() && Split()->IsWin());
   EXPECT_EQ(Chips(), 1200) << "each 21 is paid one to one";
   EXPECT_EQ(PlayerData::Instance()->PlayerBjList[0], player_bj_before);
 }
@@ -84,12 +84,12 @@ TEST_F(TableWorld, SplitWithADoubleOnEachHand) {
   Press("BtnSplit");
   Press("BtnDouble");
   Press("BtnDouble");
-  ASSERT_TRUE(Game().RunUntil([&] { return Split()->IsDouble; }, 5));
+  ASSERT_TRUE(Game().RunUntil([&] { return Split()->IsDouble(); }, 5));
   EXPECT_EQ(UserChipsController::Instance()->totalBet, 400) << "the display holds back four stakes";
   Game().Frames(40);
   EXPECT_EQ(Display(), 1000 - 400);
   RunToSettled();
-  EXPECT_TRUE(Me()->IsWin && Split()->IsWin);
+  EXPECT_TRUE(Me()->IsWin() && Split()->IsWin());
   EXPECT_EQ(Chips(), 1400);
 }
 

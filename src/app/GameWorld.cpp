@@ -14,6 +14,7 @@
 #include "progress/AchieveFinishElement.h"
 #include "progress/ShoeBadge.h"
 #include "table/HintController.h"
+#include "table/TableFeedback.h"
 #include "table/NewGamePage.h"
 #include "rewards/RewardServices.h"
 #include "shell/BackKeyManager.h"
@@ -45,6 +46,7 @@ void RegisterScreens(eng::Engine& engine) {
     // The commitment of the shoe on the table, on the shoe.
     ShoeBadge::Attach(root->FindDeep("Shoe"));
     HintController::Attach(root->FindDeep(NewGamePage::LayoutName));
+    TableFeedback::Attach(root->FindDeep(NewGamePage::LayoutName));
   });
 }
 

@@ -1,0 +1,194 @@
+#include "table/TableFeedback.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "chips/UserBetController.h"
+#include "data/GameData.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Text.h"
+#include "platform/Time.h"
+#include "platform/Tween.h"
+#include "shell/Res.h"
+#include "shell/UiHelpers.h"
+#include "table/NewGamePage.h"
+#include "table/Player.h"
+#include "table/PokerCard.h"
+#include "table/ResultText.h"
+
+namespace {
+TableFeedback* g_instance = nullptr;
+
+constexpr float DimmedAlpha = 0.4f;
+constexpr float InsuranceHold = 1.0f;  // seconds "Insurance 50" shows before its outcome
+constexpr float TagGap = 6;            // canvas units between the tag and the score badge
+
+eng::Text* ChildText(eng::Node* n, const char* child) {
+  eng::Node* c = n ? n->FindDeep(child) : nullptr;
+  return c ? c->GetComponent<eng::Text>() : nullptr;
+}
+
+void Show(const eng::NodeRef& n, bool on) {
+  if (n && n->ActiveSelf() != on) n->SetActive(on);
+}
+
+// The room's largest chip the amount holds, or its smallest.
+int64_t ChipFor(const std::vector<int64_t>& chips, int64_t amount) {
+  int64_t best = chips.empty() ? 10 : chips.front();
+  for (int64_t c : chips)
+    if (c <= amount) best = std::max(best, c);
+  return best;
+}
+
+bool InPlay(GameState s) { return s == GameState::Start || s == GameState::Playing; }
+
+rules::Seat SeatOf(const NewGamePage* page, const Player* p) {
+  return p == page->SplitPlayer ? rules::Seat::Split : rules::Seat::Main;
+}
+}  // namespace
+
+TableFeedback* TableFeedback::Attach(eng::Node* table) {
+  if (!table) return nullptr;
+  eng::Node* n = Res::LayoutCreate(LayoutName, table);
+  if (!n) {
+    eng::Log::Mine(eng::LogLevel::Error, "the layout {0} is missing", std::string(LayoutName));
+    return nullptr;
+  }
+  return n->AddComponent<TableFeedback>();
+}
+
+TableFeedback* TableFeedback::Instance() { return g_instance; }
+
+void TableFeedback::Awake() {
+  g_instance = this;
+  eng::Node* root = GetNode();
+  result_ = ui::Find(root, "ResultLine", LayoutName);
+  result_text_ = ChildText(result_.Get(), "Line");
+  tag_ = ui::Find(root, "HandTag", LayoutName);
+  tag_text_ = ChildText(tag_.Get(), "Label");
+  badge_ = ui::Find(root, "UpBadge", LayoutName);
+  badge_text_ = ChildText(badge_.Get(), "Label");
+  insurance_ = ui::Find(root, "InsuranceStake", LayoutName);
+  insurance_chip_ = insurance_ ? insurance_->FindDeep("Chip") : nullptr;
+  insurance_text_ = ChildText(insurance_.Get(), "Text");
+}
+
+void TableFeedback::OnDestroy() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+std::string TableFeedback::Shown(const eng::NodeRef& box, eng::Text* text) {
+  return box && box->ActiveInHierarchy() && text ? text->GetText() : "";
+}
+std::string TableFeedback::ResultShown() const { return Shown(result_, result_text_); }
+std::string TableFeedback::HandTagShown() const { return Shown(tag_, tag_text_); }
+std::string TableFeedback::InsuranceShown() const { return Shown(insurance_, insurance_text_); }
+std::string TableFeedback::UpBadgeShown() const { return Shown(badge_, badge_text_); }
+
+void TableFeedback::Update() {
+  NewGamePage* page = NewGamePage::Instance();
+  if (!page || !page->MyPlayer || !page->SplitPlayer || !page->EnemyPlayer) return;
+  // Drawn above the seats and the result mask, under the panels.
+  if (eng::Node* parent = GetNode()->Parent(); parent && parent->Child(parent->ChildCount() - 1) != GetNode())
+    GetNode()->SetAsLastSibling();
+  UpdateResult(page);
+  UpdateHandTag(page);
+  UpdateInsurance(page);
+  UpdateUpBadge(page);
+}
+
+void TableFeedback::UpdateResult(NewGamePage* page) {
+  // The banner and the chips play the result; the line names its cause.
+  const bool over = GameData::Instance()->state == GameState::GameOver &&
+                    page->TableRound.Phase() == rules::RoundPhase::Over;
+  if (over && result_text_)
+    result_text_->SetText(ResultText::Line(page->TableRound, ResultText::Localised(), ResultText::ChipAmount()));
+  Show(result_, over && result_text_ && !result_text_->GetText().empty());
+}
+
+void TableFeedback::Dim(const Player* seat, bool dim) {
+  if (!seat || !seat->UserBetAction) return;
+  if (eng::Node* label = seat->UserBetAction->BetShowGo.Get()) label->SetAlpha(dim ? DimmedAlpha : 1.0f);
+}
+
+void TableFeedback::UpdateHandTag(NewGamePage* page) {
+  const rules::Round& round = page->TableRound;
+  const Player* active = nullptr;
+  if (round.IsSplit() && round.Phase() == rules::RoundPhase::Playing && InPlay(GameData::Instance()->state))
+    active = round.ActiveSeat() == rules::Seat::Split ? page->SplitPlayer : page->MyPlayer;
+  const Player* other = !active ? nullptr : active == page->MyPlayer ? page->SplitPlayer : page->MyPlayer;
+  if (other != dimmed_) {
+    Dim(dimmed_, false);
+    Dim(other, true);
+    dimmed_ = other;
+  }
+  tagged_ = active;
+  Show(tag_, active != nullptr);
+  if (!active || !tag_) return;
+  const int32_t number = SeatOf(page, active) == rules::Seat::Split ? 2 : 1;
+  if (tag_text_)
+    tag_text_->SetText(ResultText::Localised()("Table.HandTag", {std::to_string(number)}));
+  // Left of the hand's score badge, above its cards.
+  if (eng::Node* badge = active->ScoreBg.Get()) {
+    const float shift = (badge->Size().x + tag_->Size().x) / 2 + TagGap;
+    tag_->SetPosition(badge->Position() - eng::Vec3{shift, 0, 0});
+  }
+}
+
+void TableFeedback::UpdateInsurance(NewGamePage* page) {
+  const rules::Round& round = page->TableRound;
+  const GameState s = GameData::Instance()->state;
+  const bool on = round.InsuranceTaken() && round.Phase() != rules::RoundPhase::Idle &&
+                  (InPlay(s) || s == GameState::GameOver);
+  if (!on) {
+    if (insurance_ && insurance_->ActiveSelf()) {
+      insurance_->SetActive(false);
+      if (insurance_chip_) eng::Tweens::KillAll(insurance_chip_.Get(), false);
+    }
+    insurance_age_ = 0;
+    insurance_settled_ = false;
+    return;
+  }
+  if (!insurance_) return;
+  const int64_t amount = std::llabs(round.InsuranceAmount());
+  if (!insurance_->ActiveSelf()) {
+    insurance_->SetActive(true);
+    if (insurance_chip_) {
+      insurance_chip_->SetLocalPosition({0, 14, 0});
+      insurance_chip_->SetAlpha(1);
+      if (auto* image = insurance_chip_->GetComponent<eng::Image>())
+        image->SetSprite(UserBetController::ChipSprite(ChipFor(page->RoomBetList(), amount)));
+    }
+    if (insurance_text_)
+      insurance_text_->SetText(
+          ResultText::Localised()("Table.InsuranceStake", {ResultText::ChipAmount()(amount)}));
+  }
+  // Beside the stake, on the side away from the split hand.
+  if (page->MyPlayer->BetReferTransform)
+    insurance_->SetPosition(page->MyPlayer->BetReferTransform->Position() + eng::Vec3{-175, 10, 0});
+  insurance_age_ += eng::Time::DeltaTime();
+  if (insurance_settled_ || insurance_age_ < InsuranceHold) return;
+  insurance_settled_ = true;
+  if (insurance_text_)
+    insurance_text_->SetText(ResultText::Insurance(round, ResultText::Localised(), ResultText::ChipAmount()));
+  if (round.InsuranceAmount() < 0 && insurance_chip_ && page->EnemyPlayer->DealCardPosTransform) {
+    // A lost insurance goes to the dealer.
+    eng::Tweens::Move(insurance_chip_.Get(), page->EnemyPlayer->DealCardPosTransform->Position(), InsuranceFlight);
+    eng::Tweens::Fade(insurance_chip_.Get(), 0, InsuranceFlight);
+  }
+}
+
+void TableFeedback::UpdateUpBadge(NewGamePage* page) {
+  // The dealer's up card counts for itself until the hole card is shown.
+  const Player* dealer = page->EnemyPlayer;
+  eng::Node* own = dealer->ScoreBg.Get();
+  const bool on = InPlay(GameData::Instance()->state) && dealer->DealCardList.size() >= 2 &&
+                  page->TableRound.Dealer().Count() >= 1 && own && !own->ActiveSelf();
+  Show(badge_, on);
+  if (!on || !badge_) return;
+  const int32_t up = page->TableRound.Dealer().At(0).Value();
+  if (badge_text_) badge_text_->SetText(up == 1 ? "1/11" : std::to_string(up));
+  badge_->SetPosition(own->Position());
+}

@@ -1,0 +1,93 @@
+// The line under the result names the cause and the amount of every way a
+// round can end, in English and German, from the round the table played.
+#include "shell/LanguageService.h"
+#include "table/ResultText.h"
+#include "table/TableFeedback.h"
+#include "TableWorld.h"
+
+namespace {
+struct Case {
+  const char* Name;
+  std::vector<Card> Cards;
+  std::vector<const char*> Presses;
+  bool Insurance;
+  bool Surrender;
+  const char* English;
+  const char* German;
+};
+
+// Bet 100 on a balance of 1000; the deal is player, dealer, player, dealer (hole).
+const Case Cases[] = {
+    {"dealer busts", Ranks({10, 10, 10, 6, 10}), {"BtnStand"}, false, false, "Dealer busts - you win 100",
+     "Dealer überkauft - du gewinnst 100"},
+    {"higher total", Ranks({10, 10, 10, 8}), {"BtnStand"}, false, false, "20 beats 18 - you win 100",
+     "20 schlägt 18 - du gewinnst 100"},
+    {"doubled", Ranks({5, 10, 6, 7, 10}), {"BtnDouble"}, false, false, "21 beats 17 - you win 200",
+     "21 schlägt 17 - du gewinnst 200"},
+    {"blackjack", Ranks({1, 9, 13, 8}), {}, false, false, "Blackjack pays 150", "Blackjack zahlt 150"},
+    {"push", Ranks({10, 10, 8, 8}), {"BtnStand"}, false, false, "Push - 100 back", "Unentschieden - 100 zurück"},
+    {"bust", Ranks({10, 10, 6, 7, 10}), {"BtnHit"}, false, false, "Bust - you lose 100",
+     "Überkauft - du verlierst 100"},
+    {"dealer blackjack", Ranks({10, 13, 9, 1}), {}, false, false, "Dealer Blackjack - you lose 100",
+     "Dealer hat Blackjack - du verlierst 100"},
+    {"dealer higher", Ranks({10, 10, 7, 9}), {"BtnStand"}, false, false, "Dealer's 19 beats 17 - you lose 100",
+     "Dealers 19 schlägt 17 - du verlierst 100"},
+    {"surrender", Ranks({10, 10, 6, 7}), {"BtnSurrender"}, false, true, "Surrendered - 50 back, 50 lost",
+     "Aufgegeben - 50 zurück, 50 verloren"},
+    {"split: push and lost", Ranks({8, 10, 8, 8, 10, 3}), {"BtnSplit", "BtnStand", "BtnStand"}, false, false,
+     "Hand 1: push, Hand 2: lost 100", "Hand 1: unentschieden, Hand 2: 100 verloren"},
+    {"split: won and bust", Ranks({8, 10, 8, 7, 10, 6, 10}), {"BtnSplit", "BtnStand", "BtnHit"}, false, false,
+     "Hand 1: won 100, Hand 2: bust, lost 100", "Hand 1: 100 gewonnen, Hand 2: überkauft, 100 verloren"},
+    {"insured against a blackjack", Ranks({10, 1, 9, 13}), {"BtnYes"}, true, false,
+     "Dealer Blackjack - you lose 100. Insurance pays 50",
+     "Dealer hat Blackjack - du verlierst 100. Versicherung zahlt 50"},
+    {"insured, no blackjack", Ranks({10, 1, 9, 8}), {"BtnYes", "BtnStand"}, true, false,
+     "Push - 100 back. Insurance lost 50", "Unentschieden - 100 zurück. Versicherung verloren: 50"},
+};
+}  // namespace
+
+TEST_F(TableWorld, EveryResultNamesItsCauseAndAmount) {
+  for (const char* language : {"English", "German"}) {
+    for (const Case& c : Cases) {
+      TableOptions o;
+      o.Insurance = c.Insurance;
+      o.Surrender = c.Surrender;
+      Open(o);
+      LanguageService::Instance()->SetLanguage(LanguageInfo(language));
+      Stack(c.Cards);
+      Deal();
+      for (const char* press : c.Presses) Press(press);
+      RunToResult();
+      Game().Frames(2);
+      ASSERT_NE(TableFeedback::Instance(), nullptr);
+      const std::string want = std::string(language) == "German" ? c.German : c.English;
+      EXPECT_EQ(TableFeedback::Instance()->ResultShown(), want) << c.Name << ", " << language;
+      // The line goes with the round.
+      ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnDeal"); }, 5)) << c.Name;
+      Stack(Ranks({10, 10, 10, 8}));
+      Deal();
+      EXPECT_EQ(TableFeedback::Instance()->ResultShown(), "") << c.Name << ", " << language;
+    }
+  }
+  LanguageService::Instance()->SetLanguage(LanguageInfo("English"));
+}
+
+TEST(ResultTextTest, NothingIsSaidBeforeTheRoundIsSettled) {
+  rules::Shoe shoe;
+  struct Fixed final : rules::RandomSource {
+    uint32_t Below(uint32_t) override { return 0; }
+  } random;
+  shoe.Build(1, random);
+  rules::Round round(shoe, random);
+  auto text = [](const std::string& key, const std::vector<std::string>&) { return key; };
+  auto amount = [](int64_t v) { return std::to_string(v); };
+  EXPECT_EQ(ResultText::Line(round, text, amount), "");
+  rules::RuleSet r;
+  r.Decks = 1;
+  r.MinBet = 10;
+  r.MaxBet = 1000;
+  ASSERT_EQ(round.Deal(r, 100, 1000), rules::DealResult::Dealt);
+  if (round.InRound()) {
+    EXPECT_EQ(ResultText::Line(round, text, amount), "");
+  }
+}

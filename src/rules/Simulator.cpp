@@ -34,6 +34,7 @@ double SimulationCounts::ReturnStderr() const {
 Simulator::Simulator(const RuleSet& rules, int64_t bet, uint64_t run_seed, uint64_t first_shoe, uint64_t shoe_stride,
                      int64_t balance)
     : state_(std::make_unique<KernelState>()) {
+  state_->Strategy = &StrategyTable::For(rules.DealerHitsSoft17);
   state_->Rules = rules;
   state_->Bet = bet;
   state_->Balance = balance;

@@ -19,9 +19,9 @@
 namespace rules {
 
 namespace kernel_plain {
-#define BJ_KERNEL_PDEP 0
+#define BJ_KERNEL_X86V3 0
 #include "SimulatorKernel.inc"
-#undef BJ_KERNEL_PDEP
+#undef BJ_KERNEL_X86V3
 }  // namespace kernel_plain
 
 #if BJ_KERNEL_VECTOR
@@ -32,9 +32,9 @@ namespace kernel_plain {
 #pragma GCC target("avx2,bmi,bmi2,popcnt")
 #endif
 namespace kernel_vector {
-#define BJ_KERNEL_PDEP 1
+#define BJ_KERNEL_X86V3 1
 #include "SimulatorKernel.inc"
-#undef BJ_KERNEL_PDEP
+#undef BJ_KERNEL_X86V3
 }  // namespace kernel_vector
 #if defined(__clang__)
 #pragma clang attribute pop
@@ -42,6 +42,32 @@ namespace kernel_vector {
 #pragma GCC pop_options
 #endif
 #endif
+
+StrategyTable::StrategyTable(bool dealer_hits_soft17) {
+  for (int32_t up = 1; up <= 10; ++up) {
+    for (int32_t hard = 2; hard <= 21; ++hard) {
+      for (bool ace : {false, true}) {
+        for (int32_t kind = 0; kind < 12; ++kind) {
+          const bool two = kind < 11;
+          const int32_t pair = two ? kind : 0;
+          for (uint32_t flags = 0; flags < 16; ++flags) {
+            const bool split = flags & SplitHand;
+            const BasicStrategy::Shape shape{hard, ace, two ? 2 : 3, pair};
+            actions_[Index(up, hard, ace, two, pair, flags)] = static_cast<uint8_t>(BasicStrategy::DecideShape(
+                shape, up, dealer_hits_soft17, split, !split && two, flags & CanDouble, flags & CanSplit,
+                flags & CanSurrender));
+          }
+        }
+      }
+    }
+  }
+}
+
+const StrategyTable& StrategyTable::For(bool dealer_hits_soft17) {
+  static const StrategyTable stands(false);
+  static const StrategyTable hits(true);
+  return dealer_hits_soft17 ? hits : stands;
+}
 
 const SimulatorKernel& SimulatorKernel::Plain() {
   static const SimulatorKernel kernel{"plain", kernel_plain::Refill, kernel_plain::DrawCard, kernel_plain::Wash,

@@ -25,15 +25,24 @@
 namespace rules {
 
 // The shoe of the simulator: the cards as laid out before the picks, a bit
-// per card not yet picked, and the generator of the shoe's picks.
+// per card not yet picked, and the generator of the shoe's picks. The picks
+// are made a few cards ahead of the deal, in a loop of their own, which keeps
+// their chain of word operations out of the round's way.
 struct KernelShoe {
-  static constexpr int32_t Words = (Shoe::MaxCards + 63) / 64;
+  static constexpr int32_t Words = 8;  // 7 hold eight decks; the 8th keeps the loops a power of two
+  static_assert(Words * 64 >= Shoe::MaxCards);
+  static constexpr int32_t Ahead = 16;  // cards picked ahead of the deal at most
   std::array<Card, Shoe::MaxCards> From{};
   std::array<uint64_t, Words> Left{};
   std::array<int32_t, Words> Before{};  // cards left in the words ahead; MaxCards + 1 past the end
+  std::array<Card, Ahead> Picked{};     // the next cards, in the order dealt
+  int32_t PickedAt = 0;
+  int32_t PickedCount = 0;
+  int32_t Unpicked = 0;  // cards not yet picked
   int32_t Decks = 0;
-  int32_t Count = 0;     // cards left in the shoe
+  int32_t Count = 0;     // cards left in the shoe, picked ahead or not
   int32_t Discards = 0;  // cards in the discard pile
+  bool FromIsFull = false;  // From holds every card of the decks in the build order
   LazyTwister Picks;
 };
 
@@ -48,7 +57,26 @@ struct SeedBatch {
   std::array<std::array<uint64_t, LazyTwister::Words>, Shoes> States{};
 };
 
+// BasicStrategy::DecideShape for every spot a kernel's hand can be in, so a
+// decision is one load.
+class StrategyTable {
+ public:
+  static const StrategyTable& For(bool dealer_hits_soft17);
+  // hard: 2..21; pair_value: the value of a two-card pair, else 0; flags as Flags.
+  static size_t Index(int32_t up, int32_t hard, bool ace, bool two, int32_t pair_value, uint32_t flags) {
+    const auto kind = static_cast<size_t>(two ? pair_value : 11);
+    return (((static_cast<size_t>(up - 1) * 22 + static_cast<size_t>(hard)) * 2 + ace) * 12 + kind) * 16 + flags;
+  }
+  enum Flags : uint32_t { SplitHand = 1, CanDouble = 2, CanSplit = 4, CanSurrender = 8 };
+  uint8_t At(size_t index) const { return actions_[index]; }  // a BasicStrategy::Action
+
+ private:
+  explicit StrategyTable(bool dealer_hits_soft17);
+  std::array<uint8_t, 10 * 22 * 2 * 12 * 16> actions_{};
+};
+
 struct KernelState {
+  const StrategyTable* Strategy = nullptr;
   RuleSet Rules{};
   int64_t Bet = 0;
   int64_t Balance = 0;

@@ -544,21 +544,29 @@ void NewGamePage::ClearLists() {
   washedCardsList.clear();
 }
 
-PokerCard* NewGamePage::GettingCard() {
+void NewGamePage::PlayCardDealt(Player* seat, float delay) {
   // The round has drawn the card already; the view on top of the shoe shows it.
-  if (washedCardsList.empty()) return nullptr;
+  if (washedCardsList.empty()) return;
   if (pending_next_ >= pending_cards_.size()) {
     eng::Log::Mine(eng::LogLevel::Error, "round flags set: a seat asked for a card the round did not deal");
-    return nullptr;
+    return;
   }
-  const rules::Card card = pending_cards_[pending_next_++];
+  const rules::Event& dealt = pending_cards_[pending_next_++];
+  if (dealt.Where != SeatOf(seat)) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: seat {0} took a card the round dealt to seat {1}", seat->Id,
+                   static_cast<int32_t>(dealt.Where));
+  }
   PokerCard* view = washedCardsList.front();
   washedCardsList.erase(washedCardsList.begin());
-  if (ToRules(view) != card) {
+  if (ToRules(view) != dealt.Dealt) {
     eng::Log::Mine(eng::LogLevel::Error, "round flags set: the shoe's view was out of step at {0}", view->CardInfo());
-    Skin(view, card);
+    Skin(view, dealt.Dealt);
   }
-  return view;
+  seat->DealCard(view, !dealt.FaceDown, delay);
+}
+
+bool NewGamePage::CardDealtWaiting(const Player* seat) const {
+  return pending_next_ < pending_cards_.size() && pending_cards_[pending_next_].Where == SeatOf(seat);
 }
 
 void NewGamePage::TakeRoundEvents() {
@@ -567,7 +575,7 @@ void NewGamePage::TakeRoundEvents() {
     pending_next_ = 0;
   }
   for (const rules::Event& e : TableRound.Events())
-    if (e.Kind == rules::EventKind::CardDealt) pending_cards_.push_back(e.Dealt);
+    if (e.Kind == rules::EventKind::CardDealt) pending_cards_.push_back(e);
   TableRound.ClearEvents();
 }
 
@@ -580,8 +588,8 @@ void NewGamePage::BurnCards(size_t n) {
 }
 
 void NewGamePage::DealCardForHouse() {
-  if (washedCardsList.empty() || pending_next_ >= pending_cards_.size()) return;
-  EnemyPlayer->DealCard(GettingCard(), true, 0);
+  // The dealer draws the cards the round drew, and no others.
+  if (CardDealtWaiting(EnemyPlayer)) PlayCardDealt(EnemyPlayer);
 }
 
 void NewGamePage::StackShoeTop(const std::vector<std::pair<Suit, int32_t>>& cards) {
@@ -788,10 +796,10 @@ void NewGamePage::PlayDealCard() {
   MaxAt(pd->BiggestBetList, MyPlayer->BetAmount);
   if (UserChips() < MyPlayer->BetAmount) SetDoubleBtnEnable(false);
   const float step = TableTimings::DealerFirstDelay;
-  MyPlayer->DealCard(GettingCard(), true, 0);
-  EnemyPlayer->DealCard(GettingCard(), true, step);
-  MyPlayer->DealCard(GettingCard(), true, 2 * step);
-  EnemyPlayer->DealCard(GettingCard(), false, 3 * step);
+  PlayCardDealt(MyPlayer, 0);
+  PlayCardDealt(EnemyPlayer, step);
+  PlayCardDealt(MyPlayer, 2 * step);
+  PlayCardDealt(EnemyPlayer, 3 * step);  // the hole card, face down
   HideStartButton();
 }
 
@@ -878,7 +886,7 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
         RaiseRoomCounter(pd->DoubleList);
         MyPlayer->DoubleToDo();
         HidePlayingButton();
-        MyPlayer->DealCard(GettingCard(), true, 0);
+        PlayCardDealt(MyPlayer);
       } else if (MyPlayer->IsSplit() && !SplitPlayer->IsOperateComplete) {
         if (UserChips() < 2 * SplitPlayer->BetAmount || !TableRound.Double(UserChips())) return;
         TakeRoundEvents();
@@ -886,7 +894,7 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
         RaiseRoomCounter(pd->DoubleList);
         HidePlayingButton();
         SplitPlayer->DoubleToDo();
-        SplitPlayer->DealCard(GettingCard(), true, 0);
+        PlayCardDealt(SplitPlayer);
       } else {
         return;
       }
@@ -898,11 +906,11 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
       TakeRoundEvents();
       PlaySound("button_tap");
       if (!MyPlayer->IsOperateComplete) {
-        MyPlayer->DealCard(GettingCard(), true, 0);
+        PlayCardDealt(MyPlayer);
         MyPlayer->HitToDo();
         SetDoubleBtnEnable(false);
       } else if (!MyPlayer->IsBlackjack()) {
-        SplitPlayer->DealCard(GettingCard(), true, 0);
+        PlayCardDealt(SplitPlayer);
         SplitPlayer->HitToDo();
         SetDoubleBtnEnable(false);
         DimLabel(DoubleText, false);

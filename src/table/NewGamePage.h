@@ -109,7 +109,12 @@ class NewGamePage : public eng::Component {
   void WashCards();
   void InitCards();
   void ClearLists();
-  PokerCard* GettingCard();
+  // Plays the next card the round dealt: the view on top of the shoe goes to
+  // `seat` after `delay`, face up or down as the round dealt it. Logged when the
+  // round dealt no card, or dealt it to another seat.
+  void PlayCardDealt(Player* seat, float delay = 0);
+  // Whether the round dealt `seat` a card that the table has not played yet.
+  bool CardDealtWaiting(const Player* seat) const;
   // Tests: moves the top `n` cards of the shoe to the discard pile, as if dealt and collected.
   void BurnCards(size_t n);
   void DealCardForHouse();
@@ -227,7 +232,7 @@ class NewGamePage : public eng::Component {
   eng::Vec3 CollectPointLocal() const;
 
   bool bookkeeping_done_ = false;  // the round's bookkeeping ran (once per round)
-  std::vector<rules::Card> pending_cards_;  // dealt by the round, not yet sent off by a seat
+  std::vector<rules::Event> pending_cards_;  // CardDealt events of the round not yet played
   size_t pending_next_ = 0;
   // What the rules looked like at the last full check of the shoe and the
   // round; those checks walk every card, so they run only when this changes.

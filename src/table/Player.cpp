@@ -344,7 +344,7 @@ void Player::Operate() {
       return;
     }
     IsGettingingCard = false;
-    if (page) DealCard(page->GettingCard(), true, 0);
+    if (page) page->PlayCardDealt(this);
     if (!DealCardList.empty() && DealCardList[0]->CardVirtualNumber == 1) {
       IsStand = true;  // split aces take one card each
     } else if (page) {
@@ -381,7 +381,7 @@ void Player::OperateSplit() {
         return;
       }
       IsGettingingCard = false;
-      if (page) DealCard(page->GettingCard(), true, 0);
+      if (page) page->PlayCardDealt(this);
       if (!DealCardList.empty() && DealCardList[0]->CardVirtualNumber == 1) {
         IsStand = true;
       } else if (page) {
@@ -420,10 +420,8 @@ void Player::OperateDeal() {
   if (IsCardInFlight()) return;
   DealingCardDelay = TableTimings::DealerDrawPause;
   NewGamePage* page = Page();
-  bool unsettled = page && page->MyPlayer &&
-                   (!page->MyPlayer->IsResult ||
-                    (page->MyPlayer->IsSplit() && page->SplitPlayer && !page->SplitPlayer->IsResult));
-  if (unsettled) {
+  // The dealer draws what the round drew; when the round drew no more, it stands.
+  if (page && page->CardDealtWaiting(this)) {
     page->DealCardForHouse();
   } else {
     IsStand = true;

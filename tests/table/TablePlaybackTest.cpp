@@ -41,3 +41,56 @@ TEST_F(TableWorld, AWinIsBookedWhenItsChipsLand) {
     EXPECT_EQ(Chips(), 1000 + c.Win);
   }
 }
+
+namespace {
+rules::Card Shown(const PokerCard* view) {
+  return {static_cast<rules::Suit>(static_cast<int32_t>(view->CardSuit)), static_cast<uint8_t>(view->CardNumber)};
+}
+}  // namespace
+
+TEST_F(TableWorld, EveryCardOnTheTableIsOneTheRoundDealtToThatSeat) {
+  struct Case {
+    const char* Name;
+    std::vector<Card> Cards;
+    std::vector<const char*> Presses;
+  };
+  const Case cases[] = {
+      {"the dealer draws to 17", Ranks({10, 10, 2, 6, 5, 2}), {"BtnStand"}},
+      {"a double", Ranks({6, 10, 5, 6, 10, 3}), {"BtnDouble"}},
+      {"a split pair", Ranks({8, 10, 8, 7, 10, 3, 9}), {"BtnSplit", "BtnStand", "BtnStand"}},
+      {"a bust leaves the dealer's hand as dealt", Ranks({10, 10, 6, 6, 12}), {"BtnHit"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Open();
+    Stack(c.Cards);
+    Deal();
+    // The hole card came face down, as the round dealt it.
+    ASSERT_EQ(Dealer()->DealCardList.size(), 2u);
+    EXPECT_TRUE(Dealer()->DealCardList[1]->IsBack());
+    for (const char* button : c.Presses) Press(button);
+    RunToResult();
+    const rules::Round& round = Page()->TableRound;
+    const std::pair<Player*, rules::Seat> seats[] = {
+        {Me(), rules::Seat::Main}, {Split(), rules::Seat::Split}, {Dealer(), rules::Seat::Dealer}};
+    for (const auto& [seat, where] : seats) {
+      const auto cards = round.Of(where).Cards();
+      ASSERT_EQ(seat->DealCardList.size(), cards.size()) << "seat " << seat->Id;
+      for (size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(Shown(seat->DealCardList[i]), cards[i]) << "seat " << seat->Id << " card " << i;
+    }
+  }
+}
+
+TEST_F(TableWorld, ACardTheRoundDidNotDealIsNotPlayed) {
+  Open();
+  Stack(Ranks({10, 10, 7, 7}));
+  Deal();
+  ASSERT_FALSE(Page()->CardDealtWaiting(Dealer()));
+  const size_t shoe = Page()->washedCardsList.size();
+  Page()->PlayCardDealt(Dealer());
+  EXPECT_TRUE(log_.Contains("a card the round did not deal"));
+  EXPECT_EQ(Dealer()->DealCardList.size(), 2u);
+  EXPECT_EQ(Page()->washedCardsList.size(), shoe);
+  log_.Clear();  // reported on purpose
+}

@@ -148,4 +148,38 @@ TEST_F(WindowSizeTest, AWindowResizedToLandscapeDrawsTheLandscapeLobbyWithoutBar
   EXPECT_EQ(place->H, 720);
 }
 
+// The canvas is drawn at the window's pixels, with the art of the matching
+// density: a 1280 x 720 canvas takes the 0.75 pack at 960 x 540, the 1.5 pack
+// at 1920 x 1080 and the full 2x art at 2560 x 1440. (A virtual screen cannot
+// scale a window as a HiDPI display does: the densities come from sizes.)
+TEST_F(WindowSizeTest, TheCanvasIsDrawnAtTheOutputsDensityWithTheArtOfThatDensity) {
+  struct Case {
+    int w, h;
+    const char* textures;
+  };
+  const Case cases[] = {{960, 540, "textures: the packs of Packs/0.75"},
+                        {1920, 1080, "textures: the packs of Packs/1.5"},
+                        {2560, 1440, "textures: the art at 2 px per unit"}};
+  for (const Case& c : cases) {
+    const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
+    SCOPED_TRACE(size);
+    OwnScreen screen(c.w, c.h, dir_);
+    ASSERT_TRUE(screen.Up()) << "Xvfb did not start";
+    std::string shot = (dir_ / ("dense_" + size + ".png")).string();
+    GameProcess p(BJ_BINARY,
+                  {"--windowed", size, "--data-dir", (dir_ / "data").string(), "--assets", BJ_ASSETS_DIR,
+                   "--screenshot", shot, "--screenshot-after", "1"},
+                  {{"DISPLAY", screen.Display()}, {"SDL_AUDIODRIVER", "dummy"}}, (dir_ / "stderr.txt").string());
+    ASSERT_TRUE(p.Start());
+    ASSERT_EQ(p.Wait(60), 0) << p.Output();
+    std::string log = p.Output();
+    EXPECT_NE(log.find("canvas: 1280x720"), std::string::npos) << log;
+    EXPECT_NE(log.find(c.textures), std::string::npos) << log;
+    e2e::PngImage img;
+    ASSERT_TRUE(img.Load(shot)) << log;
+    EXPECT_EQ(img.Width(), c.w);
+    EXPECT_EQ(img.Height(), c.h);
+  }
+}
+
 }  // namespace

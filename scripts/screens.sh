@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Screenshots of the lobby, the statistics panel and the table with a hand in
-# play at the window sizes the game is played at (a phone, a tall phone and
-# three desktops), in English and German, into docs/screens/:
+# Screenshots of the lobby, the statistics panel, the table with a hand in
+# play and with two split hands, at the window sizes the game is played at (a
+# phone, a tall phone and three desktops), in English and German, into the
+# folder given (docs/screens/ when none is):
 #   scripts/screens.sh [build] [out]
+#   scripts/screens.sh build /tmp/shots
 # Without a display a virtual one (Xvfb) is started. The runs are timed
 # scripts of real input (BJ_TEST_EVENTS), on a fresh data folder each, with a
 # fixed shoe (--seed 1).
@@ -66,5 +68,7 @@ for size in $sizes; do
     shot lobby "$size" "$lang" "" 1.5
     shot statistics "$size" "$lang" "0.6:click $stats" 1.8
     shot table "$size" "$lang" "0.6:click $play; 1.8:key Return; 2.6:key Space" 5.0
+    # The fixed shoe deals a pair of threes: split, the first hand in play.
+    shot table_split "$size" "$lang" "0.6:click $play; 1.8:key Return; 2.6:key Space; 4.6:key P" 6.8
   done
 done

@@ -50,6 +50,43 @@ BENCHMARK(BM_AutoplayRounds)
     ->Args({6, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The same play at each game speed (0 Normal, 1 Fast, 2 Turbo, 3 Instant):
+// rounds per second of one core, and the frames and game time a round takes.
+void BM_AutoplaySpeed(benchmark::State& state) {
+  eng::Log::SetEcho(false);
+  HeadlessGame::Config config;
+  config.Start = false;
+  config.AssetsDir = BJ_ASSETS_DIR;
+  config.Seed = 7;
+  HeadlessGame game(config);
+  game.Platform().Audio().Recording = false;
+  game.World().Start();
+  Options o;
+  o.Headless = true;
+  o.Decks = 6;
+  o.Room = 2;
+  o.Quiet = true;
+  o.Speed = static_cast<GameSpeed>(state.range(0));
+  AutoPlayer::Prepare(o);
+  AutoPlayer player(game.World(), o);
+  std::string error;
+  if (!player.Play(10, &error)) state.SkipWithError(error.c_str());
+  const int64_t batch = 200;
+  const AutoplayStats before = player.Stats();
+  for (auto _ : state) {
+    if (!player.Play(player.Stats().rounds + batch, &error)) {
+      state.SkipWithError(error.c_str());
+      break;
+    }
+  }
+  const AutoplayStats& after = player.Stats();
+  const auto rounds = static_cast<double>(after.rounds - before.rounds);
+  state.counters["rounds_per_s"] = benchmark::Counter(rounds, benchmark::Counter::kIsRate);
+  state.counters["frames_per_round"] = rounds > 0 ? static_cast<double>(after.frames - before.frames) / rounds : 0;
+  state.counters["game_s_per_round"] = rounds > 0 ? (after.game_seconds - before.game_seconds) / rounds : 0;
+}
+BENCHMARK(BM_AutoplaySpeed)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -12,6 +12,8 @@ done
 if [ -x "$build/blackjack" ]; then
   echo "== automated play, 20000 rounds, 6 decks"
   "$build/blackjack" --headless --autoplay 20000 --decks 6 --seed 7 --quiet | tail -n 1
+  echo "== the same at the Instant game speed"
+  "$build/blackjack" --headless --autoplay 20000 --decks 6 --seed 7 --quiet --speed instant | tail -n 1
 fi
 if [ -x "$build/blackjack" ] && { [ -n "${DISPLAY:-}" ] || command -v xvfb-run >/dev/null; }; then
   echo "== window start-up, frames and idle (scripts/measure_startup.sh)"

@@ -8,6 +8,7 @@
 
 #include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
+#include "data/AccessSettings.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
@@ -162,6 +163,9 @@ void AutoPlayer::Prepare(const Options& options) {
     if (delta != 0) Tombstone::Instance()->AddChips(delta, "autoplay");
   }
   GameData::Instance()->RoomId = options.Room;
+  // The run's pace, not the player's stored one; nobody reads the result at Instant.
+  if (options.Speed) AccessSettings::OverrideSpeed(*options.Speed);
+  AccessSettings::SetResultHold(false);
 }
 
 bool AutoPlayer::Validate(const Options& o, std::string* error) {

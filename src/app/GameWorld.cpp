@@ -1,7 +1,9 @@
 #include "app/GameWorld.h"
 
 #include "chips/TableLink.h"
+#include "data/AccessSettings.h"
 #include "data/TableShoes.h"
+#include "platform/Access.h"
 #include "platform/Ads.h"
 #include "platform/Assets.h"
 #include "platform/Layout.h"
@@ -73,6 +75,9 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   eng::Services::SetHttp(http_.get());
   eng::Services::SetDevice(&platform_.GetDevice());
   eng::Services::SetAudio(&platform_.GetAudio());
+  // The pace and comfort settings of this store, before anything is drawn.
+  eng::Access::Reset();
+  AccessSettings::Load();
   eng::IAdMediation* ads = setup.Ads;
   if (!ads) {
     auto local = std::make_unique<eng::LocalAdMediation>();
@@ -106,6 +111,7 @@ GameWorld::~GameWorld() {
   engine_.reset();
   if (current) {
     ResetWorldState();
+    eng::Access::Reset();
     eng::Services::Clear();
     g_current_world = nullptr;
   }

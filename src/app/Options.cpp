@@ -53,6 +53,7 @@ std::string UsageText() {
          "  --bet B                the bet, placed with the chip buttons (default: the room's minimum)\n"
          "  --chips C              starting balance (default 10^12)\n"
          "  --dt SECONDS           frame step (default 1/60)\n"
+         "  --speed S              game speed: normal, fast, turbo or instant (default: the stored one)\n"
          "  --quiet                no progress line on stderr\n"
          "The rules alone (with --decks, default 4, --h17, --surrender, --insurance, --bet, default 10,\n"
          "--chips, --seed, --quiet):\n"
@@ -200,6 +201,14 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
         return std::nullopt;
       }
       o.ChipsGiven = true;
+    } else if (a == "--speed") {
+      if (!(v = need(i, "--speed"))) return std::nullopt;
+      GameSpeed speed;
+      if (!AccessSettings::ParseSpeed(v, &speed)) {
+        *error = "--speed must be normal, fast, turbo or instant, not '" + std::string(v) + "'";
+        return std::nullopt;
+      }
+      o.Speed = speed;
     } else if (a == "--dt") {
       if (!(v = need(i, "--dt"))) return std::nullopt;
       if (!ParseFloat(v, &o.Dt) || !(o.Dt > 0.0005f && o.Dt <= 0.25f)) {

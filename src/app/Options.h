@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "data/AccessSettings.h"
+
 struct Options {
   bool Help = false;
   bool Version = false;
@@ -29,6 +31,7 @@ struct Options {
   int64_t Chips = 1'000'000'000'000LL;
   bool ChipsGiven = false;
   float Dt = 1.0f / 60;
+  std::optional<GameSpeed> Speed;  // none: the stored game speed
   bool Quiet = false;            // no progress line
   std::string Shoe;              // --shoe SEED: print the shoe that seed deals, then exit
   // The rules alone, on every core.

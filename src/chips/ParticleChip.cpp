@@ -31,7 +31,8 @@ void ParticleChip::Fly(eng::Vec3 start, eng::Vec3 middle, eng::Vec3 end, float d
 void ParticleChip::Update() {
   if (!IsEffect) return;
   double now = eng::Time::RealtimeSinceStartup();
-  auto dt = static_cast<float>(now - lastTime);
+  // Real time, at the pace of the table the chip flies over.
+  auto dt = static_cast<float>(now - lastTime) * GetNode()->Pace();
   lastTime = now;
   if (Delay > 0) {
     Delay -= dt;

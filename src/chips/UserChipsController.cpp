@@ -5,6 +5,7 @@
 #include "chips/ChipCounter.h"
 #include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
+#include "data/AccessSettings.h"
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
@@ -71,11 +72,13 @@ void UserChipsController::Update() {
   number = tempChips - currentChip;
   step = number / 5;
   if (number != 0) {
-    currentChip = ChipCounter::Next(currentChip, tempChips);
+    // At the Instant pace (or a skip) the count would only trail the table.
+    currentChip = GetNode()->Pace() >= AccessSettings::PaceOf(GameSpeed::Instant) ? tempChips
+                                                                                : ChipCounter::Next(currentChip, tempChips);
     if (ChipText) ChipText->SetText(ExtensionHelper::NormalChipString(currentChip));
   }
   if (startEffect) {
-    delayEffectTime -= eng::Time::DeltaTime();
+    delayEffectTime -= PacedDeltaTime();
     if (delayEffectTime <= 0) HideEffect();
   }
 }

@@ -24,6 +24,8 @@ class Device {
   // A touch screen is the main pointer (phones, tablets, touch laptops);
   // false for a mouse.
   virtual bool HasTouchScreen() const { return false; }
+  // The system asks apps for less motion (where the platform can tell).
+  virtual bool PrefersReducedMotion() const { return false; }
   // Outside links (web page, store page, mail). False when nothing could open it.
   virtual bool OpenUrl(const std::string& url) = 0;
   // Ends the run the way closing the window does (the frame loop stops).

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "platform/Engine.h"
+#include "platform/Time.h"
 
 namespace eng {
 namespace {
@@ -45,6 +46,23 @@ void Node::TransformChanged() {
   world_valid_ = false;
   for (auto& c : children_) c->TransformChanged();
 }
+
+void Node::SetPace(float factor) {
+  if (!(factor > 0)) factor = 1;
+  if (factor == pace_self_) return;
+  pace_self_ = factor;
+  RefreshPace();
+}
+
+void Node::RefreshPace() {
+  float pace = pace_self_ * (parent_ ? parent_->pace_ : 1.0f);
+  if (pace == pace_) return;
+  pace_ = pace;
+  for (auto& c : children_) c->RefreshPace();
+}
+
+float Component::PacedDeltaTime() const { return Time::DeltaTime() * (node_ ? node_->Pace() : 1.0f); }
+float Component::PacedUnscaledDeltaTime() const { return Time::UnscaledDeltaTime() * (node_ ? node_->Pace() : 1.0f); }
 
 void Component::SetUpdating(bool on) {
   if (update_requested_ == on) return;
@@ -90,6 +108,7 @@ Node* Node::Create(std::string name, Node* parent) {
   assert(parent && "Node::Create needs a parent; use CreateRoot for a detached tree");
   std::shared_ptr<Node> n(new Node(std::move(name)));
   n->parent_ = parent;
+  n->pace_ = parent->pace_;
   parent->children_.push_back(n);
   ++g_tree_version;
   MarkDirty();
@@ -156,6 +175,7 @@ void Node::SetParent(Node* parent, bool keep_world) {
   }
   parent_ = parent;
   parent->children_.push_back(self);
+  RefreshPace();
   ++g_tree_version;
   LayoutChanged();
   TransformChanged();
@@ -397,6 +417,8 @@ Node* Node::Clone(Node* new_parent) const {
   copy->scale_ = scale_;
   copy->rect_ = rect_;
   copy->alpha_ = alpha_;
+  copy->pace_self_ = pace_self_;
+  copy->RefreshPace();
   LayoutChanged();
   copy->Clip = Clip;
   for (auto& c : components_) {

@@ -83,6 +83,10 @@ class Component {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // The frame time of this component's subtree (Time::DeltaTime() times the
+  // node's pace), for countdowns that must keep step with its tweens.
+  float PacedDeltaTime() const;
+  float PacedUnscaledDeltaTime() const;
   // Turns per-frame Update on or off while the component is live, for
   // behaviours that only need frames now and then (most of a card's life is idle).
   void SetUpdating(bool on);
@@ -226,6 +230,13 @@ class Node : public std::enable_shared_from_this<Node> {
     MarkDirty();
   }
   float HierarchyAlpha() const;
+  // How fast time runs for this subtree (the table's game speed): tweens,
+  // timers and paced updates bound here step by their frame time times Pace().
+  // The product of the factors up the tree is kept in every node when a factor
+  // is set or a node moves, so reading it costs nothing per step.
+  float PaceSelf() const { return pace_self_; }
+  void SetPace(float factor);
+  float Pace() const { return pace_; }
 
   // Components.
   template <typename T, typename... Args>
@@ -274,6 +285,7 @@ class Node : public std::enable_shared_from_this<Node> {
   explicit Node(std::string name);
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool now_active);
+  void RefreshPace();
   void DestroyNow();  // engine: detach and release
   Vec2 ParentSize() const;
   Vec2 AnchorReference() const;
@@ -301,6 +313,8 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec3 scale_{1, 1, 1};
   RectData rect_;
   float alpha_ = 1;
+  float pace_self_ = 1;
+  float pace_ = 1;  // pace_self_ times the parent's pace_
   // Size() and AnchorReference() as of layout epoch `layout_epoch_`.
   mutable uint64_t layout_epoch_ = 0;
   mutable Vec2 size_cache_;

@@ -70,11 +70,23 @@ size_t Timers::Count() {
   return n;
 }
 
+bool Timers::AnyUnder(const Node* root) {
+  auto& r = R();
+  for (auto* list : {&r.active, &r.incoming})
+    for (auto& t : *list) {
+      if (t.done || !t.bound) continue;
+      const Node* n = t.bind.Get();
+      if (n && n->IsDescendantOf(root)) return true;
+    }
+  return false;
+}
+
 double Timers::NextDue() {
   double best = -1;
   for (auto& t : R().active) {
     if (t.done) continue;
-    double due = t.frames > 0 ? 0 : t.remaining;
+    const Node* bound = t.bound ? t.bind.Get() : nullptr;
+    double due = t.frames > 0 ? 0 : t.remaining / (bound ? bound->Pace() : 1.0f);
     if (best < 0 || due < best) best = due;
   }
   if (!R().incoming.empty()) best = 0;
@@ -95,7 +107,9 @@ void Timers::Step(float scaled_dt, float real_dt) {
     if (t.frames > 0) {
       fire = --t.frames <= 0;
     } else {
-      t.remaining -= t.realtime ? real_dt : scaled_dt;
+      float dt = t.realtime ? real_dt : scaled_dt;
+      if (t.bound) dt *= t.bind.Get()->Pace();  // alive: checked above
+      t.remaining -= dt;
       fire = t.remaining <= 1e-7;
     }
     if (fire) {

@@ -15,6 +15,8 @@ class Timers {
   static bool Cancel(uint64_t id);
   static bool Pending(uint64_t id);
   static size_t Count();
+  // Any timer still to fire that is bound to a node in `root`'s subtree.
+  static bool AnyUnder(const Node* root);
   // Seconds until the next scaled / real timer fires, or a negative value when none.
   static double NextDue();
 

@@ -226,6 +226,17 @@ bool Tweens::AnyMoving() {
   return false;
 }
 
+bool Tweens::AnyUnder(const Node* root) {
+  auto& r = R();
+  for (auto* list : {&r.active, &r.incoming})
+    for (auto& s : *list) {
+      if (s->Finished || !s->Bound) continue;
+      const Node* n = s->Target.Get();
+      if (n && n->IsDescendantOf(root)) return true;
+    }
+  return false;
+}
+
 void Tweens::Step(float scaled_dt, float real_dt) {
   auto& r = R();
   r.stepping = true;
@@ -238,7 +249,9 @@ void Tweens::Step(float scaled_dt, float real_dt) {
       s->Finished = true;
       continue;
     }
-    s->Elapsed += s->Realtime ? real_dt : scaled_dt;
+    float dt = s->Realtime ? real_dt : scaled_dt;
+    if (s->Bound) dt *= s->Target.Get()->Pace();  // alive: Dead() was checked
+    s->Elapsed += dt;
     if (s->Elapsed < s->Delay) continue;
     if (!s->Started) {
       Start(*s);

@@ -77,6 +77,8 @@ class Tweens {
   static bool AnyRunning();
   // Running tweens other than delays (which only wait to call back).
   static bool AnyMoving();
+  // Any tween or delay still to run whose node lies in `root`'s subtree.
+  static bool AnyUnder(const Node* root);
 
   // Engine side.
   static void Step(float scaled_dt, float real_dt);

@@ -80,7 +80,11 @@ void SettingPanel::Awake() {
   TopUi = ui::Find(root, "TopUi", LayoutName);
   ScrollView = ui::Find(root, "ScrollView", LayoutName);
   if (eng::Node* view = ScrollView.Get())
-    if (eng::Node* content = view->Find("Content")) CoachRows.Build(content, content->Find("GapInfo"));
+    if (eng::Node* content = view->Find("Content")) {
+      CoachRows.Build(content, content->Find("GapInfo"));
+      eng::Node* coach = content->Find("CoachRows");
+      AccessRows.Build(content, coach ? coach : content->Find("GapInfo"));
+    }
   ui::BindClicks(root, [this](int index) { OnClick(index); });
   StackRows();
   ApplyLongScreen();
@@ -130,6 +134,7 @@ void SettingPanel::Show() {
                            SettingType::Surrender, SettingType::HandDrag, SettingType::Soft17, SettingType::CardFace})
     Refresh(type);
   CoachRows.Refresh();
+  AccessRows.Refresh();
   RegisterBackKey();
 }
 
@@ -207,6 +212,7 @@ void SettingPanel::Refresh(SettingType type) {
 void SettingPanel::OnClick(int index) {
   PlayClick();
   if (CoachRows.OnClick(index)) return;
+  if (AccessRows.OnClick(index)) return;
   CommonSetting* setting = CommonSetting::Instance();
   switch (index) {
     case 0: Hide(); break;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Node.h"
+#include "shell/AccessSettingRows.h"
 #include "shell/CoachSettingRows.h"
 #include "shell/SettingType.h"
 
@@ -64,6 +65,8 @@ class SettingPanel : public eng::Component {
   eng::NodeRef ScrollView;
   // The coach's rows, a block of their own.
   CoachSettingRows CoachRows;
+  // The pace and comfort rows, a block of their own.
+  AccessSettingRows AccessRows;
 
   void Awake() override;
   void OnDestroy() override;

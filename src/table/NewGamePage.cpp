@@ -1,4 +1,5 @@
 #include "table/NewGamePage.h"
+#include "table/TablePace.h"
 
 #include <algorithm>
 
@@ -334,6 +335,7 @@ void NewGamePage::HandleKeys() {
     // A key acts exactly where a pointer press would: on a visible, enabled
     // button that no prompt, panel or advert covers.
     if (eng::Input::GetKeyDown(k.Key) && ButtonLive(k.Target) && engine && engine->CanPress(k.Target)) {
+      eng::Input::ConsumeKeyDown(k.Key);  // the key is used: Space then asks for no skip
       k.Target->Click();
       return;
     }
@@ -395,7 +397,7 @@ void NewGamePage::CheckFlags() const {
 }
 
 void NewGamePage::GameUpdate() {
-  const float dt = eng::Time::DeltaTime();
+  const float dt = PacedDeltaTime();
   if (collectCards) {
     collectDelayTime -= dt;
     if (collectDelayTime <= 0) {
@@ -414,7 +416,8 @@ void NewGamePage::GameUpdate() {
   if (State() == GameState::GameOver) return;
   if (dealCarding) {
     dealTime -= dt;
-    if (dealTime <= 0) {
+    // Both seats' cards must have landed too (at a fast pace the countdown is the shorter).
+    if (dealTime <= 0 && !MyPlayer->IsCardInFlight() && !EnemyPlayer->IsCardInFlight()) {
       dealCarding = false;
       if (State() == GameState::Start) {
         SetState(GameState::Playing);
@@ -1200,7 +1203,16 @@ void NewGamePage::RoundGameOver() {
     SplitPlayer->BetAmount = 0;
   }
   RefreshBetBtnStatus();
-  eng::Timers::After(TableTimings::StartButtonsReturn, [this] { ShowStartButton(); }, false, GetNode());
+  eng::Timers::After(
+      TableTimings::StartButtonsReturn,
+      [this] {
+        if (TablePace* pace = TablePace::Of(this)) {
+          pace->AfterResultShown([this] { ShowStartButton(); });
+        } else {
+          ShowStartButton();
+        }
+      },
+      false, GetNode());
   SetState(GameState::GameOver);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/Res.h"
 #include "table/NewGamePage.h"
 #include "table/PlayRoomElement.h"
+#include "table/TablePace.h"
 
 void CreateNewMainScreen(eng::Node* root) {
   eng::Node* table = Res::LayoutCreate(NewGamePage::LayoutName, root);
@@ -14,5 +15,6 @@ void CreateNewMainScreen(eng::Node* root) {
   }
   // The decoration first: the page's soft-17 refresh then sets its sprite on the tinted badge.
   table->AddComponent<PlayRoomElement>();
-  table->AddComponent<NewGamePage>();
+  // The round's time runs on the table's branch, at the pace of the game speed.
+  TablePace::Attach(table->AddComponent<NewGamePage>());
 }

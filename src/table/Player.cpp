@@ -331,7 +331,7 @@ void Player::Operate() {
   if (IsOperateComplete) return;
   NewGamePage* page = Page();
   if (startsplitToOver) {
-    splitDelayToOver -= eng::Time::DeltaTime();
+    splitDelayToOver -= PacedDeltaTime();
     if (splitDelayToOver <= 0) {
       IsOperateComplete = true;
       splitDelayToOver = TableTimings::SplitOverDelay;
@@ -340,7 +340,7 @@ void Player::Operate() {
   }
   if (IsSplit() && IsGettingingCard) {
     if (GettingingCardDelay > 0) {
-      GettingingCardDelay -= eng::Time::DeltaTime();
+      GettingingCardDelay -= PacedDeltaTime();
       return;
     }
     IsGettingingCard = false;
@@ -367,7 +367,7 @@ void Player::OperateSplit() {
   if (!IsSplit() || IsOperateComplete) return;
   NewGamePage* page = Page();
   if (startsplitToOver) {
-    splitDelayToOver -= eng::Time::DeltaTime();
+    splitDelayToOver -= PacedDeltaTime();
     if (splitDelayToOver <= 0) {
       IsOperateComplete = true;
       splitDelayToOver = TableTimings::SplitOverDelay;
@@ -377,7 +377,7 @@ void Player::OperateSplit() {
   if (IsSplitSwitchComplete) {
     if (IsGettingingCard) {
       if (GettingingCardDelay > 0) {
-        GettingingCardDelay -= eng::Time::DeltaTime();
+        GettingingCardDelay -= PacedDeltaTime();
         return;
       }
       IsGettingingCard = false;
@@ -414,7 +414,7 @@ void Player::OperateDeal() {
     return;
   }
   if (DealingCardDelay > 0) {
-    DealingCardDelay -= eng::Time::DeltaTime();
+    DealingCardDelay -= PacedDeltaTime();
     return;
   }
   if (IsCardInFlight()) return;

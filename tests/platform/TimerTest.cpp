@@ -81,4 +81,53 @@ TEST_F(TimerTest, CancelAndTimersSetFromATimer) {
   EXPECT_EQ(cancelled, 0);
 }
 
+// The table's game speed: a subtree's pace multiplies the time of the tweens,
+// timers and paced updates bound in it, whether the nodes were there when the
+// pace was set, came later or moved in; the rest keeps the player's time.
+TEST_F(TimerTest, ASubtreesPaceSpeedsWhatIsBoundToItAndNothingElse) {
+  struct Probe : eng::Component {
+    float paced = 0;
+    bool WantsUpdate() const override { return true; }
+    void Update() override { paced += PacedDeltaTime(); }
+  };
+  eng::Node* table = eng::Node::Create("Table", Screen());
+  eng::Node* early = eng::Node::Create("Early", table);
+  eng::Node* outside = eng::Node::Create("Outside", Screen());
+  table->SetPace(4);
+  eng::Node* late = eng::Node::Create("Late", early);
+  eng::Node* moved = eng::Node::Create("Moved", Screen());
+  moved->SetParent(late);
+  EXPECT_EQ(early->Pace(), 4);
+  EXPECT_EQ(moved->Pace(), 4);
+  EXPECT_EQ(outside->Pace(), 1);
+  late->SetPace(2);  // factors multiply down the tree
+  EXPECT_EQ(moved->Pace(), 8);
+  EXPECT_EQ(early->Pace(), 4);
+
+  std::vector<std::string> fired;
+  Timers::After(1.0f, [&] { fired.push_back("table"); }, false, early);
+  Timers::After(1.0f, [&] { fired.push_back("table real"); }, true, early);
+  Timers::After(1.0f, [&] { fired.push_back("moved"); }, false, moved);
+  Timers::After(1.0f, [&] { fired.push_back("outside"); }, false, outside);
+  Timers::After(1.0f, [&] { fired.push_back("unbound"); });
+  eng::Tweens::LocalMove(early, {100, 0, 0}, 1.0f).SetEase(eng::Ease::Linear);
+  eng::Tweens::LocalMove(outside, {100, 0, 0}, 1.0f).SetEase(eng::Ease::Linear);
+  auto* probe = early->AddComponent<Probe>();
+  Frames(1, 0.125f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"moved"}));
+  EXPECT_NEAR(early->LocalPosition().x, 50, 1e-3);
+  EXPECT_NEAR(outside->LocalPosition().x, 12.5f, 1e-3);
+  EXPECT_NEAR(probe->paced, 0.5f, 1e-6);
+  Frames(1, 0.125f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"moved", "table", "table real"}));
+  EXPECT_NEAR(early->LocalPosition().x, 100, 1e-3);
+  // Back to the player's time: what is left runs at one second a second.
+  table->SetPace(1);
+  EXPECT_EQ(moved->Pace(), 2);
+  Frames(5, 0.125f);
+  EXPECT_EQ(fired.size(), 3u);
+  Frames(1, 0.125f);
+  EXPECT_EQ(fired, (std::vector<std::string>{"moved", "table", "table real", "outside", "unbound"}));
+}
+
 }  // namespace

@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "data/AccessSettings.h"
 #include "data/CoachSettings.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/Security.h"
 #include "data/SerializerHelper.h"
+#include "platform/Access.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ScrollArea.h"
@@ -24,6 +26,7 @@
 #include "shell/LobbyWorld.h"
 #include "shell/SettingPanel.h"
 #include "shell/HelpPanel.h"
+#include "shell/LanguageService.h"
 #include "shell/RulesPanel.h"
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
@@ -437,6 +440,77 @@ TEST_F(SettingPanelTest, SoftSeventeenAndCardFaceReachTheOpenTable) {
   eng::Image* face = face_of(card);
   EXPECT_EQ(AtlasOf(face), "StandardCard");
   EXPECT_EQ(SpriteOf(face).rfind("standard_", 0), 0u) << SpriteOf(face);
+}
+
+TEST_F(SettingPanelTest, SpeedAndComfortRowsStoreTheirOwnKeysAndTakeEffectAtOnce) {
+  OpenTable();
+  // An earlier choice, read as the next start reads it.
+  Game().Prefs().SetInt(AccessSettings::SpeedKey, static_cast<int64_t>(GameSpeed::Fast));
+  AccessSettings::Load();
+  SettingPanel* panel = OpenPanel();
+  AccessSettingRows& rows = panel->AccessRows;
+  ASSERT_NE(rows.BtnSpeed[0], nullptr);
+  auto speeds = [&rows] {
+    std::vector<std::string> lit;
+    for (eng::Button* b : rows.BtnSpeed) lit.push_back(SpriteOf(b));
+    return lit;
+  };
+  EXPECT_EQ(speeds(), (std::vector<std::string>{"btn_left_white", "btn_middle_blue", "btn_middle_white", "btn_right_white"}));
+  eng::Node* table = NewGamePage::Instance()->GetNode();
+  EXPECT_EQ(table->Pace(), 2);
+  const std::optional<CommonSetting> record_before = Stored(Game());
+
+  struct SpeedRow {
+    int index;
+    float pace;
+  };
+  for (SpeedRow r : {SpeedRow{3, 1000}, SpeedRow{2, 4}, SpeedRow{0, 1}}) {
+    SCOPED_TRACE(r.index);
+    ASSERT_TRUE(Tap(rows.BtnSpeed[r.index]));
+    EXPECT_EQ(Game().Prefs().GetInt(AccessSettings::SpeedKey, -1), r.index);
+    EXPECT_EQ(SpriteOf(rows.BtnSpeed[r.index]), r.index == 0 ? "btn_left_blue" : r.index == 3 ? "btn_right_blue" : "btn_middle_blue");
+    EXPECT_EQ(table->Pace(), r.pace) << "the open table runs at the new pace";
+    EXPECT_EQ(panel->GetNode()->Pace(), 1) << "the panel keeps the player's time";
+  }
+
+  struct Toggle {
+    eng::Button* button;
+    const char* key;
+    std::function<bool()> in_force;
+  };
+  const Toggle toggles[] = {
+      {rows.BtnReducedMotion, AccessSettings::ReducedMotionKey, [] { return eng::Access::ReducedMotion(); }},
+      {rows.BtnHighContrast, AccessSettings::HighContrastKey, [] { return eng::Access::HighContrast(); }},
+      {rows.BtnTextLarge, AccessSettings::TextSizeKey, [] { return eng::Access::TextScale() > 1; }},
+  };
+  for (const Toggle& t : toggles) {
+    SCOPED_TRACE(t.key);
+    EXPECT_FALSE(t.in_force());
+    ASSERT_TRUE(Tap(t.button));
+    EXPECT_EQ(Game().Prefs().GetInt(t.key, -1), 1);
+    EXPECT_TRUE(t.in_force());
+  }
+  EXPECT_EQ(SpriteOf(rows.BtnReducedMotion), "btn_on");
+  EXPECT_EQ(SpriteOf(rows.BtnTextLarge), "btn_right_blue");
+  ASSERT_TRUE(Tap(rows.BtnTextNormal));
+  EXPECT_EQ(Game().Prefs().GetInt(AccessSettings::TextSizeKey, -1), 0);
+  EXPECT_EQ(eng::Access::TextScale(), 1);
+  ASSERT_TRUE(Tap(rows.BtnReducedMotion));
+  EXPECT_EQ(Game().Prefs().GetInt(AccessSettings::ReducedMotionKey, -1), 0);
+  EXPECT_FALSE(eng::Access::ReducedMotion());
+
+  // None of it is in the settings record.
+  const std::optional<CommonSetting> record_after = Stored(Game());
+  ASSERT_EQ(record_before.has_value(), record_after.has_value());
+  if (record_before) {
+    EXPECT_EQ(SerializerHelper::Serialize(*record_before), SerializerHelper::Serialize(*record_after));
+  }
+  // English and German rows.
+  for (const char* key : {"Setting.GameSpeed", "Setting.SpeedInstant", "Setting.ReducedMotion", "Setting.HighContrast",
+                          "Setting.TextSize", "Setting.TextLarge"}) {
+    SCOPED_TRACE(key);
+    EXPECT_NE(LanguageService::Instance()->GetFromFile("Access", key, "?"), "?");
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ class HeadlessDevice : public Device {
   std::vector<std::string> OpenedUrls;
   bool QuitCalled = false;
   bool TouchScreen = false;
+  bool ReducedMotionWish = false;
 
   int ScreenWidth() const override { return Width; }
   int ScreenHeight() const override { return Height; }
@@ -24,6 +25,7 @@ class HeadlessDevice : public Device {
   std::string DeviceModel() const override { return "Headless"; }
   std::string OperatingSystem() const override { return "Linux"; }
   bool HasTouchScreen() const override { return TouchScreen; }
+  bool PrefersReducedMotion() const override { return ReducedMotionWish; }
   bool OpenUrl(const std::string& url) override {
     OpenedUrls.push_back(url);
     return true;

@@ -200,12 +200,15 @@ void Node::SetSiblingIndex(int index) {
   if (cur < 0) return;
   index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
   if (index == cur) return;
-  // Rotated in place: no reference count touched, no reallocation (a card
-  // goes on top of a pile of hundreds every deal).
+  // Moved in place: the siblings between shift by one, no reference count is
+  // touched and nothing is reallocated (a wash puts hundreds of cards on top
+  // of their pile one by one).
+  std::shared_ptr<Node> self = std::move(sib[cur]);
   if (index < cur)
-    std::rotate(sib.begin() + index, sib.begin() + cur, sib.begin() + cur + 1);
+    std::move_backward(sib.begin() + index, sib.begin() + cur, sib.begin() + cur + 1);
   else
-    std::rotate(sib.begin() + cur, sib.begin() + cur + 1, sib.begin() + index + 1);
+    std::move(sib.begin() + cur + 1, sib.begin() + index + 1, sib.begin() + cur);
+  sib[index] = std::move(self);
   MarkDirty();
 }
 

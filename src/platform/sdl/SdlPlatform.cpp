@@ -155,13 +155,6 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) +
             (have_usable ? " in a usable area of " + std::to_string(usable.w) + "x" + std::to_string(usable.h) : ""));
   NotePlacement();
-  if (SDL_Surface* icon = Assets::Exists("Icons/app_icon.png") ? IMG_Load(Assets::Resolve("Icons/app_icon.png")->c_str())
-                                                                : nullptr) {
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
-  } else {
-    Log::Warning("window: no icon at " + Assets::Root() + "/Icons/app_icon.png");
-  }
   StartPackReads();
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -189,6 +182,17 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   start_ = SDL_GetPerformanceCounter();
   last_frame_ = start_;
   return true;
+}
+
+// Decoding the icon is a PNG's work: it waits until the first frame shows.
+void SdlPlatform::SetIcon() {
+  if (SDL_Surface* icon = Assets::Exists("Icons/app_icon.png") ? IMG_Load(Assets::Resolve("Icons/app_icon.png")->c_str())
+                                                                : nullptr) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  } else {
+    Log::Warning("window: no icon at " + Assets::Root() + "/Icons/app_icon.png");
+  }
 }
 
 void SdlPlatform::NotePlacement() {
@@ -532,7 +536,8 @@ float SdlPlatform::WaitFrame(Engine& engine) {
     // present waits already, so the cap is a little looser to not fight it.
     double interval = vsync_ ? TargetFrameSeconds * 0.85 : TargetFrameSeconds;
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - last_frame_) / static_cast<double>(freq_);
-    if (spent < interval) SDL_Delay(static_cast<Uint32>(std::lround((interval - spent) * 1000)));
+    // The first frame is not paced: nothing was shown before it.
+    if (first_present_done_ && spent < interval) SDL_Delay(static_cast<Uint32>(std::lround((interval - spent) * 1000)));
   }
   Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - last_frame_) / static_cast<double>(freq_);
@@ -586,6 +591,7 @@ void SdlPlatform::Present(Engine& engine) {
                                                                     g_process_start)
                   .count();
     Announce("first frame: " + std::to_string(ms) + " ms");
+    SetIcon();
     audio_.ReleaseLoads();
   }
   if (shot_due) {

@@ -73,6 +73,7 @@ class SdlPlatform : public IPlatform {
   void SetPaused(bool paused, Engine& engine);
   void UpdateLetterbox();
   void StartPackReads();
+  void SetIcon();
   void NotePlacement();  // the window's place, while it is a plain window
   void InjectScript();
   void SyncTextInput();

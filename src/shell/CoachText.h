@@ -15,6 +15,12 @@ std::string DecisionText(rules::Decision decision);
 std::string GapText(double gap);
 // "A,7" / "A,7 v 9": hand values as a player writes them.
 std::string HandText(const std::vector<int>& hand);
+// "T,2 against 2" / "T,2 gegen 2": a decision's spot.
+std::string SpotText(const std::vector<int>& hand, int up);
+// Chips given away: one decimal below 10 ("4.2"), whole above ("37").
+std::string CostText(double chips);
+// "T♠ 2♥": cards as the player sees them.
+std::string CardsText(const std::vector<rules::Card>& cards);
 // A whole number of chips in the language's grouping, with a sign when asked.
 std::string ChipsText(double chips, bool sign = false);
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/TableShoes.h"
+#include "platform/DateTime.h"
+#include "rules/RoundRecord.h"
 #include "data/PlayerData.h"
 
 #include "platform/Button.h"
@@ -14,6 +17,7 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
+#include "shell/CoachReviewPanel.h"
 #include "shell/CoachText.h"
 #include "shell/LanguageService.h"
 #include "shell/Res.h"
@@ -44,6 +48,12 @@ std::string LocalReason(const rules::CoachAdvice& a) {
 
 }  // namespace
 
+namespace {
+HintController* g_hint = nullptr;
+}  // namespace
+
+HintController* HintController::Instance() { return g_hint; }
+
 HintController* HintController::Attach(eng::Node* table) {
   if (!table) return nullptr;
   eng::Node* n = Res::LayoutCreate(LayoutName, table);
@@ -54,7 +64,17 @@ HintController* HintController::Attach(eng::Node* table) {
   return n->AddComponent<HintController>();
 }
 
+void HintController::OnDestroy() {
+  if (g_hint == this) g_hint = nullptr;
+}
+
 void HintController::Awake() {
+  g_hint = this;
+  session_.StartBalance = PlayerData::Instance()->UserChips;
+  if (eng::PrefStore* prefs = eng::Services::Prefs()) {
+    history_ = std::make_unique<CoachHistory>(*prefs);
+    session_.Number = history_->NextSession();
+  }
   button_ = ui::Find(GetNode(), "BtnHint", LayoutName);
   marker_ = ui::Find(GetNode(), "BestMarker", LayoutName);
   reason_box_ = ui::Find(GetNode(), "ReasonText", LayoutName);
@@ -119,7 +139,7 @@ bool HintController::PlayMade(rules::PlayAction* played) const {
 }
 
 void HintController::Book(rules::PlayAction played) {
-  if (ledger_.Record(advice_, played, before_.Stake, before_.Hand)) Booked(ledger_.Entries().back());
+  if (session_.Ledger.Record(advice_, played, before_.Stake, before_.Hand)) Booked(session_.Ledger.Entries().back());
 }
 
 void HintController::Booked(const rules::LedgerEntry& e) {
@@ -151,8 +171,61 @@ void HintController::WatchInsurance() {
   if (!insurance_.Open) return;
   insurance_.Open = false;
   if (round.Phase() == rules::RoundPhase::Idle) return;
-  ledger_.RecordInsurance(insurance_.Unseen, round.InsuranceTaken(), insurance_.Stake, insurance_.Hand);
-  Booked(ledger_.Entries().back());
+  session_.Ledger.RecordInsurance(insurance_.Unseen, round.InsuranceTaken(), insurance_.Stake, insurance_.Hand);
+  Booked(session_.Ledger.Entries().back());
+}
+
+void HintController::OpenReview() {
+  // Over the table's screen, above its panels.
+  if (eng::Node* screen = GetNode()->Parent() ? GetNode()->Parent()->Parent() : nullptr)
+    CoachReviewPanel::Open(screen, session_);
+}
+
+bool HintController::OfferReviewOnLeave(std::function<void()> leave) {
+  if (session_.Rounds.size() < ReviewAfterRounds || CoachReviewPanel::Instance()) return false;
+  eng::Node* screen = GetNode()->Parent() ? GetNode()->Parent()->Parent() : nullptr;
+  return screen && CoachReviewPanel::Open(screen, session_, std::move(leave)) != nullptr;
+}
+
+void HintController::BeginRound() {
+  const NewGamePage* page = NewGamePage::Instance();
+  if (!page || tracking_) return;
+  const rules::Round& round = page->TableRound;
+  if (round.Phase() == rules::RoundPhase::Idle || (kept_any_ && round.Revision() == kept_revision_)) return;
+  // The frame of the deal: nothing of the round is booked yet.
+  tracking_ = true;
+  round_bet_ = round.Main().Stake;
+  round_before_ = PlayerData::Instance()->UserChips;
+  session_.Ledger.SetRound(static_cast<int32_t>(session_.Rounds.size()));
+}
+
+void HintController::KeepRound() {
+  const NewGamePage* page = NewGamePage::Instance();
+  if (!page || !tracking_) return;
+  const rules::Round& round = page->TableRound;
+  if (round.Phase() != rules::RoundPhase::Over) return;
+  tracking_ = false;
+  kept_any_ = true;
+  kept_revision_ = round.Revision();
+  CoachRound r;
+  r.PlayedAt = eng::DateTime::UtcNow().ToIsoRoundTrip();
+  r.Room = GameData::Instance()->RoomId;
+  r.Rules = round.Rules();
+  if (const TableShoes* shoes = TableShoes::Instance()) r.Commitment = shoes->Commitment();
+  r.Cards = rules::DealtOrder(round);
+  r.Dealer.assign(round.Dealer().Cards().begin(), round.Dealer().Cards().end());
+  r.Hands.emplace_back(round.Main().Cards().begin(), round.Main().Cards().end());
+  if (round.IsSplit()) r.Hands.emplace_back(round.SplitHand().Cards().begin(), round.SplitHand().Cards().end());
+  const int32_t index = static_cast<int32_t>(session_.Rounds.size());
+  for (const rules::LedgerEntry& e : session_.Ledger.Entries())
+    if (e.Round == index) r.Decisions.push_back(e);
+  r.Bet = round_bet_;
+  r.Net = round.SettledAmount();
+  r.Balance = round_before_ + r.Net;
+  r.Session = session_.Number;
+  if (history_) history_->Add(r);
+  session_.Rounds.push_back(std::move(r));
+  session_.Ledger.SetRound(index + 1);
 }
 
 void HintController::ShowNote(const std::string& text) {
@@ -223,12 +296,14 @@ void HintController::Update() {
                                                             (Live(page->BtnSurrender) ? "r" : "")
                                                       : std::string();
   // The play made on the last advice is booked before the next is worked out.
+  BeginRound();
   WatchInsurance();
   rules::PlayAction played;
   if (PlayMade(&played)) {
     Book(played);
     advice_ = {};
   }
+  KeepRound();
   if (!note_.empty() && eng::Time::RealtimeSinceStartup() >= note_until_) {
     note_.clear();
     SetBoxText(shown_ ? reason_ : std::string());

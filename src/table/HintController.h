@@ -4,9 +4,14 @@
 // the exact odds of the cards the player has not seen. Built from the
 // CoachHint layout under the table page's node.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "data/CoachHistory.h"
+#include "data/CoachSession.h"
 #include "data/CoachSettings.h"
 #include "platform/Node.h"
 #include "rules/CoachAdvisor.h"
@@ -24,6 +29,8 @@ class HintController : public eng::Component {
   static constexpr double NoteSeconds = 4.0;  // real time a practice note stays up
 
   static HintController* Attach(eng::Node* table);
+  // The table's, or null.
+  static HintController* Instance();
   static HintMode Mode() { return CoachSettings::Mode(); }
   static void SetMode(HintMode mode) { CoachSettings::SetMode(mode); }
   static bool PracticeNotes() { return CoachSettings::PracticeNotes(); }
@@ -32,7 +39,15 @@ class HintController : public eng::Component {
   static rules::LedgerTotals RoomTotals(int32_t room);
 
   // This play session's ledger: every decision since the table opened.
-  const rules::MistakeLedger& SessionLedger() const { return ledger_; }
+  const rules::MistakeLedger& SessionLedger() const { return session_.Ledger; }
+  // This play session: the ledger and the rounds, each kept in the history too.
+  const CoachSession& Session() const { return session_; }
+  // The review of this session over the table (the game menu's "Review").
+  void OpenReview();
+  // Leaving after ReviewAfterRounds rounds or more shows the review first,
+  // with "Leave table" calling `leave`; false when leaving goes straight on.
+  bool OfferReviewOnLeave(std::function<void()> leave);
+  static constexpr size_t ReviewAfterRounds = 10;
   const std::string& NoteShown() const { return note_; }
 
   // The advice for the spot on the table now; not Open when no decision is.
@@ -43,6 +58,7 @@ class HintController : public eng::Component {
   const std::string& ReasonShown() const { return reason_; }
 
   void Awake() override;
+  void OnDestroy() override;
   bool WantsUpdate() const override { return true; }
   void Update() override;
 
@@ -59,6 +75,10 @@ class HintController : public eng::Component {
   void Booked(const rules::LedgerEntry& entry);
   // Insurance is a decision too: booked once the question is answered.
   void WatchInsurance();
+  // A round dealt since the last kept: its stake and the balance it was dealt with.
+  void BeginRound();
+  // A round settled: into the session and the history.
+  void KeepRound();
   void ShowNote(const std::string& text);
   void SetBoxText(const std::string& text);
 
@@ -85,7 +105,13 @@ class HintController : public eng::Component {
     std::vector<int> Hand;
   };
   InsuranceAsked insurance_;
-  rules::MistakeLedger ledger_;
+  CoachSession session_;
+  std::unique_ptr<CoachHistory> history_;
+  bool tracking_ = false;           // a round dealt and not yet kept
+  uint32_t kept_revision_ = 0;      // the round's revision when the last round was kept
+  bool kept_any_ = false;
+  int64_t round_bet_ = 0;
+  int64_t round_before_ = 0;        // the balance the round was dealt with
   std::string note_;
   double note_until_ = 0;  // real seconds since start
 };

@@ -44,6 +44,7 @@
 #include "table/NoBetPanel.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
+#include "table/HintController.h"
 #include "table/QuitPlayPanel.h"
 #include "chips/TableTimings.h"
 #include "table/WashCardElement.h"
@@ -1364,6 +1365,15 @@ void NewGamePage::OnPlayerDragController(int32_t index) {
 void NewGamePage::OnClick(int32_t index) {
   PlaySound("button_click");
   if (index != 0) return;
+  // After a long session the coach's review comes first; its "Leave table" goes on.
+  auto leave = [] {
+    if (NewGamePage* page = NewGamePage::Instance()) page->LeaveTable();
+  };
+  if (HintController* hint = HintController::Instance(); hint && hint->OfferReviewOnLeave(leave)) return;
+  LeaveTable();
+}
+
+void NewGamePage::LeaveTable() {
   if (State() == GameState::GameOver || State() == GameState::LevelClear) {
     Ledger()->ClearAndSave("WinResult", 0);  // a win still flying is booked before the table closes
     if (GameRoot* root = GameRoot::Instance()) root->ShowFullAd = true;

@@ -172,6 +172,8 @@ class NewGamePage : public eng::Component {
   void SetDoubleBtnEnable(bool clickenable);
   void SplitOperateShow();
   void OnPlayerDragController(int32_t index);
+  // Leaving the table: at once between rounds, else after the player confirms.
+  void LeaveTable();
   void OnClick(int32_t index);
   bool BackKeyPressed(const std::string& args);
   void OnBackKeyRelease();

@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "shell/GameRoot.h"
+#include "table/HintController.h"
 #include "table/NewGamePage.h"
 #include "chips/TableTimings.h"
 
@@ -73,6 +74,10 @@ void NewGamePanel::OnClick(int32_t index) {
     case 2:
       Hide();
       if (NewGamePage* page = NewGamePage::Instance()) page->RequestNewGame(index == 2);
+      break;
+    case 5:
+      Hide();
+      if (HintController* hint = HintController::Instance()) hint->OpenReview();
       break;
     default: break;
   }

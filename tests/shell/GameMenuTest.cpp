@@ -22,8 +22,9 @@ TEST(GameMenu, HasNoEntryThatOnlyClosesIt) {
       for (const auto& child : node["children"]) walk(child);
   };
   walk(layout);
-  // 0 closes, 1 starts a new game, 2 restarts, 4 continues; 3 was a list of other games the game does not have.
-  EXPECT_EQ(clicks, (std::set<int>{0, 1, 2, 4}));
+  // 0 closes, 1 starts a new game, 2 restarts, 4 continues, 5 opens the coach's review;
+  // 3 was a list of other games the game does not have.
+  EXPECT_EQ(clicks, (std::set<int>{0, 1, 2, 4, 5}));
   EXPECT_EQ(keys.count("NewGame.MoreGames"), 0u);
 }
 

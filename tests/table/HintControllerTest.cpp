@@ -144,7 +144,7 @@ TEST_F(HintControllerTest, TheAnswerToInsuranceIsBookedAsADecision) {
   ASSERT_TRUE(Game().RunUntil([&] { return Page()->TableRound.Phase() == rules::RoundPhase::Insurance; }, 5));
   const rules::ShoeCounts unseen = rules::CoachAdvisor::Unseen(Page()->TableRound, Page()->CardShoe);
   ASSERT_LT(rules::InsuranceValue(unseen), 0) << "a fresh shoe never pays for insurance";
-  ASSERT_TRUE(Page()->TableRound.Insure());
+  Press("BtnYes");
   Game().Frames(2);
   const rules::MistakeLedger& ledger = Hint()->SessionLedger();
   ASSERT_EQ(ledger.Entries().size(), 1u);

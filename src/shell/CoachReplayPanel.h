@@ -1,0 +1,41 @@
+#pragma once
+// "Play it again": a practice table over the screen that deals a kept
+// round's cards again, in order, with the practice chips of
+// rules::PracticeRound. The cards are the table's own, in the card face
+// chosen; the hole card lies face down until it turns. Nothing played here
+// reaches the balance, the records, the coach's ledger or the history.
+// Destroyed on every close.
+#include <string>
+#include <vector>
+
+#include "data/CoachHistory.h"
+#include "platform/Node.h"
+#include "rules/PracticeRound.h"
+
+class CoachReplayPanel : public eng::Component {
+ public:
+  static constexpr const char* LayoutName = "CoachReplayPanel";
+  static constexpr const char* BackKey = "CoachReplayPanel";
+  static constexpr float CardScale = 0.8f;
+  static constexpr float CardStep = 64;  // canvas units between cards of a hand
+
+  static CoachReplayPanel* Instance();
+  // Deals `round` again over `parent`; null when its cards cannot be dealt.
+  static CoachReplayPanel* Open(eng::Node* parent, const CoachRound& round);
+
+  const rules::PracticeRound& Practice() const { return practice_; }
+  // The sprite names shown in a hand's row, "card_back" for a card face down.
+  std::vector<std::string> SpritesOf(const char* area) const;
+  void OnClick(int index);
+  void Close();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  void Refresh();
+  void ShowHand(const char* area, const char* total, const rules::Hand& hand, bool hide_hole);
+  rules::PracticeRound practice_;
+  CoachRound kept_;
+  bool registered_ = false;
+};

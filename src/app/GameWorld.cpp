@@ -1,5 +1,14 @@
 #include "app/GameWorld.h"
 
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "chips/ExtensionHelper.h"
+#include "data/CommonSetting.h"
+
 #include "chips/TableLink.h"
 #include "data/AccessSettings.h"
 #include "data/TableShoes.h"
@@ -41,6 +50,32 @@ void ResetWorldState() {
   TableShoes::Destroy();
 }
 
+// Screenshots of chosen rounds: BJ_TEST_STACK="8,10,8,8" puts these ranks,
+// suits in turn, on top of the table's first shoe; BJ_TEST_RULES="insurance,surrender"
+// switches those options on for this run.
+void StackFromEnvironment() {
+  if (const char* rules = std::getenv("BJ_TEST_RULES")) {
+    const std::string_view on(rules);
+    CommonSetting* setting = CommonSetting::Instance();
+    setting->Insurance = setting->Insurance || on.find("insurance") != std::string_view::npos;
+    setting->Surrender = setting->Surrender || on.find("surrender") != std::string_view::npos;
+  }
+  const char* stack = std::getenv("BJ_TEST_STACK");
+  NewGamePage* page = NewGamePage::Instance();
+  if (!stack || !page) return;
+  std::vector<std::pair<Suit, int32_t>> cards;
+  int32_t i = 0;
+  for (std::string_view rank : ExtensionHelper::Split(stack, ',')) {
+    try {
+      cards.emplace_back(static_cast<Suit>(i++ % 4), ExtensionHelper::ParseInt32(rank));
+    } catch (const std::invalid_argument&) {
+      eng::Log::Mine(eng::LogLevel::Warning, "#### BJ_TEST_STACK: not a rank: {0}", std::string(rank));
+      return;
+    }
+  }
+  page->StackShoeTop(cards);
+}
+
 void RegisterScreens(eng::Engine& engine) {
   engine.RegisterScreen("Menu", [](eng::Node* root) { CreateMenuScreen(root); });
   engine.RegisterScreen("NewMain", [](eng::Node* root) {
@@ -49,6 +84,7 @@ void RegisterScreens(eng::Engine& engine) {
     ShoeBadge::Attach(root->FindDeep("Shoe"));
     HintController::Attach(root->FindDeep(NewGamePage::LayoutName));
     TableFeedback::Attach(root->FindDeep(NewGamePage::LayoutName));
+    StackFromEnvironment();
   });
 }
 

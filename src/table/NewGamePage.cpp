@@ -815,7 +815,7 @@ void NewGamePage::InsuranceDetect() {
   if (TableRound.Phase() == rules::RoundPhase::Insurance) {
     IsInsuranceComplete = false;
     HidePlayingButton();
-    InsurancePanel::Show(MyPlayer->IsBlackjack() ? "Even Money" : "Insurance", GetNode()->Parent());
+    InsurancePanel::Ask(TableRound, GetNode()->Parent());
     return;
   }
   IsInsuranceComplete = true;

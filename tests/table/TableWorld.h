@@ -42,6 +42,7 @@ struct TableOptions {
   bool HandDrag = true;
   bool GuideDismissed = true;  // the swipe guide would cover the buttons
   bool S17StandNeeded = false;
+  int Width = 720, Height = 1280;  // the window, in pixels
 };
 
 class TableWorld : public ::testing::Test {
@@ -54,7 +55,10 @@ class TableWorld : public ::testing::Test {
 
   void Open(const TableOptions& o = {}) {
     game_.reset();  // one world at a time
-    game_ = std::make_unique<HeadlessGame>();
+    HeadlessGame::Config config;
+    config.ScreenWidth = o.Width;
+    config.ScreenHeight = o.Height;
+    game_ = std::make_unique<HeadlessGame>(config);
     game_->Frames(2);  // the lobby is up
     PlayerData* pd = PlayerData::Instance();
     pd->UserChips = o.Chips;

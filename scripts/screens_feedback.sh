@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Screenshots of what the table says about a round: the insurance question and
+# a taken insurance, split hands settled, every result's cause, the rebet, a
+# disabled button's reason and the German table:
+#   scripts/screens_feedback.sh [build] [out]
+# Each run opens the first room on a fresh data folder with chosen cards on top
+# of the shoe (BJ_TEST_STACK) and plays timed input (BJ_TEST_EVENTS).
+set -euo pipefail
+build=${1:-build}
+out=${2:-/tmp/shots-feedback}
+mkdir -p "$out"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+if [ -z "${DISPLAY:-}" ]; then
+  display=":$(( 500 + RANDOM % 400 ))"
+  Xvfb "$display" -screen 0 2600x2400x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$data"' EXIT
+  for _ in $(seq 1 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+  done
+  export DISPLAY="$display"
+fi
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export BJ_TIME_ENDPOINT_PRIMARY=http://127.0.0.1:9/now BJ_TIME_ENDPOINT_SECONDARY=http://127.0.0.1:9/now
+
+# The lobby's Play button in window pixels (portrait: the bottom bar; landscape: the right column).
+play() {
+  python3 - "$1" <<'PY'
+import sys
+w, h = map(int, sys.argv[1].split("x"))
+a = w / h
+landscape = a >= 1.25
+rw, rh = (1280, 720) if landscape else (720, 1280)
+cw, ch = (rw, rw / a) if a < rw / rh else (rh * a, rh)
+x, y = (cw / 2 - 160, -ch / 2 + 72) if landscape else (-120, -ch / 2 + 105)
+k = w / cw
+print(f"{int((x + cw / 2) * k)},{int((ch / 2 - y) * k)}")
+PY
+}
+
+# shot NAME SIZE LANGUAGE STACK RULES "EVENTS AFTER THE DEAL" SECONDS
+# The table opens at 1.8 s and Space deals at 2.6 s; later events follow.
+shot() {
+  local name=$1 size=$2 lang=$3 stack=$4 rules=$5 events=$6 after=$7 suffix=""
+  [ "$lang" = German ] && suffix="_de"
+  rm -rf "$data/d" && mkdir -p "$data/d"
+  BJ_TEST_STACK="$stack" BJ_TEST_RULES="$rules" \
+    BJ_TEST_EVENTS="0.6:click $(play "$size"); 1.8:key Return; 2.6:key Space${events:+; $events}" \
+    "$build/blackjack" --windowed "$size" --language "$lang" --data-dir "$data/d" --seed 1 \
+    --screenshot "$out/${name}_${size}${suffix}.png" --screenshot-after "$after" >/dev/null 2>&1
+  echo "$out/${name}_${size}${suffix}.png"
+}
+
+for lang in English German; do
+  shot insurance_question 720x1280 "$lang" "10,1,9,8" insurance "" 5.0
+  shot insurance_question 1280x720 "$lang" "10,1,9,8" insurance "" 5.0
+done
+shot insurance_taken 720x1280 English "10,1,9,8" insurance "4.6:key Y" 6.2
+shot insurance_question 1080x2340 English "10,1,9,8" insurance "" 5.0

@@ -1,0 +1,41 @@
+#include "table/TableRects.h"
+
+#include <algorithm>
+
+#include "chips/UserBetController.h"
+#include "table/NewGamePage.h"
+#include "table/Player.h"
+#include "table/PokerCard.h"
+
+namespace table_rects {
+
+eng::Rect OnCanvas(const eng::Node* node) {
+  if (!node) return {};
+  const eng::Rect local = node->LocalRect();
+  const eng::Affine m = node->LocalToCanvas();
+  const eng::Vec2 a = m.Apply({local.x, local.y});
+  const eng::Vec2 b = m.Apply({local.x + local.w, local.y + local.h});
+  const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0};
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::vector<eng::Rect> KeepClear() {
+  std::vector<eng::Rect> out;
+  NewGamePage* page = NewGamePage::Instance();
+  if (!page) return out;
+  for (const Player* seat : {page->MyPlayer, page->SplitPlayer, page->EnemyPlayer}) {
+    if (!seat) continue;
+    for (const PokerCard* card : seat->DealCardList) out.push_back(OnCanvas(card->GetNode()));
+    if (eng::Node* badge = seat->ScoreBg.Get(); badge && badge->ActiveInHierarchy()) out.push_back(OnCanvas(badge));
+    if (seat->UserBetAction)
+      if (eng::Node* label = seat->UserBetAction->BetShowGo.Get(); label && label->ActiveInHierarchy())
+        out.push_back(OnCanvas(label));
+  }
+  return out;
+}
+
+}  // namespace table_rects

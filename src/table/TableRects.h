@@ -1,0 +1,17 @@
+#pragma once
+// Canvas rectangles of table nodes, for placing prompts and tags clear of the
+// cards and labels (and for the tests that check they are).
+#include <vector>
+
+#include "platform/Node.h"
+
+namespace table_rects {
+
+// The node's rect in canvas units (scale and position of its parents applied).
+eng::Rect OnCanvas(const eng::Node* node);
+bool Overlap(const eng::Rect& a, const eng::Rect& b);
+// What a prompt on the table must leave visible: every card in a hand, the
+// hands' totals and the stake labels on show.
+std::vector<eng::Rect> KeepClear();
+
+}  // namespace table_rects

@@ -21,6 +21,7 @@
 #include "data/PlayerData.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/KeyFocus.h"
 #include "platform/Log.h"
 #include "table/NewGamePage.h"
@@ -174,6 +175,13 @@ TEST(WindowShapeChange, TurningThePhoneWindowIntoADesktopOneMidHandKeepsTheHandA
   EXPECT_NE(card_y, card_y_portrait);
   EXPECT_LT(std::abs(card_y), 360 - 75) << "the player's card hangs off the landscape canvas";
   ExpectControlsPlaced(game.Engine(), "table turned landscape", 9);
+  // The felt turned with the window: the landscape cloth, not the portrait one stretched.
+  Node* felt = page->GetNode()->FindDeep("TableBg");
+  ASSERT_NE(felt, nullptr);
+  const eng::Sprite* cloth = felt->GetComponent<eng::Image>()->SpriteFor(game.Engine().IsLandscape());
+  ASSERT_NE(cloth, nullptr);
+  EXPECT_NE(cloth->Path.find("bg_table0_landscape"), std::string::npos) << cloth->Path;
+  EXPECT_GT(cloth->Width(), cloth->Height());
 
   // The hand plays on: Stand settles it.
   ASSERT_TRUE(game.Press("BtnStand"));

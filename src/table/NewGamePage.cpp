@@ -368,7 +368,7 @@ void NewGamePage::CheckFlags() const {
     if (const char* shoe = CardShoe.Inconsistency()) report(shoe);
   }
   // Cards the round has dealt and no seat has sent off yet are still views in the shoe.
-  const size_t waiting = pending_cards_.size() - pending_next_;
+  const size_t waiting = dealt_.Count();
   if (washedCardsList.size() != static_cast<size_t>(CardShoe.Count()) + waiting ||
       CompleteCardsList.size() != static_cast<size_t>(CardShoe.DiscardCount()) ||
       in_hands + waiting != static_cast<size_t>(CardShoe.OutCount()) || !initialCardsList.empty())
@@ -437,12 +437,12 @@ void NewGamePage::GameUpdate() {
     if (EnemyPlayer->IsBlackjack()) {
       MyPlayer->StandToDo();
       MyPlayer->Operate();
-      MyPlayer->Result();
+      PlayHandSettled(MyPlayer);
       IsBlackJackComplete = true;
     } else if (MyPlayer->IsBlackjack()) {
       MyPlayer->IsStand = true;
       MyPlayer->Operate();
-      MyPlayer->Result();
+      PlayHandSettled(MyPlayer);
       IsBlackJackComplete = true;
       HidePlayingButton();  // a blackjack's turn is over at once
     }
@@ -524,8 +524,7 @@ void NewGamePage::WashCards() {
   ShoeShuffled(CardShoe.Decks());
   TableRound.Collect();  // the cards of the old shoe are gone with it
   TableRound.ClearEvents();
-  pending_cards_.clear();
-  pending_next_ = 0;
+  ForgetRoundEvents();
   for (PokerCard* card : washedCardsList) card->GetNode()->Destroy();
   washedCardsList.clear();
   for (PokerCard* card : CompleteCardsList) card->GetNode()->Destroy();
@@ -551,11 +550,11 @@ void NewGamePage::ClearLists() {
 void NewGamePage::PlayCardDealt(Player* seat, float delay) {
   // The round has drawn the card already; the view on top of the shoe shows it.
   if (washedCardsList.empty()) return;
-  if (pending_next_ >= pending_cards_.size()) {
+  if (!dealt_.Waiting()) {
     eng::Log::Mine(eng::LogLevel::Error, "round flags set: a seat asked for a card the round did not deal");
     return;
   }
-  const rules::Event& dealt = pending_cards_[pending_next_++];
+  const rules::Event dealt = dealt_.Take();
   if (dealt.Where != SeatOf(seat)) {
     eng::Log::Mine(eng::LogLevel::Error, "round flags set: seat {0} took a card the round dealt to seat {1}", seat->Id,
                    static_cast<int32_t>(dealt.Where));
@@ -570,17 +569,39 @@ void NewGamePage::PlayCardDealt(Player* seat, float delay) {
 }
 
 bool NewGamePage::CardDealtWaiting(const Player* seat) const {
-  return pending_next_ < pending_cards_.size() && pending_cards_[pending_next_].Where == SeatOf(seat);
+  return dealt_.Waiting() && dealt_.Front().Where == SeatOf(seat);
+}
+
+void NewGamePage::PlayHandSettled(Player* seat) {
+  if (!settled_.Waiting()) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: seat {0} shows a result the round has not settled", seat->Id);
+  } else if (settled_.Take().Where != SeatOf(seat)) {
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: seat {0} shows a result the round settled for another",
+                   seat->Id);
+  }
+  // A surrender shows nothing more than the half stake that stays.
+  if (seat->IsSurrender()) {
+    seat->IsResult = true;
+    return;
+  }
+  seat->Result();
+}
+
+Player* NewGamePage::SeatView(rules::Seat seat) const {
+  return seat == rules::Seat::Split ? SplitPlayer : seat == rules::Seat::Dealer ? EnemyPlayer : MyPlayer;
 }
 
 void NewGamePage::TakeRoundEvents() {
-  if (pending_next_ == pending_cards_.size()) {
-    pending_cards_.clear();
-    pending_next_ = 0;
+  for (const rules::Event& e : TableRound.Events()) {
+    if (e.Kind == rules::EventKind::CardDealt) dealt_.Push(e);
+    if (e.Kind == rules::EventKind::HandSettled) settled_.Push(e);
   }
-  for (const rules::Event& e : TableRound.Events())
-    if (e.Kind == rules::EventKind::CardDealt) pending_cards_.push_back(e);
   TableRound.ClearEvents();
+}
+
+void NewGamePage::ForgetRoundEvents() {
+  dealt_.Clear();
+  settled_.Clear();
 }
 
 void NewGamePage::BurnCards(size_t n) {
@@ -785,6 +806,7 @@ void NewGamePage::PlayDealCard() {
     return;
   }
   ShoeShuffled(CardShoe.Decks());  // the deal may have washed
+  ForgetRoundEvents();  // nothing of an earlier round is played in this one
   TakeRoundEvents();
   SetState(GameState::Start);
   dealTime = TableTimings::DealCountdown;
@@ -834,7 +856,7 @@ void NewGamePage::InsuranceResult() {
   if (EnemyPlayer->IsBlackjack()) {
     MyPlayer->StandToDo();
     MyPlayer->Operate();
-    MyPlayer->Result();
+    PlayHandSettled(MyPlayer);
     IsBlackJackComplete = true;
   } else {
     ShowPlayingButton();
@@ -939,6 +961,7 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
       TakeRoundEvents();
       PlaySound("button_tap");
       active->SurrenderToDo();
+      PlayHandSettled(active);
       HidePlayingButton();  // the hand's turn is over
       Ledger()->AchieveAddFactor(AchievementStatus::Surrender, 1);
       break;
@@ -987,13 +1010,18 @@ void NewGamePage::WinChipsLanded() {
 
 void NewGamePage::Result() {
   if (!IsDealerOperateComplete) return;
-  if (MyPlayer->IsSplit() && !SplitPlayer->IsResult) {
-    eng::Log::Info("SplitPlayer: Result");
-    SplitPlayer->Result();
+  // The results the dealer's play decided, one a frame, in the order the round settled them.
+  if (settled_.Waiting()) {
+    Player* seat = SeatView(settled_.Front().Where);
+    if (seat == SplitPlayer) eng::Log::Info("SplitPlayer: Result");
+    PlayHandSettled(seat);
     return;
   }
-  if (!MyPlayer->IsResult) {
-    MyPlayer->Result();
+  for (Player* seat : {SplitPlayer, MyPlayer}) {
+    if (seat->IsResult || (seat == SplitPlayer && !MyPlayer->IsSplit())) continue;
+    eng::Log::Mine(eng::LogLevel::Error, "round flags set: seat {0} waits for a result the round never settled",
+                   seat->Id);
+    seat->Result();
     return;
   }
   if (bookkeeping_done_) return;
@@ -1542,8 +1570,7 @@ void NewGamePage::ResetTable() {
   MyPlayer->UserBetChipList.clear();
   MyPlayer->UserActionList.clear();
   Commit(0);
-  pending_cards_.clear();
-  pending_next_ = 0;
+  ForgetRoundEvents();
   if (GameOverItem) GameOverItem->Init();
   if (GameOverEffect* effect = GameOverEffect::Instance()) effect->Init();
   ResetLayering();

@@ -115,6 +115,8 @@ class NewGamePage : public eng::Component {
   void PlayCardDealt(Player* seat, float delay = 0);
   // Whether the round dealt `seat` a card that the table has not played yet.
   bool CardDealtWaiting(const Player* seat) const;
+  // Shows `seat`'s result: the next hand the round settled, which must be that seat's.
+  void PlayHandSettled(Player* seat);
   // Tests: moves the top `n` cards of the shoe to the discard pile, as if dealt and collected.
   void BurnCards(size_t n);
   void DealCardForHouse();
@@ -217,8 +219,11 @@ class NewGamePage : public eng::Component {
   // A deal needs a stake of at least the room's minimum that the balance covers.
   bool StakeCoversDeal() const;
   Player* ActiveHand() const;
-  // The cards the round dealt, in order, waiting for their views.
+  // Queues the round's new events for the views to play, and drains the round's buffer.
   void TakeRoundEvents();
+  // Forgets every queued event: at a deal, a new shoe and a reset table.
+  void ForgetRoundEvents();
+  Player* SeatView(rules::Seat seat) const;
   void SetState(GameState state);
   void StartWash();
   void RoundBookkeeping();
@@ -234,8 +239,25 @@ class NewGamePage : public eng::Component {
   eng::Vec3 CollectPointLocal() const;
 
   bool bookkeeping_done_ = false;  // the round's bookkeeping ran (once per round)
-  std::vector<rules::Event> pending_cards_;  // CardDealt events of the round not yet played
-  size_t pending_next_ = 0;
+  // Events of the round waiting to be played, in the round's order.
+  struct EventQueue {
+    std::vector<rules::Event> Items;
+    size_t Next = 0;
+    bool Waiting() const { return Next < Items.size(); }
+    size_t Count() const { return Items.size() - Next; }
+    const rules::Event& Front() const { return Items[Next]; }
+    const rules::Event& Take() { return Items[Next++]; }
+    void Push(const rules::Event& e) {
+      if (Next == Items.size()) Clear();  // all played: start over instead of growing
+      Items.push_back(e);
+    }
+    void Clear() {
+      Items.clear();
+      Next = 0;
+    }
+  };
+  EventQueue dealt_;    // CardDealt: the cards to send off
+  EventQueue settled_;  // HandSettled: the results to show
   // What the rules looked like at the last full check of the shoe and the
   // round; those checks walk every card, so they run only when this changes.
   struct RulesMark {

@@ -353,7 +353,7 @@ void Player::Operate() {
     }
   }
   if (!IsStand) return;
-  if (IsBust()) Result();
+  if (IsBust() && page) page->PlayHandSettled(this);
   CalcScore();
   if (page) page->HidePlayingButton();
   if (IsSplit()) {
@@ -389,7 +389,7 @@ void Player::OperateSplit() {
       }
     }
     if (IsStand) {
-      if (IsBust()) Result();
+      if (IsBust() && page) page->PlayHandSettled(this);
       CalcScore();
       startsplitToOver = true;
       if (page) page->HidePlayingButton();

@@ -1,5 +1,7 @@
 // The table plays what the round decided: the chips show it, the page books it
 // at the moments the player sees.
+#include <algorithm>
+
 #include "chips/UserBetController.h"
 #include "TableWorld.h"
 
@@ -93,4 +95,52 @@ TEST_F(TableWorld, ACardTheRoundDidNotDealIsNotPlayed) {
   EXPECT_EQ(Dealer()->DealCardList.size(), 2u);
   EXPECT_EQ(Page()->washedCardsList.size(), shoe);
   log_.Clear();  // reported on purpose
+}
+
+TEST_F(TableWorld, ResultsShowInTheOrderTheRoundSettledThem) {
+  struct Case {
+    const char* Name;
+    std::vector<Card> Cards;  // 8,8 against the dealer, then the split's cards
+    const char* OnMain;          // the main hand's press after the split
+    std::vector<int32_t> Order;  // seat ids in the order their results show
+  };
+  const Case cases[] = {
+      // Both stand: the dealer's play settles the split hand first.
+      {"both stand", Ranks({8, 10, 8, 7, 10, 3, 9}), "BtnStand",
+       {Player::SplitPlayerId, Player::MyPlayerId}},
+      // The main hand busts at once, long before the split hand is judged.
+      {"the main hand busts", Ranks({8, 10, 8, 7, 6, 10, 3}), "BtnHit",
+       {Player::MyPlayerId, Player::SplitPlayerId}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Open();
+    Stack(c.Cards);
+    Deal();
+    std::vector<int32_t> order;
+    bool dealer_done_first = true;
+    auto watch = [&] {
+      for (Player* seat : {Me(), Split()}) {
+        if (!seat->IsResult || std::find(order.begin(), order.end(), seat->Id) != order.end()) continue;
+        order.push_back(seat->Id);
+        // A hand that did not bust waits for the dealer's play.
+        if (!seat->IsBust() && !Page()->IsDealerOperateComplete) dealer_done_first = false;
+      }
+      return State() == GameState::GameOver;
+    };
+    auto press = [&](const char* button, Player* hand) {
+      ASSERT_TRUE(Game().RunUntil(
+          [&] { return watch(), hand->DealCardList.size() == 2 && !hand->IsCardInFlight() && Game().CanPress(button); },
+          6))
+          << button;
+      ASSERT_TRUE(Game().Press(button));
+    };
+    press("BtnSplit", Me());
+    press(c.OnMain, Me());
+    ASSERT_TRUE(Game().RunUntil([&] { return watch(), Me()->IsOperateComplete; }, 6));
+    press("BtnStand", Split());
+    ASSERT_TRUE(Game().RunUntil(watch, 15));
+    EXPECT_EQ(order, c.Order);
+    EXPECT_TRUE(dealer_done_first);
+  }
 }

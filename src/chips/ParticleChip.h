@@ -1,7 +1,7 @@
 #pragma once
 // The flight of one chip on a quadratic Bezier curve, stepped on the device's
-// real-time clock so it keeps its duration whatever the frame rate or the
-// game-time speed.
+// real-time clock so it keeps its duration whatever the frame rate, at the
+// pace of the table it flies over (the game speed).
 #include "chips/GameConfig.h"
 #include "platform/Math.h"
 #include "platform/Node.h"

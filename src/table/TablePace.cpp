@@ -1,5 +1,9 @@
 #include "table/TablePace.h"
 
+#include <vector>
+
+#include "chips/ParticleChip.h"
+#include "chips/UserChipsController.h"
 #include "data/AccessSettings.h"
 #include "data/GameData.h"
 #include "platform/Button.h"
@@ -49,7 +53,16 @@ void TablePace::ApplyPace() {
 
 bool TablePace::Busy() const {
   const eng::Node* root = GetNode();
-  return eng::Tweens::AnyUnder(root) || eng::Timers::AnyUnder(root) || (page_ && (page_->dealCarding || page_->collectCards));
+  if (eng::Tweens::AnyUnder(root) || eng::Timers::AnyUnder(root)) return true;
+  if (page_ && (page_->dealCarding || page_->collectCards)) return true;
+  if (const UserChipsController* balance = UserChipsController::Instance())
+    if (balance->startEffect || balance->currentChip != balance->tempChips) return true;
+  // Chip flights step themselves; asked for only while skipping.
+  std::vector<ParticleChip*> chips;
+  root->GetComponentsInChildren(chips, false);
+  for (const ParticleChip* chip : chips)
+    if (chip->IsEffect) return true;
+  return false;
 }
 
 bool TablePace::PlayerCanAct() const {

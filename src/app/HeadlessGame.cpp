@@ -26,6 +26,7 @@ HeadlessGame::HeadlessGame(const Config& config) : config_(config) {
   platform_.Init(po, &error);
   platform_.Dev().Width = config_.ScreenWidth;
   platform_.Dev().Height = config_.ScreenHeight;
+  platform_.Dev().ReducedMotionWish = config_.ReducedMotionWish;
   std::unique_ptr<eng::PrefStore> prefs;
   if (config_.DataDir.empty()) {
     prefs = eng::PrefStore::OpenInMemory();

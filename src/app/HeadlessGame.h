@@ -26,7 +26,8 @@ class HeadlessGame {
     std::string Language = "English";
     eng::IAdMediation* Ads = nullptr;
     bool Start = true;             // run the start-up sequence and open the lobby
-    bool Network = false;          // keep the settings' outside addresses (otherwise cleared)
+    bool Network = false;
+    bool ReducedMotionWish = false;  // the device's system asks for less motion          // keep the settings' outside addresses (otherwise cleared)
   };
   HeadlessGame();
   explicit HeadlessGame(const Config& config);

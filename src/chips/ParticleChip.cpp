@@ -1,5 +1,6 @@
 #include "chips/ParticleChip.h"
 
+#include "platform/Access.h"
 #include "platform/Time.h"
 
 eng::Vec3 ParticleChip::Bezier(eng::Vec3 start, eng::Vec3 middle, eng::Vec3 end, float t) {
@@ -46,6 +47,8 @@ void ParticleChip::Update() {
     }
     return;
   }
+  // Reduced motion: no flight, the chip is where it lands.
+  if (eng::Access::ReducedMotion()) BezierTime1 = BezierTime1Set;
   if (BezierTime1 < BezierTime1Set) {
     BezierTime1 += dt;
     float t = BezierTime1Set > 0 ? BezierTime1 / BezierTime1Set : 1.0f;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Access.h"
+
 namespace eng {
 namespace {
 struct Registry {
@@ -226,6 +228,15 @@ bool Tweens::AnyMoving() {
   return false;
 }
 
+size_t Tweens::RunningCount(TweenKind kind) {
+  auto& r = R();
+  size_t n = 0;
+  for (auto* list : {&r.active, &r.incoming})
+    for (auto& s : *list)
+      if (s->Kind == kind && s->Started && !s->Finished && !Dead(*s)) ++n;
+  return n;
+}
+
 bool Tweens::AnyUnder(const Node* root) {
   auto& r = R();
   for (auto* list : {&r.active, &r.incoming})
@@ -257,12 +268,24 @@ void Tweens::Step(float scaled_dt, float real_dt) {
       Start(*s);
       if (s->Finished || Dead(*s)) continue;
     }
+    const bool still = Access::ReducedMotion();
+    // Reduced motion: a scale or a turn ends as it starts.
+    if (still && (s->Kind == TweenKind::Scale || s->Kind == TweenKind::Rotate)) {
+      Finish(*s, true);
+      continue;
+    }
     double t = s->Duration > 0 ? (s->Elapsed - s->Delay) / s->Duration : 1.0;
     // Tiny float error must not leave a tween one frame short.
     if (t >= 1.0 - 1e-6) {
       Finish(*s, true);
     } else {
-      Apply(*s, Evaluate(s->Curve, static_cast<float>(t)));
+      float k = Evaluate(s->Curve, static_cast<float>(t));
+      if (still) {
+        // A move shows its end at once (its completion keeps its time); a fade never overshoots.
+        if (s->Kind == TweenKind::Move || s->Kind == TweenKind::LocalMove || s->Kind == TweenKind::AnchorMove) k = 1;
+        if (s->Kind == TweenKind::Fade) k = std::clamp(k, 0.0f, 1.0f);
+      }
+      Apply(*s, k);
     }
   }
   r.stepping = false;

@@ -77,6 +77,8 @@ class Tweens {
   static bool AnyRunning();
   // Running tweens other than delays (which only wait to call back).
   static bool AnyMoving();
+  // Tweens of `kind` that have started and not finished.
+  static size_t RunningCount(TweenKind kind);
   // Any tween or delay still to run whose node lies in `root`'s subtree.
   static bool AnyUnder(const Node* root);
 

@@ -1,5 +1,6 @@
 #include "presentation/ScaleEff.h"
 
+#include "platform/Access.h"
 #include "platform/Time.h"
 
 void ScaleEff::Init(float max_scale, float min_scale, float speed_scale, bool enable) {
@@ -10,7 +11,7 @@ void ScaleEff::Init(float max_scale, float min_scale, float speed_scale, bool en
 }
 
 void ScaleEff::Update() {
-  if (!IsEnable) return;
+  if (!IsEnable || eng::Access::ReducedMotion()) return;  // no pulse
   float dt = eng::Time::DeltaTime();
   if (delay > 0) {
     delay -= dt;

@@ -1,10 +1,12 @@
 #include "presentation/ShakeEff.h"
 
 #include "platform/Random.h"
+#include "platform/Access.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
 void ShakeEff::Update() {
+  if (eng::Access::ReducedMotion()) return;  // still
   if (delay > 0) {
     delay -= eng::Time::DeltaTime();
     return;

@@ -1,5 +1,6 @@
 #include "presentation/UpDownEff.h"
 
+#include "platform/Access.h"
 #include "platform/Time.h"
 
 void UpDownEff::Intial(eng::Vec2 start_position, float y_speed, float y_shift_set, float y_shift, int32_t dir) {
@@ -12,6 +13,7 @@ void UpDownEff::Intial(eng::Vec2 start_position, float y_speed, float y_shift_se
 }
 
 void UpDownEff::Update() {
+  if (eng::Access::ReducedMotion()) return;  // no bob
   eng::Node* n = GetNode();
   eng::Vec3 p = n->LocalPosition();
   float move = ySpeed * eng::Time::DeltaTime();

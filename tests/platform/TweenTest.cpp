@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/Access.h"
 #include "platform/Ease.h"
 #include "platform/Node.h"
 #include "platform/Time.h"
@@ -219,6 +220,53 @@ TEST_F(TweenTest, TimeScaleZeroFreezesScaledTweensButNotRealOnes) {
   eng::Time::SetTimeScale(0.5f);
   Frames(1, 0.5f);
   EXPECT_FLOAT_EQ(X(scaled), 25);
+}
+
+// Reduced motion: a scale or a turn is at its end in the frame it starts; a
+// move shows its end at once but completes when it would have; a fade with an
+// ease that overshoots stays within its ends.
+TEST_F(TweenTest, ReducedMotionLeavesNoScaleOrTurnAndMovesAtOnce) {
+  struct Still {
+    Still() { eng::Access::SetReducedMotion(true); }
+    ~Still() { eng::Access::Reset(); }
+  } still;
+  eng::Node* n = eng::Node::Create("N", Screen());
+  n->SetAlpha(0);
+  int scaled = 0, turned = 0, moved = 0;
+  eng::Tweens::Scale(n, {2, 2, 1}, 0.5f).SetEase(eng::Ease::OutBack).OnComplete([&] { ++scaled; });
+  eng::Tweens::Rotate(n, {0, 0, 90}, 0.5f).SetDelay(0.1f).OnComplete([&] { ++turned; });
+  eng::Tweens::LocalMove(n, {100, 0, 0}, 0.5f).OnComplete([&] { ++moved; });
+  eng::Tweens::Fade(n, 1, 0.5f).SetEase(eng::Ease::OutBack);
+  Frames(1, 0.05f);
+  EXPECT_EQ(scaled, 1);
+  EXPECT_EQ(n->LocalScale().x, 2);
+  EXPECT_EQ(eng::Tweens::RunningCount(eng::TweenKind::Scale), 0u);
+  EXPECT_EQ(n->LocalPosition().x, 100) << "the move shows its end at once";
+  EXPECT_EQ(moved, 0) << "and completes in its own time";
+  float most = n->Alpha();
+  for (int i = 0; i < 12; ++i) {
+    Frames(1, 0.05f);
+    most = std::max(most, n->Alpha());
+    EXPECT_EQ(eng::Tweens::RunningCount(eng::TweenKind::Rotate), 0u);
+    EXPECT_EQ(eng::Tweens::RunningCount(eng::TweenKind::Scale), 0u);
+  }
+  EXPECT_EQ(turned, 1);
+  EXPECT_EQ(n->LocalEuler().z, 90);
+  EXPECT_EQ(moved, 1);
+  EXPECT_LE(most, 1.0f) << "the fade overshot";
+  EXPECT_EQ(n->Alpha(), 1);
+
+  // With motion, the same fade overshoots and a scale runs over frames.
+  eng::Access::SetReducedMotion(false);
+  n->SetAlpha(0);
+  eng::Tweens::Fade(n, 1, 0.5f).SetEase(eng::Ease::OutBack);
+  eng::Tweens::Scale(n, {1, 1, 1}, 0.5f);
+  most = 0;
+  for (int i = 0; i < 12; ++i) {
+    Frames(1, 0.05f);
+    most = std::max(most, n->Alpha());
+  }
+  EXPECT_GT(most, 1.0f);
 }
 
 }  // namespace

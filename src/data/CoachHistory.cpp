@@ -122,6 +122,17 @@ double CoachRound::ChipsGiven() const {
   return sum;
 }
 
+CoachBalanceSeries BalanceSeries(const std::vector<CoachRound>& rounds) {
+  CoachBalanceSeries out;
+  for (size_t i = 0; i < rounds.size(); ++i) {
+    if (i == 0) out.Balances.push_back(rounds[0].Balance - rounds[0].Net);
+    // A session begins where the balance stood before its first round.
+    if (i > 0 && rounds[i].Session != rounds[i - 1].Session) out.Starts.push_back(out.Balances.size() - 1);
+    out.Balances.push_back(rounds[i].Balance);
+  }
+  return out;
+}
+
 CoachHistory::CoachHistory(eng::PrefStore& store) { db_ = history::OpenHistoryTables(store, What, kSchema, kAdded); }
 
 bool CoachHistory::Add(CoachRound& round) {

@@ -47,6 +47,14 @@ struct CoachRound {
   double ChipsGiven() const;
 };
 
+// The balance over kept rounds: before the first, then after each; Starts
+// holds the index of Balances where each later play session begins.
+struct CoachBalanceSeries {
+  std::vector<int64_t> Balances;
+  std::vector<size_t> Starts;
+};
+CoachBalanceSeries BalanceSeries(const std::vector<CoachRound>& rounds);
+
 class CoachHistory {
  public:
   static constexpr int64_t KeepRounds = 500;

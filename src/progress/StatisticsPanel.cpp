@@ -14,6 +14,7 @@
 #include "progress/StaticsTotalItem.h"
 #include "progress/Tombstone.h"
 #include "shell/BackKeyManager.h"
+#include "shell/CoachStatisticsGraph.h"
 #include "shell/GameRoot.h"
 #include "shell/LanguageService.h"
 #include "shell/Res.h"
@@ -84,6 +85,7 @@ void StatisticsPanel::BuildPages(eng::Node* pages, eng::Node* page_temp) {
     n->SetName(page == 0 ? "PageTotal" : "PageRoom" + std::to_string(page - 1));
     n->SetActive(true);  // the page's texts are looked up when it wakes
     if (page == 0) {
+      CoachStatisticsGraph::AddTo(n);
       Pages.push_back(n->AddComponent<StaticsTotalItem>());
       continue;
     }

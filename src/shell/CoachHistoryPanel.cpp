@@ -77,19 +77,14 @@ void CoachHistoryPanel::Awake() {
       BackKey, [this](const std::string&) { Close(); return false; }, false, 1);
   registered_ = true;
   // The balance over every kept round, a tick where each session begins.
-  std::vector<int64_t> balances;
-  std::vector<size_t> starts;
+  CoachBalanceSeries series;
   if (eng::PrefStore* prefs = eng::Services::Prefs()) {
     CoachHistory history(*prefs);
     const std::vector<CoachRound> all = history.Rounds();
-    for (size_t i = 0; i < all.size(); ++i) {
-      if (i == 0) balances.push_back(all[0].Balance - all[0].Net);
-      if (i > 0 && all[i].Session != all[i - 1].Session) starts.push_back(balances.size() - 1);
-      balances.push_back(all[i].Balance);
-    }
+    series = BalanceSeries(all);
     count_ = static_cast<int64_t>(all.size());
   }
-  BalanceGraph::Draw(ui::Find(GetNode(), "Area", LayoutName), BalanceGraph::Make(balances, starts),
+  BalanceGraph::Draw(ui::Find(GetNode(), "Area", LayoutName), BalanceGraph::Make(series.Balances, series.Starts),
                      Res::SpriteGet("Common", "white"), kLine, kTick);
 }
 

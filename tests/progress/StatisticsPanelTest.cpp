@@ -17,7 +17,9 @@
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
 #include "progress/StatisticsPanel.h"
+#include "data/CoachHistory.h"
 #include "shell/BackKeyManager.h"
+#include "shell/CoachHistoryPanel.h"
 #include "shell/SelectAlertPanel.h"
 
 namespace {
@@ -275,6 +277,59 @@ TEST_F(StatisticsScreen, SwipesTurnPagesAndShortOnesSlideBack) {
   Game().Seconds(1);
   EXPECT_EQ(panel->currentIndex, 0);
   EXPECT_FLOAT_EQ(PageX(panel, 0), 0);
+}
+
+TEST_F(StatisticsScreen, TheTotalsPageDrawsTheKeptBalanceWithATickPerSession) {
+  Start();
+  StatisticsPanel* panel = Open();
+  eng::Node* block = panel->Pages.at(0)->GetNode()->FindDeep("CoachStatisticsGraph");
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(block->FindDeep("EmptyText")->ActiveInHierarchy()) << "No rounds kept yet.";
+  EXPECT_EQ(PageText(panel, 0, "EmptyText"), "No rounds kept yet.");
+  EXPECT_EQ(block->FindDeep("Area")->ChildCount(), 0u);
+  // The rows moved below the block.
+  eng::Node* first_row = panel->Pages.at(0)->GetNode()->FindDeep("RowHandPlay");
+  EXPECT_LT(first_row->OffsetMax().y, -block->SizeDelta().y + 1);
+  panel->Hide();
+  Game().Frames(2);
+
+  CoachHistory history(Game().Prefs());
+  const int64_t sessions[] = {0, 1, 1, 2, 2};
+  int64_t balance = 1000;
+  for (int64_t s : sessions) {
+    CoachRound r;
+    r.PlayedAt = "2027-01-04T02:00:00.0000000Z";
+    r.Rules.Decks = 4;
+    r.Cards = {{rules::Suit::Spade, 10}, {rules::Suit::Heart, 9}, {rules::Suit::Club, 7}, {rules::Suit::Club, 9}};
+    r.Dealer = {{rules::Suit::Heart, 9}, {rules::Suit::Club, 9}};
+    r.Hands = {{{rules::Suit::Spade, 10}, {rules::Suit::Club, 7}}};
+    r.Bet = 100;
+    r.Net = -100;
+    balance -= 100;
+    r.Balance = balance;
+    r.Session = s;
+    ASSERT_TRUE(history.Add(r));
+  }
+  panel = Open();
+  block = panel->Pages.at(0)->GetNode()->FindDeep("CoachStatisticsGraph");
+  EXPECT_FALSE(block->FindDeep("EmptyText")->ActiveInHierarchy());
+  eng::Node* area = block->FindDeep("Area");
+  std::vector<float> ticks;
+  size_t lines = 0;
+  for (size_t i = 0; i < area->ChildCount(); ++i) {
+    eng::Node* n = area->Child(i);
+    if (n->Name().rfind("Tick", 0) == 0) ticks.push_back(n->AnchoredPosition().x / area->Size().x);
+    lines += n->Name().rfind("Line", 0) == 0;
+  }
+  EXPECT_EQ(lines, 5u) << "six balances, five pieces of line";
+  ASSERT_EQ(ticks.size(), 2u);
+  EXPECT_NEAR(ticks[0], 0.2f, 1e-4);
+  EXPECT_NEAR(ticks[1], 0.6f, 1e-4);
+  // Its button opens the hand history over the screen.
+  ASSERT_TRUE(Game().Engine().PressButton(block->FindDeep("BtnHistory")->GetComponent<eng::Button>()));
+  Game().Frames(1);
+  ASSERT_NE(CoachHistoryPanel::Instance(), nullptr);
+  EXPECT_EQ(CoachHistoryPanel::Instance()->RoundsShown().size(), 5u);
 }
 
 }  // namespace

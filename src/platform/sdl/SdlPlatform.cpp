@@ -150,7 +150,10 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
       y = r.Y;
     }
   }
-  window_ = SDL_CreateWindow("Blackjack", x, y, w, h, flags);
+  // A window made for GL from the start: the GL renderer would otherwise
+  // make it again. Without GL it is a plain window, for the software renderer.
+  window_ = SDL_CreateWindow("Blackjack", x, y, w, h, flags | SDL_WINDOW_OPENGL);
+  if (!window_) window_ = SDL_CreateWindow("Blackjack", x, y, w, h, flags);
   if (!window_) return fail("SDL_CreateWindow");
   Log::Info("window: " + std::to_string(w) + "x" + std::to_string(h) +
             (have_usable ? " in a usable area of " + std::to_string(usable.w) + "x" + std::to_string(usable.h) : ""));

@@ -245,8 +245,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 }
 
 // What of the table a card must leave clear besides the controls: the signs,
-// the shoe, the discard, the rack and the logo.
-const char* const kFittings[] = {"Soft17Back", "Shoe", "Discard", "ChipsTray", "LogoImage"};
+// the shoe, the discard, the rack and the logo, and the coach's reason line.
+const char* const kFittings[] = {"Soft17Back", "Shoe", "Discard", "ChipsTray", "LogoImage", "ReasonText"};
 
 class SplitHands : public ::testing::TestWithParam<Shape> {
  protected:
@@ -282,6 +282,11 @@ class SplitHands : public ::testing::TestWithParam<Shape> {
   void HitToFive(Player* hand) {
     while (hand->DealCardList.size() < 5 && !HasFatalFailure()) Press("BtnHit");
     game_->Seconds(1.0f);  // the last card lands, the row settles
+    // The coach's reason for the next play shows too.
+    if (game_->CanPress("BtnHint")) {
+      game_->Press("BtnHint");
+      game_->Frames(2);
+    }
   }
 
   // Every card on the window and clear of every control and fitting; no control

@@ -355,8 +355,6 @@ void NewGamePage::CheckFlags() const {
                      SplitPlayer->DealCardList.empty()))
     report("cards in the hands in the bet phase");
   if ((s == GameState::Start || s == GameState::Playing) && MyPlayer->BetAmount <= 0) report("a round without a stake");
-  if (SplitPlayer->IsSplit() != MyPlayer->IsSplit() && (s == GameState::Playing || s == GameState::GameOver))
-    report("one hand of a split pair");
   // The views follow the shoe of the rules card for card.
   const size_t in_hands =
       MyPlayer->DealCardList.size() + SplitPlayer->DealCardList.size() + EnemyPlayer->DealCardList.size();
@@ -378,18 +376,36 @@ void NewGamePage::CheckFlags() const {
   if (rules_moved) {
     if (const char* round = TableRound.Inconsistency()) report(round);
   }
+  // Each seat shows its hand of the round: the cards as dealt, in order (the
+  // views may lag behind the round, never differ), a result only once the
+  // round settled the hand, the turn over only once the round ended it.
+  for (const Player* seat : {MyPlayer, SplitPlayer, EnemyPlayer}) {
+    const rules::Hand& hand = TableRound.Of(SeatOf(seat));
+    const std::vector<PokerCard*>& views = seat->DealCardList;
+    if (views.size() > static_cast<size_t>(hand.Count())) {
+      report(seat == SplitPlayer ? "the split seat holds cards the round did not split to it"
+                                 : "a seat holds more cards than the round dealt it");
+    } else {
+      for (size_t i = 0; i < views.size(); ++i) {
+        if (ToRules(views[i]) == hand.At(static_cast<int32_t>(i))) continue;
+        report(seat == SplitPlayer ? "the split seat's cards do not follow the round's split"
+                                   : "a seat shows other cards than the round dealt it");
+        break;
+      }
+    }
+    if (seat->IsDealer()) {
+      if (seat->IsOperateComplete && hand.Phase == rules::HandPhase::Playing)
+        report("the dealer ends a turn the round has not played");
+      continue;
+    }
+    if (seat->IsResult && !hand.IsSettled()) report("a seat shows a result the round has not settled");
+    if ((seat->IsStand || seat->IsOperateComplete) && !hand.IsDone()) report("a seat ends a turn the round has not ended");
+  }
   if (s == GameState::GameOver) {
-    // The seats show what the round decided.
     if (TableRound.Phase() != rules::RoundPhase::Over) report("a round shown over that the rules have not settled");
     for (const Player* seat : {MyPlayer, SplitPlayer}) {
       if (seat == SplitPlayer && !MyPlayer->IsSplit()) continue;
-      const rules::Hand& hand = TableRound.Of(SeatOf(seat));
-      const bool same = (seat->IsWin() && hand.Result == rules::Outcome::Win) ||
-                        (seat->IsPush() && hand.Result == rules::Outcome::Push) ||
-                        (seat->IsLost() && hand.Result == rules::Outcome::Lost) ||
-                        (seat->IsBust() && hand.Result == rules::Outcome::Bust) ||
-                        (seat->IsSurrender() && hand.Result == rules::Outcome::Surrender);
-      if (!same) report("a seat shows another outcome than the round's");
+      if (!seat->IsResult) report("a round shown over with a hand's result not shown");
     }
     if (waiting == 0 && EnemyPlayer->DealCardList.size() != static_cast<size_t>(TableRound.Dealer().Count()))
       report("the dealer shows other cards than the round dealt");

@@ -1,6 +1,7 @@
 // The table plays what the round decided: the chips show it, the page books it
 // at the moments the player sees.
 #include <algorithm>
+#include <functional>
 
 #include "chips/UserBetController.h"
 #include "TableWorld.h"
@@ -142,5 +143,41 @@ TEST_F(TableWorld, ResultsShowInTheOrderTheRoundSettledThem) {
     ASSERT_TRUE(Game().RunUntil(watch, 15));
     EXPECT_EQ(order, c.Order);
     EXPECT_TRUE(dealer_done_first);
+  }
+}
+
+// The check that runs every frame catches a seat that shows what the round did not decide.
+TEST_F(TableWorld, TheTableCheckReportsASeatAheadOfTheRound) {
+  struct Case {
+    const char* Name;
+    const char* Report;
+    std::function<void(Player* me, Player* split)> Break, Mend;
+  };
+  const Case cases[] = {
+      {"a result before the round settled", "a seat shows a result the round has not settled",
+       [](Player* me, Player*) { me->IsResult = true; }, [](Player* me, Player*) { me->IsResult = false; }},
+      {"a turn ended before the round ended it", "a seat ends a turn the round has not ended",
+       [](Player* me, Player*) { me->IsOperateComplete = true; },
+       [](Player* me, Player*) { me->IsOperateComplete = false; }},
+      {"a split seat card the round did not split", "the split seat's cards do not follow the round's split",
+       [](Player*, Player* split) { split->DealCardList[0]->CardNumber = 9; },
+       [](Player*, Player* split) { split->DealCardList[0]->CardNumber = 8; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Open();
+    Stack(Ranks({8, 10, 8, 7, 10, 3, 9}));
+    Deal();
+    Press("BtnSplit");
+    ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnStand"); }, 5));
+    Game().Frames(1);
+    ASSERT_FALSE(log_.Contains("round flags set"));
+    c.Break(Me(), Split());
+    Game().Frames(1);
+    EXPECT_TRUE(log_.Contains(c.Report));
+    c.Mend(Me(), Split());
+    log_.Clear();  // reported on purpose
+    Game().Frames(1);
+    EXPECT_FALSE(log_.Contains("round flags set"));
   }
 }

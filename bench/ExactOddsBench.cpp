@@ -1,7 +1,13 @@
 // The exact odds of one decision off the top of a fresh 6-deck shoe (stand,
 // hit, double, split where it applies, surrender), against one dealer
 // computation of the same shoe as the reference of the same run.
+// BM_Decision: a fresh analysis for every decision, nothing kept.
+// BM_DecisionKept: the analysis kept, as the coach keeps it, after two
+// neighbouring decisions against the same up card (not the same spot again,
+// which would only read back its own results).
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 #include "rules/ExactOdds.h"
 
@@ -26,13 +32,39 @@ void BM_Decision(benchmark::State& state) {
   rules::RuleSet r;
   r.Decks = 6;
   r.Surrender = true;
-  rules::ExactOdds odds(r);
   rules::ShoeCounts left = LeftAfter(s);
   const int hand[] = {s.first, s.second};
-  for (auto _ : state) benchmark::DoNotOptimize(odds.Advise(left, hand, s.up));
+  for (auto _ : state) {
+    rules::ExactOdds odds(r);
+    benchmark::DoNotOptimize(odds.Advise(left, hand, s.up));
+  }
   state.SetLabel(std::to_string(s.first) + "," + std::to_string(s.second) + " v " + std::to_string(s.up));
 }
 BENCHMARK(BM_Decision)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
+
+void BM_DecisionKept(benchmark::State& state) {
+  const Spot& s = kSpots[state.range(0)];
+  rules::RuleSet r;
+  r.Decks = 6;
+  r.Surrender = true;
+  rules::ShoeCounts left = LeftAfter(s);
+  const int hand[] = {s.first, s.second};
+  // Decided before: two neighbouring hands against the same up card.
+  const Spot before[] = {{s.first, s.second % 10 + 1, s.up}, {s.first % 10 + 1, s.second, s.up}};
+  std::unique_ptr<rules::ExactOdds> odds;
+  for (auto _ : state) {
+    state.PauseTiming();
+    odds = std::make_unique<rules::ExactOdds>(r);
+    for (const Spot& other : before) {
+      const int other_hand[] = {other.first, other.second};
+      odds->Advise(LeftAfter(other), other_hand, other.up);
+    }
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(odds->Advise(left, hand, s.up));
+  }
+  state.SetLabel(std::to_string(s.first) + "," + std::to_string(s.second) + " v " + std::to_string(s.up));
+}
+BENCHMARK(BM_DecisionKept)->DenseRange(0, 5)->Unit(benchmark::kMicrosecond);
 
 void BM_DealerFinalsReference(benchmark::State& state) {
   const rules::DealerOdds& dealer = rules::DealerOdds::For(false);
@@ -45,8 +77,10 @@ BENCHMARK(BM_DealerFinalsReference)->Arg(2)->Arg(10)->Unit(benchmark::kMicroseco
 void BM_RoundEvSixDecks(benchmark::State& state) {
   rules::RuleSet r;
   r.Decks = 6;
-  rules::ExactOdds odds(r);
-  for (auto _ : state) benchmark::DoNotOptimize(odds.RoundEv(rules::ShoeCounts::Fresh(6)));
+  for (auto _ : state) {
+    rules::ExactOdds odds(r);
+    benchmark::DoNotOptimize(odds.RoundEv(rules::ShoeCounts::Fresh(6)));
+  }
 }
 BENCHMARK(BM_RoundEvSixDecks)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,10 @@
 #include "DealerOdds.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <map>
+#include <span>
 
 namespace rules {
 
@@ -53,6 +56,54 @@ struct Walk {
   // The table's stand rule: on any 17 or more, or, hitting soft 17, on a hard 17 or any 18 or more.
   bool Stands(int hard, int best) const { return hits_soft17 ? (hard >= 17 || best >= 18) : best >= 17; }
 };
+
+
+// The batch walk, built plain and (GCC or Clang on x86-64) with AVX2 and with AVX-512.
+namespace batch_plain {
+#include "DealerOddsBatch.inc"
+}  // namespace batch_plain
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BJ_DEALER_VECTOR 1
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace batch_avx2 {
+#include "DealerOddsBatch.inc"
+}  // namespace batch_avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
+#else
+#pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx512f,prefer-vector-width=512")
+#endif
+namespace batch_avx512 {
+#include "DealerOddsBatch.inc"
+}  // namespace batch_avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#else
+#define BJ_DEALER_VECTOR 0
+#endif
+
+using WalkFunction = void (*)(const DealerOdds::Step*, size_t, int, int, const ShoeCounts* const*, DealerTotals*);
+
+WalkFunction ChooseWalk() {
+#if BJ_DEALER_VECTOR
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f")) return batch_avx512::WalkBatch<DealerOdds::Batch>;
+  if (__builtin_cpu_supports("avx2")) return batch_avx2::WalkBatch<DealerOdds::Batch>;
+#endif
+  return batch_plain::WalkBatch<DealerOdds::Batch>;
+}
 
 }  // namespace
 
@@ -109,47 +160,67 @@ DealerOdds::DealerOdds(bool dealer_hits_soft17) {
       nodes[at].orders = entry.first;
       if (cards > max_cards_) max_cards_ = cards;
     }
-    auto& out = steps_[up - 1];
-    out.reserve(nodes.size());
+    std::vector<Step> preorder;
+    preorder.reserve(nodes.size());
     // Preorder from the root's children; depth 0 multiplies into the empty product.
     auto visit = [&](auto&& self, size_t at, int depth) -> void {
       for (const auto& [edge, child] : nodes[at].children) {
         const Node& c = nodes[child];
-        out.push_back(Step{c.value, c.times, static_cast<uint8_t>(depth), c.cards, c.result, c.ends, c.orders});
+        const auto none = static_cast<uint8_t>(DealerFinal::Count);
+        preorder.push_back(Step{c.value, c.times, static_cast<uint8_t>(depth), c.cards, c.ends ? c.result : none,
+                                c.ends ? c.orders : 0.0});
         if (depth + 1 > max_depth_) max_depth_ = depth + 1;
         self(self, child, depth + 1);
       }
     };
     visit(visit, 0, 0);
+    // Cut into parts; each part first recomputes its first step's ancestors (ending nothing).
+    std::array<std::vector<Step>, Streams> parts;
+    size_t longest = 0;
+    for (size_t c = 0; c < Streams; ++c) {
+      const size_t begin = preorder.size() * c / Streams;
+      const size_t end = preorder.size() * (c + 1) / Streams;
+      std::vector<Step> ancestors;
+      int depth = begin < preorder.size() ? preorder[begin].Depth : 0;
+      for (size_t i = begin; i-- > 0 && depth > 0;) {
+        if (preorder[i].Depth != depth - 1) continue;
+        Step copy = preorder[i];
+        copy.Result = static_cast<uint8_t>(DealerFinal::Count);
+        copy.Orders = 0;
+        ancestors.push_back(copy);
+        --depth;
+      }
+      parts[c].assign(ancestors.rbegin(), ancestors.rend());
+      parts[c].insert(parts[c].end(), preorder.begin() + static_cast<std::ptrdiff_t>(begin),
+                      preorder.begin() + static_cast<std::ptrdiff_t>(end));
+      longest = std::max(longest, parts[c].size());
+    }
+    auto& out = steps_[up - 1];
+    out.assign(longest * Streams, Step{0, 0, 0, 0, static_cast<uint8_t>(DealerFinal::Count), 0.0});
+    for (size_t c = 0; c < Streams; ++c)
+      for (size_t i = 0; i < parts[c].size(); ++i) out[i * Streams + c] = parts[c][i];
   }
   assert(max_times_ <= kMaxTimes && max_cards_ <= kMaxCards && max_depth_ <= 10);
 }
 
 DealerTotals DealerOdds::Finals(const ShoeCounts& left, int up) const {
-  // falling[v][t] = n (n-1) ... (n-t+1) for the n cards of value index v.
-  double falling[10][kMaxTimes + 1];
-  for (int v = 0; v < 10; ++v) {
-    double n = left.Count[v];
-    falling[v][0] = 1;
-    for (int t = 1; t <= max_times_; ++t) falling[v][t] = falling[v][t - 1] * (n - (t - 1));
-  }
-  double total = left.Total();
-  double inverse[kMaxCards + 1];
-  double fall = 1;
-  inverse[0] = 1;
-  for (int k = 1; k <= max_cards_; ++k) {
-    fall *= total - (k - 1);
-    inverse[k] = fall > 0 ? 1.0 / fall : 0.0;
-  }
+  // One lane of the batch walk, so a shoe's numbers never depend on how it was computed.
+  const ShoeCounts* lane = &left;
   DealerTotals out;
-  double product[11];
-  product[0] = 1;
-  for (const Step& s : steps_[up - 1]) {
-    const double p = product[s.Depth] * falling[s.Value][s.Times];
-    product[s.Depth + 1] = p;
-    if (s.Ends) out.P[s.Result] += s.Orders * inverse[s.Cards] * p;
-  }
+  const auto& steps = steps_[static_cast<size_t>(up - 1)];
+  batch_plain::WalkBatch<1>(steps.data(), steps.size() / Streams, max_times_, max_cards_, &lane, &out);
   return out;
+}
+
+void DealerOdds::FinalsBatch(std::span<const ShoeCounts> left, int up, std::span<DealerTotals> out) const {
+  assert(!left.empty() && left.size() <= Batch && out.size() >= left.size());
+  static const WalkFunction walk = ChooseWalk();
+  const ShoeCounts* lanes[Batch];
+  for (size_t l = 0; l < Batch; ++l) lanes[l] = &left[l < left.size() ? l : 0];  // spare lanes repeat the first
+  DealerTotals results[Batch];
+  const auto& steps = steps_[static_cast<size_t>(up - 1)];
+  walk(steps.data(), steps.size() / Streams, max_times_, max_cards_, lanes, results);
+  for (size_t l = 0; l < left.size(); ++l) out[l] = results[l];
 }
 
 }  // namespace rules

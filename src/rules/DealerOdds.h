@@ -10,6 +10,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ShoeCounts.h"
@@ -41,21 +42,33 @@ class DealerOdds {
   // already seen, the up card included. `up` is 1 (ace) to 10.
   DealerTotals Finals(const ShoeCounts& left, int up) const;
 
- private:
-  explicit DealerOdds(bool dealer_hits_soft17);
+  // The same for up to Batch shoes at once, in one walk of the tree: each
+  // shoe's numbers are exactly Finals' (the same operations in the same order).
+  // The walk runs in vector registers where the CPU has AVX2 (chosen at run
+  // time), else in plain C++.
+  static constexpr size_t Batch = 32;
+  static constexpr int Streams = 4;  // parts of the tree walked side by side
+  size_t Steps(int up) const { return steps_[static_cast<size_t>(up - 1)].size() / Streams; }
+  void FinalsBatch(std::span<const ShoeCounts> left, int up, std::span<DealerTotals> out) const;
 
   // The sets share their leading (value, times) steps, so they are kept as a
   // tree walked in preorder: each step multiplies one falling factorial into
   // its parent's product, and a set's probability is read where its path ends.
+  // The preorder is cut into Streams parts of about equal length, each led by
+  // copies of its first step's ancestors, and stored row by row: row i holds
+  // step i of each part.
   struct Step {
     uint8_t Value = 0;    // value index, 0 = ace
-    uint8_t Times = 0;    // how many of it
+    uint8_t Times = 0;    // how many of it (0 multiplies by 1: the padding at a part's end)
     uint8_t Depth = 0;    // steps above this one
     uint8_t Cards = 0;    // cards of the set ending here, the hole card included
-    uint8_t Result = 0;   // DealerFinal of the set ending here
-    bool Ends = false;    // a set ends at this step
+    uint8_t Result = 0;   // DealerFinal of the set ending here; DealerFinal::Count where none ends
     double Orders = 0;    // ways the dealer draws that set, in order
   };
+
+ private:
+  explicit DealerOdds(bool dealer_hits_soft17);
+
   std::array<std::vector<Step>, 10> steps_;  // by up card index, preorder
   int max_cards_ = 0;
   int max_times_ = 0;

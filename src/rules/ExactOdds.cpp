@@ -32,13 +32,30 @@ PlayAction Advice::RunnerUp() const {
   return second;
 }
 
+uint64_t DealerCache::KeyOf(const ShoeCounts& left) {
+  uint64_t key = 0;
+  for (size_t v = 0; v < 9; ++v) {
+    if (left.Count[v] < 0 || left.Count[v] > 63) return 0;
+    key = (key << 6) | static_cast<uint64_t>(left.Count[v]);
+  }
+  if (left.Count[9] < 0 || left.Count[9] > 255) return 0;
+  return ((key << 8) | static_cast<uint64_t>(left.Count[9])) | 1ULL << 63;
+}
+
+ShoeCounts DealerCache::CountsOf(uint64_t key) {
+  ShoeCounts c;
+  c.Count[9] = static_cast<int32_t>(key & 255);
+  key >>= 8;
+  for (size_t v = 9; v-- > 0;) {
+    c.Count[v] = static_cast<int32_t>(key & 63);
+    key >>= 6;
+  }
+  return c;
+}
+
 ExactOdds::ExactOdds(const RuleSet& rules) : rules_(rules), dealer_(DealerOdds::For(rules.DealerHitsSoft17)) {}
 
-uint64_t ExactOdds::DrawnKey() const {
-  uint64_t k = 0;
-  for (int32_t t : drawn_) k = (k << 6) | static_cast<uint64_t>(t);
-  return k;
-}
+uint64_t ExactOdds::DrawnKey() const { return drawn_key_; }
 
 double ExactOdds::NoBlackjack() const {
   int n = LeftTotal();
@@ -48,13 +65,92 @@ double ExactOdds::NoBlackjack() const {
   return 1;
 }
 
-const DealerTotals& ExactOdds::DealerNow() {
-  uint64_t key = DrawnKey();
-  auto it = dealer_cache_.find(key);
-  if (it != dealer_cache_.end()) return it->second;
+ShoeCounts ExactOdds::Now() const {
   ShoeCounts now = root_;
-  for (int v = 0; v < 10; ++v) now.Count[v] -= drawn_[v];
-  return dealer_cache_.emplace(key, dealer_.Finals(now, up_)).first->second;
+  for (size_t v = 0; v < 10; ++v) now.Count[v] -= drawn_[v];
+  return now;
+}
+
+const DealerTotals& ExactOdds::DealerNow() {
+  if (const uint64_t key = now_key_) {
+    DealerCache::Entry& e = kept_[static_cast<size_t>(up_ - 1)].Table.At(key);
+    if (!e.Ready) {
+      e.Totals = dealer_.Finals(Now(), up_);  // a shoe the first pass did not list
+      e.Ready = true;
+    }
+    return e.Totals;
+  }
+  const uint64_t drawn = DrawnKey();
+  auto it = dealer_cache_.find(drawn);
+  if (it != dealer_cache_.end()) return it->second;
+  return dealer_cache_.emplace(drawn, dealer_.Finals(Now(), up_)).first->second;
+}
+
+void ExactOdds::ListNow() {
+  const uint64_t key = now_key_;
+  if (key == 0) return;
+  DealerCache::Entry& e = kept_[static_cast<size_t>(up_ - 1)].Table.At(key);
+  if (!e.Ready) {
+    e.Ready = true;  // listed; computed before anything reads it
+    listed_.push_back(key);
+  }
+}
+
+void ExactOdds::ListHits(int hard, bool ace, KeyTable<bool>& seen) {
+  // Every hand the hit tree reaches without busting reads the dealer's results.
+  for (int v = 1; v <= 10; ++v) {
+    if (Left(v) == 0) continue;
+    Take(v);
+    const int h = hard + v;
+    const bool a = ace || v == 1;
+    bool added = false;
+    if (h <= 21 && (seen.At(DrawnKey(), &added), added)) {
+      ListNow();
+      if (Best(h, a) != 21) ListHits(h, a, seen);
+    }
+    Return(v);
+  }
+}
+
+void ExactOdds::ListDealerShoes(std::span<const int> hand) {
+  listed_.clear();
+  ListNow();
+  int hard = 0;
+  bool ace = false;
+  for (int v : hand) {
+    hard += v;
+    ace = ace || v == 1;
+  }
+  if (Best(hard, ace) == 21) return;
+  seen_.Clear();
+  ListHits(hard, ace, seen_);  // hit, and the double's cards among them
+  if (hand.size() == 2 && hand[0] == hand[1]) {
+    const int pair = hand[0];
+    seen_.Clear();  // the split hand's tree, from its own cards
+    for (int v = 1; v <= 10; ++v) {
+      if (Left(v) == 0) continue;
+      Take(v);
+      const int h = pair + v;
+      const bool a = pair == 1 || v == 1;
+      ListNow();
+      if (pair != 1 && Best(h, a) != 21) ListHits(h, a, seen_);
+      Return(v);
+    }
+  }
+  ComputeListed();
+}
+
+void ExactOdds::ComputeListed() {
+  DealerCache& kept = kept_[static_cast<size_t>(up_ - 1)];
+  ShoeCounts shoes[DealerOdds::Batch];
+  DealerTotals results[DealerOdds::Batch];
+  for (size_t at = 0; at < listed_.size(); at += DealerOdds::Batch) {
+    const size_t n = std::min(DealerOdds::Batch, listed_.size() - at);
+    for (size_t i = 0; i < n; ++i) shoes[i] = DealerCache::CountsOf(listed_[at + i]);
+    dealer_.FinalsBatch({shoes, n}, up_, {results, n});
+    for (size_t i = 0; i < n; ++i) kept.Table.Find(listed_[at + i])->Totals = results[i];
+  }
+  listed_.clear();
 }
 
 double ExactOdds::StandValue(int total) {
@@ -72,11 +168,10 @@ double ExactOdds::StandValue(int total) {
 
 double ExactOdds::BestValue(int hard, bool ace) {
   if (Best(hard, ace) == 21) return StandValue(21);  // every 21 stands by itself
-  uint64_t key = DrawnKey();
-  auto it = best_cache_.find(key);
-  if (it != best_cache_.end()) return it->second;
-  double value = std::max(StandValue(Best(hard, ace)), HitValue(hard, ace));
-  best_cache_.emplace(key, value);
+  const uint64_t key = DrawnKey();
+  if (const double* found = best_cache_.Find(key)) return *found;
+  const double value = std::max(StandValue(Best(hard, ace)), HitValue(hard, ace));
+  best_cache_.At(key) = value;
   return value;
 }
 
@@ -114,7 +209,7 @@ double ExactOdds::DoubleValue(int hard, bool ace) {
 
 double ExactOdds::SplitValue(int pair) {
   // One hand of the pair, holding `pair`, takes its second card from the shoe.
-  best_cache_.clear();
+  best_cache_.Clear();
   int n = LeftTotal();
   double sum = 0;
   for (int v = 1; v <= 10; ++v) {
@@ -132,7 +227,7 @@ double ExactOdds::SplitValue(int pair) {
     Return(v);
     sum += left * value;
   }
-  best_cache_.clear();
+  best_cache_.Clear();
   return n > 0 ? 2 * sum / n : 0;
 }
 
@@ -143,8 +238,16 @@ ExactOdds::Values ExactOdds::Evaluate(const ShoeCounts& left, std::span<const in
   up_ = up;
   drawn_ = {};
   drawn_total_ = 0;
+  drawn_key_ = 1ULL << 63;  // never 0, the empty key
+  now_key_ = DealerCache::KeyOf(left);
   dealer_cache_.clear();
-  best_cache_.clear();
+  best_cache_.Clear();
+  size_t kept = 0;
+  for (const DealerCache& c : kept_) kept += c.Table.Size();
+  if (kept > MaxKept) {
+    for (DealerCache& c : kept_) c.Table.Release();
+  }
+  ListDealerShoes(hand);
 
   int hard = 0;
   bool ace = false;
@@ -167,7 +270,7 @@ ExactOdds::Values ExactOdds::Evaluate(const ShoeCounts& left, std::span<const in
     set(PlayAction::Stand, StandValue(21));
   } else {
     set(PlayAction::Stand, StandValue(total));
-    best_cache_.clear();
+    best_cache_.Clear();
     set(PlayAction::Hit, HitValue(hard, ace));
     if (two) {
       set(PlayAction::Double, DoubleValue(hard, ace));

@@ -17,8 +17,10 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "DealerOdds.h"
+#include "KeyTable.h"
 #include "RuleSet.h"
 #include "ShoeCounts.h"
 
@@ -41,9 +43,33 @@ struct Advice {
   PlayAction RunnerUp() const;
 };
 
+// The dealer's results by the exact cards left, for one up card, kept from
+// one decision to the next.
+struct DealerCache {
+  struct Entry {
+    bool Ready = false;  // computed, or listed to be computed before it is read
+    DealerTotals Totals;
+  };
+  // The key of a shoe, or 0 when its counts do not fit one (more than 63 of a
+  // value below ten, or 255 tens: never from a shoe of up to eight decks).
+  static uint64_t KeyOf(const ShoeCounts& left);
+  static ShoeCounts CountsOf(uint64_t key);
+  KeyTable<Entry> Table;
+};
+
 class ExactOdds {
  public:
+  // Dealer results kept across decisions, at most (about 72 bytes each).
+  static constexpr size_t MaxKept = 1 << 16;
+
   explicit ExactOdds(const RuleSet& rules);
+  const RuleSet& Rules() const { return rules_; }
+  // Dealer results kept now, over every up card.
+  size_t KeptShoes() const {
+    size_t n = 0;
+    for (const DealerCache& c : kept_) n += c.Table.Size();
+    return n;
+  }
 
   // `left`: the shoe less the hand, the up card and every other card seen.
   // `hand`: the values (1 = ace .. 10) of the player's unsplit hand, two or
@@ -71,11 +97,32 @@ class ExactOdds {
   double HitValue(int hard, bool ace);
   double DoubleValue(int hard, bool ace);
   double SplitValue(int pair);
+  // The first pass: every shoe whose dealer results the decision will read,
+  // listed and then computed DealerOdds::Batch at a time.
+  void ListDealerShoes(std::span<const int> hand);
+  void ListHits(int hard, bool ace, KeyTable<bool>& seen);
+  void ListNow();
+  void ComputeListed();
+  ShoeCounts Now() const;
   uint64_t DrawnKey() const;
   int Left(int value) const { return root_.Count[value - 1] - drawn_[value - 1]; }
   int LeftTotal() const { return root_total_ - drawn_total_; }
-  void Take(int value) { ++drawn_[value - 1]; ++drawn_total_; }
-  void Return(int value) { --drawn_[value - 1]; --drawn_total_; }
+  // The keys follow the draws: a field of a key is a count, so a card is one
+  // addition or subtraction of its field's unit.
+  static constexpr uint64_t DrawnUnit(int value) { return 1ULL << (6 * (10 - value)); }
+  static constexpr uint64_t LeftUnit(int value) { return value == 10 ? 1 : 1ULL << (8 + 6 * (9 - value)); }
+  void Take(int value) {
+    ++drawn_[value - 1];
+    ++drawn_total_;
+    drawn_key_ += DrawnUnit(value);
+    if (now_key_) now_key_ -= LeftUnit(value);
+  }
+  void Return(int value) {
+    --drawn_[value - 1];
+    --drawn_total_;
+    drawn_key_ -= DrawnUnit(value);
+    if (now_key_) now_key_ += LeftUnit(value);
+  }
 
   RuleSet rules_;
   const DealerOdds& dealer_;
@@ -84,8 +131,13 @@ class ExactOdds {
   int up_ = 1;
   std::array<int32_t, 10> drawn_{};
   int drawn_total_ = 0;
-  std::unordered_map<uint64_t, DealerTotals> dealer_cache_;  // by cards drawn since the root
-  std::unordered_map<uint64_t, double> best_cache_;          // by cards drawn, one hand's tree
+  uint64_t drawn_key_ = 0;  // DrawnKey()
+  uint64_t now_key_ = 0;    // DealerCache::KeyOf the cards left now; 0 when the root has none
+  std::array<DealerCache, 10> kept_;                          // by up card, then the cards left
+  std::vector<uint64_t> listed_;                              // keys of kept_[up_ - 1] to compute
+  std::unordered_map<uint64_t, DealerTotals> dealer_cache_;  // shoes too large for a key, by cards drawn
+  KeyTable<double> best_cache_;                               // by cards drawn, one hand's tree
+  KeyTable<bool> seen_;                                       // hands listed, one hand's tree
 };
 
 }  // namespace rules

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace rules {
 namespace {
 
@@ -67,6 +69,73 @@ TEST(DealerOdds, BustRatesOfAFreshShoeLookRight) {
   left = ShoeCounts::Fresh(8);
   left.Remove(2);
   EXPECT_NEAR(DealerOdds::For(false).Finals(left, 2).Of(DealerFinal::Bust), 0.35, 0.01);
+}
+
+}  // namespace
+}  // namespace rules
+
+namespace rules {
+namespace {
+
+// The dealer drawn card by card from the shoe, each draw weighted by what is
+// left: the definition the tree's sets with their orders must agree with.
+void DrawByCard(ShoeCounts& left, int hard, bool ace, int cards, bool h17, double p, DealerTotals& out) {
+  const int best = ace && hard + 10 <= 21 ? hard + 10 : hard;
+  if (hard > 21) {
+    out.P[static_cast<size_t>(DealerFinal::Bust)] += p;
+    return;
+  }
+  if (cards == 2 && best == 21) {
+    out.P[static_cast<size_t>(DealerFinal::Blackjack)] += p;
+    return;
+  }
+  if (h17 ? (hard >= 17 || best >= 18) : best >= 17) {
+    out.P[static_cast<size_t>(best - 17)] += p;
+    return;
+  }
+  const int n = left.Total();
+  for (int v = 1; v <= 10; ++v) {
+    const int k = left.Of(v);
+    if (k == 0) continue;
+    --left.Count[static_cast<size_t>(v - 1)];
+    DrawByCard(left, hard + v, ace || v == 1, cards + 1, h17, p * k / n, out);
+    ++left.Count[static_cast<size_t>(v - 1)];
+  }
+}
+
+// Shoes of one deck with a few cards gone, different in every lane of a batch.
+std::vector<ShoeCounts> MixedShoes(size_t n) {
+  std::vector<ShoeCounts> shoes;
+  for (size_t i = 0; i < n; ++i) {
+    ShoeCounts s = ShoeCounts::Fresh(1 + static_cast<int>(i % 3));
+    for (size_t k = 0; k < i % 7; ++k) s.Remove(1 + static_cast<int>((i * 7 + k * 3) % 10));
+    shoes.push_back(s);
+  }
+  return shoes;
+}
+
+TEST(DealerOdds, BatchedFinalsAreEachShoesOwnAndTheCardByCardDraw) {
+  for (bool h17 : {false, true}) {
+    const DealerOdds& odds = DealerOdds::For(h17);
+    for (int up = 1; up <= 10; ++up) {
+      for (size_t n : {size_t{1}, size_t{5}, DealerOdds::Batch}) {
+        std::vector<ShoeCounts> shoes = MixedShoes(n);
+        std::vector<DealerTotals> batch(n);
+        odds.FinalsBatch(shoes, up, batch);
+        for (size_t i = 0; i < n; ++i) {
+          const DealerTotals alone = odds.Finals(shoes[i], up);
+          // Bit for bit: a shoe's numbers never depend on its lane or its neighbours.
+          ASSERT_EQ(batch[i].P, alone.P) << "up " << up << " lane " << i << " of " << n;
+          if (i < 3) {
+            DealerTotals by_card;
+            DrawByCard(shoes[i], up, up == 1, 1, h17, 1.0, by_card);
+            for (size_t r = 0; r < by_card.P.size(); ++r)
+              EXPECT_NEAR(alone.P[r], by_card.P[r], 1e-13) << "up " << up << " result " << r << " h17 " << h17;
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -143,3 +143,62 @@ TEST(ExactOdds, HouseEdgeOffTheTop) {
 
 }  // namespace
 }  // namespace rules
+
+namespace rules {
+namespace {
+
+// One analysis kept over many decisions (as the coach keeps it) gives every
+// spot exactly what a fresh analysis gives: the kept dealer results are keyed
+// by the exact cards left and computed the same way whichever spot listed them.
+TEST(ExactOdds, AKeptAnalysisEqualsAFreshOneBitForBit) {
+  struct Spot {
+    int first, second, up;
+    std::vector<int> seen;  // out of the shoe besides the hand and the up card
+  };
+  const Spot spots[] = {{2, 2, 2, {}},      {2, 3, 2, {}},  {10, 6, 10, {}}, {8, 8, 6, {5}},  {2, 2, 2, {5}},
+                        {1, 7, 9, {10, 10}}, {5, 6, 6, {}}, {1, 1, 5, {}},   {9, 9, 7, {2}},  {2, 2, 2, {}}};
+  for (bool h17 : {false, true}) {
+    const RuleSet rules = Rules(6, h17, true);
+    ExactOdds kept(rules);
+    for (const Spot& s : spots) {
+      ShoeCounts left = ShoeCounts::Fresh(6);
+      left.Remove(s.first);
+      left.Remove(s.second);
+      left.Remove(s.up);
+      for (int v : s.seen) left.Remove(v);
+      const int hand[] = {s.first, s.second};
+      const Advice a = kept.Advise(left, hand, s.up);
+      ExactOdds fresh(rules);
+      const Advice b = fresh.Advise(left, hand, s.up);
+      EXPECT_EQ(a.Ev, b.Ev) << s.first << "," << s.second << " v " << s.up;
+      EXPECT_EQ(a.Allowed, b.Allowed);
+      EXPECT_EQ(a.Best, b.Best);
+      EXPECT_EQ(a.Dealer.P, b.Dealer.P);
+    }
+    EXPECT_GT(kept.KeptShoes(), 1000u) << "the dealer results stay for the next decision";
+  }
+}
+
+TEST(KeyTable, FindsWhatWasStoredThroughGrowthAndClear) {
+  KeyTable<int> t;
+  for (uint64_t k = 1; k <= 5000; ++k) t.At(k * 0x10000000000ULL + 1) = static_cast<int>(k);
+  ASSERT_EQ(t.Size(), 5000u);
+  for (uint64_t k = 1; k <= 5000; ++k) {
+    const int* v = t.Find(k * 0x10000000000ULL + 1);
+    ASSERT_NE(v, nullptr) << k;
+    EXPECT_EQ(*v, static_cast<int>(k));
+  }
+  EXPECT_EQ(t.Find(3), nullptr);
+  bool added = true;
+  t.At(0x10000000001ULL, &added);
+  EXPECT_FALSE(added);
+  t.Clear();
+  EXPECT_EQ(t.Size(), 0u);
+  EXPECT_EQ(t.Find(0x10000000001ULL), nullptr);
+  t.At(7, &added) = 9;
+  EXPECT_TRUE(added);
+  EXPECT_EQ(*t.Find(7), 9);
+}
+
+}  // namespace
+}  // namespace rules

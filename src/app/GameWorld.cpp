@@ -26,6 +26,7 @@
 #include "progress/ShoeBadge.h"
 #include "table/HintController.h"
 #include "table/TableFeedback.h"
+#include "table/TableHints.h"
 #include "table/NewGamePage.h"
 #include "rewards/RewardServices.h"
 #include "shell/BackKeyManager.h"
@@ -84,6 +85,7 @@ void RegisterScreens(eng::Engine& engine) {
     ShoeBadge::Attach(root->FindDeep("Shoe"));
     HintController::Attach(root->FindDeep(NewGamePage::LayoutName));
     TableFeedback::Attach(root->FindDeep(NewGamePage::LayoutName));
+    TableHints::Attach(root->FindDeep(NewGamePage::LayoutName));
     StackFromEnvironment();
   });
 }

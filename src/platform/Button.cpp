@@ -56,16 +56,22 @@ bool Button::Click() {
 }
 
 void Button::OnPointerDown(Vec2, Vec2) {
-  if (!interactable_) return;
+  if (!interactable_) {
+    refused_ = true;
+    return;
+  }
   pressed_ = true;
   ApplyState();
 }
 
 void Button::OnPointerUp(Vec2, Vec2, bool inside) {
   bool was = pressed_;
+  const bool refused = refused_;
   pressed_ = false;
+  refused_ = false;
   ApplyState();
   if (was && inside) Click();
+  if (refused && inside && !interactable_ && OnRefused) OnRefused();
 }
 
 void Button::OnDisable() {

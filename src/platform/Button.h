@@ -17,6 +17,9 @@ class Button : public Component, public Cloneable {
   void SetInteractable(bool on);
   int ClickIndex = -1;  // the index the layout gives; panels bind OnClick(index) to it
   std::function<void()> OnClick;
+  // A press released on it while it is not interactable (a tap on a greyed
+  // button, where a touch screen has no hover to explain it).
+  std::function<void()> OnRefused;
   Color NormalColor{1, 1, 1, 1};
   Color PressedColor{0.78f, 0.78f, 0.78f, 1};
   Color DisabledColor{0.55f, 0.55f, 0.55f, 0.75f};
@@ -47,6 +50,7 @@ class Button : public Component, public Cloneable {
   void ApplyState();
   bool interactable_ = true;
   bool pressed_ = false;
+  bool refused_ = false;  // the press went down while it was not interactable
   bool hovered_ = false;
   bool scaled_ = false;
   Vec3 base_scale_{1, 1, 1};

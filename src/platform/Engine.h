@@ -100,6 +100,11 @@ class Engine {
   KeyFocus& Focus() { return focus_; }
   // The button under the resting mouse, if any.
   Button* Hovered() const;
+  // Where the mouse rests on the canvas; false when it is off the window.
+  bool HoverPoint(Vec2* at) const {
+    if (at) *at = hover_at_;
+    return hover_inside_;
+  }
 
   // Counts for leak checks.
   size_t UpdatingCount() const;

@@ -59,3 +59,48 @@ for lang in English German; do
 done
 shot insurance_taken 720x1280 English "10,1,9,8" insurance "4.6:key Y" 6.2
 shot insurance_question 1080x2340 English "10,1,9,8" insurance "" 5.0
+
+# Split hands settled: 8 8 against 10 8; the first hand stands on 18 (push),
+# the second takes a 3 and stands on 11 (lost).
+for lang in English German; do
+  shot split_settled 720x1280 "$lang" "8,10,8,8,10,3" "" "4.6:key P; 6.0:key S; 8.4:key S" 13.0
+done
+shot split_settled 1920x1080 English "8,10,8,8,10,3" "" "4.6:key P; 6.0:key S; 8.4:key S" 13.0
+shot split_playing 720x1280 English "8,10,8,8,10,3" "" "4.6:key P; 6.0:key S" 8.0
+
+# Each cause of a result (bet 10 of the first room).
+cause() {  # name stack keys
+  shot "result_$1" 720x1280 English "$2" surrender "$3" 9.5
+}
+cause dealer_busts "10,10,10,6,10" "4.6:key S"
+cause beats "10,10,10,8" "4.6:key S"
+cause blackjack "1,9,13,8" ""
+cause push "10,10,8,8" "4.6:key S"
+cause bust "10,10,6,7,10" "4.6:key H"
+cause dealer_blackjack "10,13,9,1" ""
+cause dealer_beats "10,10,7,9" "4.6:key S"
+cause surrender "10,10,6,7" "4.6:key R"
+shot result_lost 720x1280 German "10,10,7,9" "" "4.6:key S" 9.5
+shot result_beats 1920x1080 English "10,10,10,8" "" "4.6:key S" 9.5
+shot result_blackjack 1920x1080 German "1,9,13,8" "" "" 9.5
+
+# The rebet after a lost round, while its chips fly.
+for lang in English German; do
+  shot rebet 720x1280 "$lang" "10,10,7,9" "" "4.6:key S" 8.6
+done
+
+# A greyed Surrender under the mouse says why (the dealer shows an ace).
+mouse_on_surrender() {  # size -> window pixel of the Surrender button in play
+  python3 - "$1" <<'PY'
+import sys
+w, h = map(int, sys.argv[1].split("x"))
+print(f"{int(w * 70 / 720)},{int(h * (1 - 220 / 1280))}")
+PY
+}
+for lang in English German; do
+  shot surrender_reason 720x1280 "$lang" "10,1,6,7" surrender "4.6:move $(mouse_on_surrender 720x1280)" 6.0
+done
+
+# The German table with a hand in play.
+shot table 720x1280 German "10,9,6,7" "" "" 5.0
+shot table 1920x1080 German "10,9,6,7" "" "" 5.0

@@ -25,6 +25,7 @@
 #include "progress/AchieveFinishElement.h"
 #include "progress/ShoeBadge.h"
 #include "table/HintController.h"
+#include "table/BetFeedback.h"
 #include "table/TableFeedback.h"
 #include "table/TableHints.h"
 #include "table/NewGamePage.h"
@@ -86,6 +87,7 @@ void RegisterScreens(eng::Engine& engine) {
     HintController::Attach(root->FindDeep(NewGamePage::LayoutName));
     TableFeedback::Attach(root->FindDeep(NewGamePage::LayoutName));
     TableHints::Attach(root->FindDeep(NewGamePage::LayoutName));
+    BetFeedback::Attach(root->FindDeep(NewGamePage::LayoutName));
     StackFromEnvironment();
   });
 }

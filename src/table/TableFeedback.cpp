@@ -90,9 +90,6 @@ std::string TableFeedback::UpBadgeShown() const { return Shown(badge_, badge_tex
 void TableFeedback::Update() {
   NewGamePage* page = NewGamePage::Instance();
   if (!page || !page->MyPlayer || !page->SplitPlayer || !page->EnemyPlayer) return;
-  // Drawn above the seats and the result mask, under the panels.
-  if (eng::Node* parent = GetNode()->Parent(); parent && parent->Child(parent->ChildCount() - 1) != GetNode())
-    GetNode()->SetAsLastSibling();
   UpdateResult(page);
   UpdateHandTag(page);
   UpdateInsurance(page);
@@ -168,7 +165,7 @@ void TableFeedback::UpdateInsurance(NewGamePage* page) {
   // Beside the stake, on the side away from the split hand.
   if (page->MyPlayer->BetReferTransform)
     insurance_->SetPosition(page->MyPlayer->BetReferTransform->Position() + eng::Vec3{-175, 10, 0});
-  insurance_age_ += eng::Time::DeltaTime();
+  insurance_age_ += PacedDeltaTime();
   if (insurance_settled_ || insurance_age_ < InsuranceHold) return;
   insurance_settled_ = true;
   if (insurance_text_)

@@ -136,8 +136,6 @@ eng::Button* TableHints::ButtonUnderMouse() const {
 }
 
 void TableHints::Update() {
-  if (eng::Node* parent = GetNode()->Parent(); parent && parent->Child(parent->ChildCount() - 1) != GetNode())
-    GetNode()->SetAsLastSibling();
   if (tapped_left_ > 0) tapped_left_ -= eng::Time::UnscaledDeltaTime();
   eng::Button* hovered = ButtonUnderMouse();
   if (hovered && !KeyOf(hovered).empty() && hovered->GetNode()->ActiveInHierarchy()) {

@@ -124,7 +124,8 @@ TEST_P(WindowShapes, EveryControlIsOnTheCanvasAndApartFromTheOthers) {
   ASSERT_TRUE(game.Press("BtnDeal"));
   ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("BtnStand"); }, 10)) << "no hand in play";
   game.Seconds(0.5f);
-  ExpectControlsPlaced(game.Engine(), "table, hand in play", 9);
+  // The chips rest while a hand is played: the top bar and the playing buttons.
+  ExpectControlsPlaced(game.Engine(), "table, hand in play", 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowShapes,
@@ -174,7 +175,7 @@ TEST(WindowShapeChange, TurningThePhoneWindowIntoADesktopOneMidHandKeepsTheHandA
   float card_y = first->LocalToCanvas().Apply({0, 0}).y;
   EXPECT_NE(card_y, card_y_portrait);
   EXPECT_LT(std::abs(card_y), 360 - 75) << "the player's card hangs off the landscape canvas";
-  ExpectControlsPlaced(game.Engine(), "table turned landscape", 9);
+  ExpectControlsPlaced(game.Engine(), "table turned landscape", 6);
   // The felt turned with the window: the landscape cloth, not the portrait one stretched.
   Node* felt = page->GetNode()->FindDeep("TableBg");
   ASSERT_NE(felt, nullptr);

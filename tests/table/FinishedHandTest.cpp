@@ -1,5 +1,7 @@
 // A hand whose play is decided takes no more cards, and the chip buttons
 // follow the balance once a win has been booked.
+#include "platform/Button.h"
+#include "platform/Image.h"
 #include "TableWorld.h"
 
 namespace {
@@ -42,13 +44,19 @@ TEST_F(TableWorld, ChipButtonsFollowTheBalanceOnceAWinLands) {
   TableOptions o;
   o.Chips = 550;  // with the bet of 100 on the spot, the 500 chip is out of reach
   Open(o);
-  EXPECT_FALSE(Game().CanPress("BetItemBtn4"));
+  // A chip the balance does not cover is dimmed; a press on it only says so.
+  auto lit = [&] {
+    eng::Node* face = Page()->BetItemBtn[4]->GetNode()->Find("Image");
+    return face && face->GetComponent<eng::Image>()->GetColor() == eng::Color::White();
+  };
+  Game().Frames(1);
+  EXPECT_FALSE(lit());
   Stack(Ranks({10, 10, 9, 7}));  // 19 against 17 wins 100
   Deal();
   Press("BtnStand");
   RunToSettled();
   ASSERT_EQ(Chips(), 650);
-  EXPECT_TRUE(Game().RunUntil([&] { return Game().CanPress("BetItemBtn4"); }, 2)) << "650 - 100 covers the 500 chip";
+  EXPECT_TRUE(Game().RunUntil(lit, 2)) << "650 - 100 covers the 500 chip";
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void InsurancePanel::OnDestroy() {
 void InsurancePanel::Update() {
   eng::Engine* engine = eng::Engine::Current();
   if (!engine) return;
-  if (engine->IsLandscape() != landscape_ || !placed_) Place();
+  if (engine->CanvasSize() != placed_for_ || !placed_) Place();
   // Keys act where a press would: on a button nothing covers.
   if (eng::Input::GetKeyDown(eng::Key::Y) && BtnYes && engine->CanPress(BtnYes)) {
     BtnYes->Click();
@@ -115,6 +115,7 @@ void InsurancePanel::Place() {
   if (!engine || !panel) return;
   placed_ = true;
   landscape_ = engine->IsLandscape();
+  placed_for_ = engine->CanvasSize();
   const eng::Vec2 canvas = engine->CanvasSize();
   eng::Node* header = panel->Find("Header");
   const float header_h = 56;

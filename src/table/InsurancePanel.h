@@ -48,4 +48,5 @@ class InsurancePanel : public TablePanel {
   void AddKeyTag(eng::Button* button, const char* key);
   bool landscape_ = false;
   bool placed_ = false;
+  eng::Vec2 placed_for_;  // the canvas it was placed on: a taller one moves the stakes too
 };

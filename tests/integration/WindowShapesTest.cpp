@@ -24,6 +24,7 @@
 #include "platform/Image.h"
 #include "platform/KeyFocus.h"
 #include "platform/Log.h"
+#include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -357,5 +358,71 @@ INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,
                          [](const auto& p) {
                            return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
                          });
+
+// ---- the insurance question through a change of shape ------------------------
+
+// The question stays on the window and off the cards and stakes while the
+// window turns from a phone to a desktop and back, and the round goes on.
+TEST(WindowShapeChange, TheInsuranceQuestionStaysOnTheWindowAndOffTheCardsThroughAResize) {
+  eng::Log::SetEcho(false);
+  for (const char* language : {"English", "German"}) {
+    SCOPED_TRACE(language);
+    HeadlessGame::Config config;
+    config.ScreenWidth = 540;
+    config.ScreenHeight = 960;
+    config.Language = language;
+    HeadlessGame game(config);
+    game.Frames(2);
+    PlayerData::Instance()->UserChips = 1000;
+    PlayerData::Instance()->RoomLastBet[0] = 100;
+    CommonSetting* cs = CommonSetting::Instance();
+    cs->CardDeck = 4;
+    cs->Insurance = true;
+    cs->HandDragGuide = true;
+    GameData::Instance()->RoomId = 0;
+    GameData::Instance()->CardDeck = 4;
+    game.Engine().LoadScreen("NewMain");
+    game.Frames(2);
+    NewGamePage* page = NewGamePage::Instance();
+    ASSERT_NE(page, nullptr);
+    game.Seconds(1.0f);
+    // Ten and nine against an ace: the question comes.
+    page->StackShoeTop({{Suit::Spade, 10}, {Suit::Heart, 1}, {Suit::Club, 9}, {Suit::Diamond, 7}});
+    ASSERT_TRUE(game.Press("BtnDeal"));
+    auto asked = [] { return InsurancePanel::Instance() && InsurancePanel::Instance()->GetNode()->ActiveInHierarchy(); };
+    ASSERT_TRUE(game.RunUntil(asked, 10)) << "no insurance question";
+    game.Seconds(0.5f);
+    struct Step {
+      int w, h;
+    };
+    for (const Step& step : {Step{540, 960}, Step{1920, 1080}, Step{1366, 768}, Step{540, 960}, Step{1080, 2340}}) {
+      const std::string size = std::to_string(step.w) + "x" + std::to_string(step.h);
+      SCOPED_TRACE(size);
+      game.Platform().Dev().Width = step.w;
+      game.Platform().Dev().Height = step.h;
+      game.Frames(3);
+      ASSERT_TRUE(asked()) << "the question went away";
+      const Node* panel = InsurancePanel::Instance()->GetNode()->FindDeep("Panel");
+      ASSERT_NE(panel, nullptr);
+      eng::Vec2 canvas = game.Engine().CanvasSize();
+      Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+      Rect r = Bounds(panel);
+      Rect in = Intersect(r, screen);
+      EXPECT_GE(in.w * in.h, r.w * r.h - 1) << "the question reaches past the window";
+      for (Player* seat : {page->MyPlayer, page->EnemyPlayer})
+        for (PokerCard* card : seat->DealCardList) {
+          Rect o = Intersect(r, Bounds(card->GetNode()));
+          EXPECT_FALSE(o.w > 1 && o.h > 1) << "the question covers " << Name(card->GetNode());
+        }
+      if (const Node* label = page->MyPlayer->UserBetAction->BetShowGo.Get(); label && label->ActiveInHierarchy()) {
+        Rect o = Intersect(r, Bounds(label));
+        EXPECT_FALSE(o.w > 1 && o.h > 1) << "the question covers the stake";
+      }
+      ExpectControlsPlaced(game.Engine(), "insurance asked at " + size, 2);
+    }
+    ASSERT_TRUE(game.Press("BtnNo"));
+    EXPECT_TRUE(game.RunUntil([&] { return game.CanPress("BtnStand"); }, 10)) << "the round did not go on";
+  }
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/Input.h"
 #include "shell/BuildSettings.h"
+#include "table/NewGamePage.h"
 #include "platform/Log.h"
 
 std::string HeadlessGame::DefaultAssets() {
@@ -73,6 +74,11 @@ bool HeadlessGame::Press(const std::string& button_name) {
 }
 
 bool HeadlessGame::CanPress(const std::string& button_name) const { return world_->Engine().CanPress(button_name); }
+
+bool HeadlessGame::TableAtRest() const {
+  const NewGamePage* page = NewGamePage::Instance();
+  return page && page->AtRest();
+}
 
 void HeadlessGame::BackKey() {
   eng::Input::QueueBackKey();

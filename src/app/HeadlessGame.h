@@ -49,6 +49,12 @@ class HeadlessGame {
   // pointer path and runs the frame that delivers it. False when it can't be pressed.
   bool Press(const std::string& button_name);
   bool CanPress(const std::string& button_name) const;
+  // The table is open and nothing of its last round is left to play (NewGamePage::AtRest).
+  bool TableAtRest() const;
+  // Runs frames until the table is at rest; false when it was not within `max_seconds` of game time.
+  bool RunToTableRest(float max_seconds = 15) {
+    return RunUntil([this] { return TableAtRest(); }, max_seconds);
+  }
   // The back key, delivered in the next frame (which this runs).
   void BackKey();
   void Pause(bool paused);

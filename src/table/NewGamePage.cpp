@@ -5,6 +5,7 @@
 
 #include "chips/ExtensionHelper.h"
 #include "chips/GameConfig.h"
+#include "chips/ParticleChip.h"
 #include "chips/TableLink.h"
 #include "chips/UserBetController.h"
 #include "chips/UserChipsController.h"
@@ -1483,6 +1484,30 @@ void NewGamePage::GameDataGet() { ClearLists(); }
 bool NewGamePage::RoundUnderWay() const {
   const GameState s = State();
   return s == GameState::Start || s == GameState::Playing || s == GameState::WashCard;
+}
+
+bool NewGamePage::AtRest() const {
+  const GameState s = State();
+  if ((s != GameState::LevelClear && s != GameState::GameOver) || collectCards || dealCarding) return false;
+  if (!BtnDeal || !BtnDeal->GetNode()->ActiveInHierarchy()) return false;
+  if (dealt_.Waiting() || settled_.Waiting()) return false;
+  if (Ledger()->PendingChips("WinResult") != 0) return false;
+  for (const Player* seat : {MyPlayer, SplitPlayer, EnemyPlayer}) {
+    if (seat->IsCardInFlight()) return false;
+    if (seat->UserBetAction && seat->UserBetAction->betCount > 0) return false;
+    // Cards turning or closing up, stacks sliding or about to, chips moving on a spot.
+    const eng::Node* node = seat->GetNode();
+    if (eng::Tweens::AnyUnder(node) || eng::Timers::AnyUnder(node)) return false;
+  }
+  for (const eng::NodeRef& pile : {CollectStorageTransform, CardStorageTransform}) {
+    if (const eng::Node* node = pile.Get(); node && (eng::Tweens::AnyUnder(node) || eng::Timers::AnyUnder(node)))
+      return false;
+  }
+  std::vector<ParticleChip*> chips;
+  GetNode()->GetComponentsInChildren<ParticleChip>(chips);
+  for (const ParticleChip* chip : chips)
+    if (chip->IsEffect) return false;
+  return true;
 }
 
 Player* NewGamePage::ActiveHand() const {

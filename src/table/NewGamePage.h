@@ -143,6 +143,9 @@ class NewGamePage : public eng::Component {
   void RequestNewGame(bool restart);
   // Whether cards are dealt or about to be (Start, Playing, WashCard).
   bool RoundUnderWay() const;
+  // Nothing left to play of the last round: every card landed, no chip in the
+  // air, no win waiting for its chips, and Deal is back.
+  bool AtRest() const;
 
   // Steps of the round.
   void StartInit();

@@ -128,7 +128,6 @@ TEST_F(TableWorld, NoRoundIsDealtOnAStakeTheBalanceDoesNotCover) {
   ASSERT_EQ(Chips(), 0);
   ASSERT_EQ(Me()->BetAmount, 100) << "a pushed stake stays on the spot";
   const int32_t hands = PlayerData::Instance()->HandPlayList.empty() ? 0 : PlayerData::Instance()->HandPlayList[0];
-  Game().Seconds(2);
   ASSERT_TRUE(Game().Press("BtnDeal"));
   Game().Seconds(2);
   EXPECT_NE(State(), GameState::Start);
@@ -196,7 +195,7 @@ TEST_F(TableWorld, NewGameAndRestartDuringARoundAskAndForfeitOnce) {
       EXPECT_NE(State(), GameState::LevelClear) << button;
       EXPECT_EQ(Me()->BetAmount, 200) << button << ": a dealt stake is never changed";
       ASSERT_TRUE(Game().Press(confirm ? "BtnQuit" : "BtnStay"));
-      Game().Seconds(3);
+      ASSERT_TRUE(Game().RunToTableRest()) << button;
       if (confirm) {
         EXPECT_EQ(Chips(), 800) << button;
         EXPECT_EQ(State(), GameState::LevelClear) << button;

@@ -181,3 +181,38 @@ TEST_F(TableWorld, TheTableCheckReportsASeatAheadOfTheRound) {
     EXPECT_FALSE(log_.Contains("round flags set"));
   }
 }
+
+TEST_F(TableWorld, TheTableComesToRestWhenNothingOfTheRoundIsLeftToPlay) {
+  struct Case {
+    const char* Name;
+    std::vector<Card> Cards;
+    const char* Press;
+    int64_t Balance;
+  };
+  const Case cases[] = {
+      {"a win", Ranks({10, 10, 13, 7}), "BtnStand", 1100},
+      {"a doubled win: its chips slide back under the row", Ranks({6, 10, 5, 7, 10}), "BtnDouble", 1200},
+      {"a loss: the stake is placed again", Ranks({10, 10, 7, 9}), "BtnStand", 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Open();
+    EXPECT_TRUE(Game().TableAtRest()) << "the opening bet has landed";
+    Stack(c.Cards);
+    Deal();
+    EXPECT_FALSE(Game().TableAtRest());
+    Press(c.Press);
+    RunToResult();
+    EXPECT_FALSE(Game().TableAtRest()) << "the result's chips are still to fly";
+    ASSERT_TRUE(Game().RunToTableRest());
+    EXPECT_EQ(Chips(), c.Balance);
+    EXPECT_EQ(Tombstone::Instance()->PendingChips("WinResult"), 0);
+    EXPECT_TRUE(Game().CanPress("BtnDeal"));
+    for (Player* seat : {Me(), Split(), Dealer()}) EXPECT_FALSE(seat->IsCardInFlight());
+    // At rest it stays so: nothing comes back to move.
+    for (int i = 0; i < 120; ++i) {
+      Game().Frames(1);
+      ASSERT_TRUE(Game().TableAtRest()) << "moved again after " << i << " frames";
+    }
+  }
+}

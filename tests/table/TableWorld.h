@@ -104,10 +104,10 @@ class TableWorld : public ::testing::Test {
   void RunToResult() {
     ASSERT_TRUE(game_->RunUntil([&] { return State() == GameState::GameOver; }, 15)) << "the round did not end";
   }
-  // The result and every chip flight that books it.
+  // The result and every chip flight that books it, until the table is at rest.
   void RunToSettled() {
     RunToResult();
-    game_->Seconds(2.5f);
+    ASSERT_TRUE(game_->RunToTableRest()) << "the table did not come to rest";
   }
   std::string Banner() {
     if (!Page()->GameOverItem || !Page()->GameOverItem->Shown) return "";

@@ -272,7 +272,11 @@ void HintController::ShowHint() {
   shown_ = true;
   shown_for_ = SpotKey();
   if (eng::Node* m = marker_.Get()) {
-    if (target) m->SetAnchoredPosition({target->AnchoredPosition().x, target->AnchoredPosition().y + 62});
+    // In canvas space: the buttons and the marker hang from different parents.
+    if (target) {
+      const eng::Vec3 at = target->Position();
+      m->SetPosition({at.x, at.y + MarkerAbove, at.z});
+    }
     m->SetActive(target != nullptr);
   }
   note_.clear();

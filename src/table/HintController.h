@@ -27,6 +27,7 @@ class HintController : public eng::Component {
   static constexpr const char* ModeKey = CoachSettings::ModeKey;
   static constexpr const char* NotesKey = CoachSettings::NotesKey;
   static constexpr double NoteSeconds = 4.0;  // real time a practice note stays up
+  static constexpr float MarkerAbove = 62;    // canvas units from the best play's button centre to its marker
 
   static HintController* Attach(eng::Node* table);
   // The table's, or null.

@@ -42,7 +42,8 @@ TEST_F(HintControllerTest, OnRequestMarksTheBestPlayWithItsReasonUntilTheNextCar
   EXPECT_NE(Hint()->ReasonShown().find("bet over Hit. Against a 6 the dealer busts"), std::string::npos);
   EXPECT_EQ(Hint()->ReasonShown(), rules::CoachReason(Hint()->CurrentAdvice()));
   ASSERT_TRUE(Marker()->ActiveInHierarchy());
-  EXPECT_EQ(Marker()->AnchoredPosition().x, Page()->BtnDouble->GetNode()->AnchoredPosition().x);
+  EXPECT_NEAR(Marker()->Position().x, Page()->BtnDouble->GetNode()->Position().x, 0.5f) << "over the best play's button";
+  EXPECT_GT(Marker()->Position().y, Page()->BtnDouble->GetNode()->Position().y);
 
   Press("BtnHit");  // 13 against a 6: a new decision
   ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnHit") || State() == GameState::GameOver; }, 5));

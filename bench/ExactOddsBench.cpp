@@ -8,8 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
+#include "rules/CoachAdvisor.h"
 #include "rules/ExactOdds.h"
+#include "rules/Round.h"
+#include "rules/ShoeStream.h"
 
 namespace {
 
@@ -83,6 +87,58 @@ void BM_RoundEvSixDecks(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RoundEvSixDecks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+
+namespace {
+
+// The coach's pricing over real rounds: every decision of the basic strategy
+// is advised twice (the hint, then the play priced), from the unseen cards.
+// Arg 0: a fresh analysis for each advice; arg 1: CoachAdvisor with the memo
+// (one analysis kept per rule set, the last 64 spots remembered).
+void BM_CoachPricing(benchmark::State& state) {
+  const bool memo = state.range(0) == 1;
+  rules::RuleSet r;
+  r.Decks = 6;
+  r.Surrender = true;
+  rules::ShoeStream stream(11);
+  rules::Shoe shoe(6, stream);
+  rules::Round round(shoe, stream);
+  const int64_t balance = 1'000'000;
+  int64_t decisions = 0;
+  for (auto _ : state) {
+    round.Deal(r, 10, balance);
+    if (round.Phase() == rules::RoundPhase::Insurance) round.Decline();
+    while (round.InRound()) {
+      const rules::Hand& h = round.Of(round.ActiveSeat());
+      std::vector<int> values;
+      for (const rules::Card& c : h.Cards()) values.push_back(c.Value());
+      const rules::ShoeCounts left = rules::CoachAdvisor::Unseen(round, shoe);
+      const int up = round.Dealer().At(0).Value();
+      rules::PlayAction best = rules::PlayAction::Stand;
+      for (int twice = 0; twice < 2; ++twice) {
+        if (memo) {
+          best = rules::CoachAdvisor::Advise(r, left, values, up).Best;
+        } else {
+          rules::ExactOdds fresh(r);
+          best = fresh.Advise(left, values, up).Best;
+        }
+      }
+      ++decisions;
+      switch (best) {
+        case rules::PlayAction::Hit: round.Hit(); break;
+        case rules::PlayAction::Double: round.CanDouble(balance) ? round.Double(balance) : round.Hit(); break;
+        case rules::PlayAction::Split: round.CanSplit(balance) ? round.Split(balance) : round.Hit(); break;
+        case rules::PlayAction::Surrender: round.CanSurrender() ? round.Surrender() : round.Hit(); break;
+        default: round.Stand(); break;
+      }
+    }
+    round.ClearEvents();
+  }
+  state.counters["decisions_per_s"] = benchmark::Counter(static_cast<double>(decisions), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_CoachPricing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

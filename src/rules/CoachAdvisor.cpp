@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "AdviceMemo.h"
+
 namespace rules {
 
 void CoachAdvisor::Rank(CoachAdvice& advice) {
@@ -76,8 +78,7 @@ CoachAdvice CoachAdvisor::Advise(const RuleSet& rules, const ShoeCounts& left, s
   int hard = 0;
   for (int v : hand) hard += v;
   if (hand.size() < 2 || hard > 21 || up < 1 || up > 10 || left.Total() < 2) return advice;
-  ExactOdds odds(rules);
-  advice.Odds = odds.Advise(left, hand, up);
+  advice.Odds = AdviceMemo::ForThisThread().Advise(rules, left, hand, up);
   advice.Up = up;
   advice.Open = true;
   CoachAdvisor::Rank(advice);

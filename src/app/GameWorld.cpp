@@ -6,12 +6,18 @@
 #include <utility>
 #include <vector>
 
-#include "chips/ExtensionHelper.h"
 #include "data/CommonSetting.h"
 
+#include "chips/ChipsComponents.h"
 #include "chips/TableLink.h"
+#include "core/BackKeyManager.h"
+#include "core/BuildSettings.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/RootHooks.h"
 #include "data/AccessSettings.h"
 #include "data/TableShoes.h"
+#include "data/TextParse.h"
 #include "platform/Access.h"
 #include "platform/Ads.h"
 #include "platform/Assets.h"
@@ -24,23 +30,18 @@
 #include "presentation/PresentationComponents.h"
 #include "progress/AchieveFinishElement.h"
 #include "progress/ShoeBadge.h"
-#include "table/HintController.h"
-#include "table/BetFeedback.h"
-#include "table/TableFeedback.h"
-#include "table/TableHints.h"
-#include "table/NewGamePage.h"
 #include "rewards/RewardServices.h"
-#include "shell/BackKeyManager.h"
-#include "shell/BuildSettings.h"
 #include "shell/DialogLinks.h"
 #include "shell/GameRoot.h"
 #include "shell/GameSingletons.h"
-#include "shell/LanguageService.h"
 #include "shell/MenuScreen.h"
-#include "shell/Res.h"
-#include "shell/RootHooks.h"
 #include "shell/ShellComponents.h"
+#include "table/BetFeedback.h"
+#include "table/HintController.h"
+#include "table/NewGamePage.h"
 #include "table/NewMainScreen.h"
+#include "table/TableFeedback.h"
+#include "table/TableHints.h"
 
 void ResetWorldState() {
   GameRoot::DestroyInstance();
@@ -67,9 +68,9 @@ void StackFromEnvironment() {
   if (!stack || !page) return;
   std::vector<std::pair<Suit, int32_t>> cards;
   int32_t i = 0;
-  for (std::string_view rank : ExtensionHelper::Split(stack, ',')) {
+  for (std::string_view rank : TextParse::Split(stack, ',')) {
     try {
-      cards.emplace_back(static_cast<Suit>(i++ % 4), ExtensionHelper::ParseInt32(rank));
+      cards.emplace_back(static_cast<Suit>(i++ % 4), TextParse::ParseInt32(rank));
     } catch (const std::invalid_argument&) {
       eng::Log::Mine(eng::LogLevel::Warning, "#### BJ_TEST_STACK: not a rank: {0}", std::string(rank));
       return;
@@ -133,6 +134,7 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   engine_ = std::make_unique<eng::Engine>();
   RegisterShellComponents();
   RegisterPresentationComponents();
+  RegisterChipsComponents();
   RegisterScreens(*engine_);
   // The back key reaches the topmost registered handler once per frame.
   engine_->AddFrameHook([] { BackKeyManager::Init()->Update(); });

@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
+#include "core/BuildSettings.h"
 #include "platform/Input.h"
-#include "shell/BuildSettings.h"
-#include "table/NewGamePage.h"
 #include "platform/Log.h"
+#include "table/NewGamePage.h"
 
 std::string HeadlessGame::DefaultAssets() {
 #ifdef BJ_ASSETS_DIR

@@ -1,8 +1,8 @@
 #include "chips/ChipsEffectManager.h"
 
+#include "core/Sound.h"
 #include "platform/Tween.h"
 #include "presentation/FrameImage.h"
-#include "shell/GameRoot.h"
 
 void ChipsEffectManager::Awake() {
   FrameImageList.clear();
@@ -10,7 +10,7 @@ void ChipsEffectManager::Awake() {
 }
 
 void ChipsEffectManager::StartEffect(eng::Vec3 end_position, float delay) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("chips_fly_to_meter");
+  Sound::PlayOneShot("chips_fly_to_meter");
   for (size_t i = 0; i < FrameImageList.size(); ++i) {
     eng::Node* n = FrameImageList[i]->GetNode();
     eng::NodeRef ref = n;

@@ -8,6 +8,7 @@
 #include "chips/TableLink.h"
 #include "chips/TableTimings.h"
 #include "chips/UserChipsController.h"
+#include "core/Res.h"
 #include "data/GameData.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Image.h"
@@ -15,7 +16,6 @@
 #include "platform/Text.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
-#include "shell/Res.h"
 
 namespace {
 constexpr float kFlyTime = TableTimings::ChipFlight;

@@ -5,8 +5,10 @@
 #include "chips/ChipCounter.h"
 #include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
+#include "core/Sound.h"
 #include "data/AccessSettings.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -15,8 +17,6 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
-#include "progress/Tombstone.h"
-#include "shell/GameRoot.h"
 
 namespace {
 constexpr float kGlowTime = 1.0f;        // seconds the glow shows when winnings land
@@ -30,7 +30,7 @@ UserChipsController*& Slot() {
 }
 
 void Play(const std::string& sound) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot(sound);
+  Sound::PlayOneShot(sound);
 }
 }  // namespace
 

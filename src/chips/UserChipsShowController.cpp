@@ -4,7 +4,10 @@
 #include "chips/ChipsEffectManager.h"
 #include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
+#include "core/Res.h"
+#include "core/Sound.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -13,9 +16,6 @@
 #include "platform/Text.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
-#include "progress/Tombstone.h"
-#include "shell/GameRoot.h"
-#include "shell/Res.h"
 
 namespace {
 constexpr float kVideoFadeDelay = 1.0f;
@@ -24,7 +24,7 @@ constexpr float kVideoMoveTime = 3.0f;
 constexpr float kChipsEffectDelay = 0.1f;  // seconds between two granted chip pictures
 
 void Play(const std::string& sound) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot(sound);
+  Sound::PlayOneShot(sound);
 }
 void SetShown(eng::Image* image, bool shown) {
   if (image) image->GetNode()->SetActive(shown);

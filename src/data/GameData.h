@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/GameState.h"
+#include "data/PokerCardOptions.h"
 #include "platform/DateTime.h"
-#include "table/PokerCardOptions.h"
 
 class GameData {
  public:

@@ -1,8 +1,8 @@
 #include "data/RoomItem.h"
 
-#include "chips/ExtensionHelper.h"
+#include "data/TextParse.h"
 
 const std::vector<int64_t>& RoomItem::BetList() const {
-  if (!bet_list_) bet_list_ = ExtensionHelper::ToListLong(BetListInfo, '|');
+  if (!bet_list_) bet_list_ = TextParse::ToListLong(BetListInfo, '|');
   return *bet_list_;
 }

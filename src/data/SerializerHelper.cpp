@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "chips/ExtensionHelper.h"
+#include "data/TextParse.h"
 #include "platform/Format.h"
 
 namespace {
@@ -140,10 +140,10 @@ void SerializerHelper::Writer::Attribute(const char* name, const std::string& va
 }
 
 void SerializerHelper::Reader::operator()(const char* name, int32_t& value) {
-  EachValue(node_, name, [&](const char* text) { value = ExtensionHelper::ParseInt32(text); });
+  EachValue(node_, name, [&](const char* text) { value = TextParse::ParseInt32(text); });
 }
 void SerializerHelper::Reader::operator()(const char* name, int64_t& value) {
-  EachValue(node_, name, [&](const char* text) { value = ExtensionHelper::ParseInt64(text); });
+  EachValue(node_, name, [&](const char* text) { value = TextParse::ParseInt64(text); });
 }
 void SerializerHelper::Reader::operator()(const char* name, bool& value) {
   EachValue(node_, name, [&](const char* text) { value = ParseXmlBool(text); });
@@ -162,11 +162,11 @@ void SerializerHelper::Reader::operator()(const char* name, GameState& value) {
 }
 void SerializerHelper::Reader::operator()(const char* name, std::vector<int32_t>& list) {
   list.clear();
-  EachValue(node_, name, [&](const char* text) { list.push_back(ExtensionHelper::ParseInt32(text)); });
+  EachValue(node_, name, [&](const char* text) { list.push_back(TextParse::ParseInt32(text)); });
 }
 void SerializerHelper::Reader::operator()(const char* name, std::vector<int64_t>& list) {
   list.clear();
-  EachValue(node_, name, [&](const char* text) { list.push_back(ExtensionHelper::ParseInt64(text)); });
+  EachValue(node_, name, [&](const char* text) { list.push_back(TextParse::ParseInt64(text)); });
 }
 void SerializerHelper::Reader::operator()(const char* name, std::vector<bool>& list) {
   list.clear();
@@ -176,7 +176,7 @@ void SerializerHelper::Reader::Attribute(const char* name, int32_t& value) {
   pugi::xml_attribute attribute = node_.attribute(name);
   if (!attribute) return;
   try {
-    value = ExtensionHelper::ParseInt32(attribute.value());
+    value = TextParse::ParseInt32(attribute.value());
   } catch (const std::invalid_argument& e) {
     throw std::runtime_error(std::string(node_.name()) + "." + name + ": " + e.what());
   }

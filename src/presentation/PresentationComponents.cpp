@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "chips/ChipsEffectManager.h"
+#include "core/Res.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "presentation/AdaptiveHelper.h"
@@ -28,7 +28,6 @@
 #include "presentation/ShakeEff.h"
 #include "presentation/TextVerticalGradientThreeColor.h"
 #include "presentation/UpDownEff.h"
-#include "shell/Res.h"
 
 using nlohmann::json;
 
@@ -261,5 +260,4 @@ void RegisterPresentationComponents() {
     Read(j, "content", c->ContentName);
     Read(j, "inertia", c->Inertia);
   });
-  Layout::RegisterComponent("ChipsEffectManager", [](Node* n, const json&) { n->AddComponent<ChipsEffectManager>(); });
 }

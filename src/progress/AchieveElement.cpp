@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "chips/ExtensionHelper.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "progress/AchievementPanel.h"
-#include "progress/Tombstone.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ void AchieveElement::SetBar(float value) {
 }
 
 void AchieveElement::OnClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   AchieveCompleteInfo* info = Progress(Id);
   const AchieveItem* item = Item(Id);
   if (!info || !item || info->RewardStep >= info->FinishStep) return;  // nothing waits: a late second tap

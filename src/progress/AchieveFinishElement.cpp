@@ -3,19 +3,19 @@
 #include <stdexcept>
 #include <vector>
 
-#include "chips/ExtensionHelper.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
+#include "data/TextParse.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Ease.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "progress/AchieveElement.h"
 #include "platform/Tween.h"
-#include "progress/Tombstone.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
+#include "progress/AchieveElement.h"
 
 namespace {
 AchieveFinishElement* g_instance = nullptr;
@@ -49,7 +49,7 @@ void AchieveFinishElement::Update() {
   auto& queue = Tombstone::Instance()->AchieveFinishIndex;
   if (queue.empty()) return;
   IsShow = true;
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("achievement_toast");
+  Sound::PlayOneShot("achievement_toast");
   std::string entry = queue.front();
   queue.erase(queue.begin());
   if (!Fill(entry)) {
@@ -63,10 +63,10 @@ bool AchieveFinishElement::Fill(const std::string& entry) {
   int32_t achievement = 0;
   int32_t step = 0;
   try {
-    std::vector<std::string_view> parts = ExtensionHelper::Split(entry, '|');
+    std::vector<std::string_view> parts = TextParse::Split(entry, '|');
     if (parts.size() != 2) throw std::invalid_argument("not two parts");
-    achievement = ExtensionHelper::ParseInt32(parts[0]);
-    step = ExtensionHelper::ParseInt32(parts[1]);
+    achievement = TextParse::ParseInt32(parts[0]);
+    step = TextParse::ParseInt32(parts[1]);
   } catch (const std::invalid_argument&) {
     eng::Log::Mine(eng::LogLevel::Error, "achievement notice \"{0}\" does not read; skipped", entry);
     return false;

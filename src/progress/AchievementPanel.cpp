@@ -1,17 +1,17 @@
 #include "progress/AchievementPanel.h"
 
 #include "chips/UserChipsShowController.h"
+#include "core/BackKeyManager.h"
+#include "core/Res.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Log.h"
 #include "platform/ScrollArea.h"
 #include "platform/Timers.h"
 #include "progress/AchieveElement.h"
-#include "progress/Tombstone.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 
@@ -112,7 +112,7 @@ void AchievementPanel::Hide() {
 }
 
 void AchievementPanel::OnClick(int index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index == 0) Hide();
 }
 

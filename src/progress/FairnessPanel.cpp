@@ -5,15 +5,15 @@
 #include <fmt/format.h>
 #include <set>
 
+#include "core/BackKeyManager.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/ShoeHistory.h"
 #include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
-#include "shell/BackKeyManager.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "progress/ShoeBadge.h"
 
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/TableShoes.h"
 #include "platform/Engine.h"
 #include "platform/Text.h"
 #include "progress/ShoePanel.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 ShoeBadge* ShoeBadge::Attach(eng::Node* shoe) {
   if (!shoe) return nullptr;

@@ -1,11 +1,11 @@
 #include "progress/ShoePanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/TableShoes.h"
 #include "platform/Text.h"
-#include "shell/BackKeyManager.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 ShoePanel* g_instance = nullptr;

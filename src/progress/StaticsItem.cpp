@@ -1,9 +1,9 @@
 #include "progress/StaticsItem.h"
 
 #include "chips/ExtensionHelper.h"
+#include "core/UiHelpers.h"
 #include "data/PlayerData.h"
 #include "platform/Text.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 

@@ -2,7 +2,13 @@
 
 #include <algorithm>
 
+#include "core/BackKeyManager.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/SelectAlertPanel.h"
+#include "core/UiHelpers.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Log.h"
@@ -12,14 +18,6 @@
 #include "progress/FairnessPanel.h"
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
-#include "progress/Tombstone.h"
-#include "shell/BackKeyManager.h"
-#include "shell/CoachStatisticsGraph.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/SelectAlertPanel.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 using ui::PlayClick;
@@ -29,6 +27,11 @@ StatisticsPanel* g_instance = nullptr;
 std::string UiText(const std::string& key) { return LanguageService::Instance()->GetFromFile("UI", key, key); }
 
 }  // namespace
+
+std::function<void(eng::Node*)>& StatisticsPanel::AddCoachGraph() {
+  static std::function<void(eng::Node*)> add;
+  return add;
+}
 
 StatisticsPanel* StatisticsPanel::Instance() { return g_instance; }
 
@@ -85,7 +88,7 @@ void StatisticsPanel::BuildPages(eng::Node* pages, eng::Node* page_temp) {
     n->SetName(page == 0 ? "PageTotal" : "PageRoom" + std::to_string(page - 1));
     n->SetActive(true);  // the page's texts are looked up when it wakes
     if (page == 0) {
-      CoachStatisticsGraph::AddTo(n);
+      if (AddCoachGraph()) AddCoachGraph()(n);
       Pages.push_back(n->AddComponent<StaticsTotalItem>());
       continue;
     }

@@ -12,6 +12,7 @@
 // "DotTemp" and the highlight "DotOn". Click 0 closes, click 1 resets,
 // click 4 ("BtnFair") opens the fairness report.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ class StatisticsPanel : public eng::Component {
   static StatisticsPanel* Create(eng::Node* screen_root);
   // What the lobby's statistics button calls: creates the screen when there is none, then shows it.
   static StatisticsPanel* Open(eng::Node* screen_root);
+  // Adds the coach's block to the top of the totals page; the shell sets it
+  // (the block opens the shell's hand history).
+  static std::function<void(eng::Node* page)>& AddCoachGraph();
 
   int32_t currentIndex = 0;  // page shown: 0 totals, 1..rooms the rooms 0..
   float width = 720;         // page width in layout units: screen width x 1280 / screen height

@@ -2,18 +2,18 @@
 
 #include "chips/UserChipsController.h"
 #include "chips/UserChipsShowController.h"
+#include "core/BuildSettings.h"
+#include "core/Sound.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Ads.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
-#include "progress/Tombstone.h"
 #include "rewards/ADController.h"
 #include "rewards/StorePanel.h"
 #include "rewards/VideoController.h"
-#include "shell/BuildSettings.h"
-#include "shell/GameRoot.h"
 #include "shell/MenuScene.h"
 
 namespace {
@@ -93,7 +93,7 @@ bool AdMediationHelper::PlayAd() {
   if (videoEnable && ads) {
     ads->ShowRewardedVideo();
     playing = true;
-    if (GameRoot* root = GameRoot::Instance()) root->PauseMusic();
+    Sound::PauseMusic();
     started = true;
   }
   videoEnable = false;
@@ -103,7 +103,7 @@ bool AdMediationHelper::PlayAd() {
 void AdMediationHelper::OnVideoEnded() {
   playing = false;
   // PlayMusic keeps the music off when the player switched it off.
-  if (GameRoot* root = GameRoot::Instance()) root->PlayMusic();
+  Sound::PlayMusic();
 }
 
 void AdMediationHelper::OnVideoRewarded() {

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "chips/ChipsPanelLink.h"
+#include "core/BuildSettings.h"
+#include "core/RootHooks.h"
 #include "platform/Engine.h"
 #include "platform/LocalAttribution.h"
 #include "platform/Log.h"
@@ -12,8 +14,6 @@
 #include "rewards/StorePanel.h"
 #include "rewards/TimeController.h"
 #include "rewards/TimeManager.h"
-#include "shell/BuildSettings.h"
-#include "shell/RootHooks.h"
 
 namespace {
 constexpr const char* kAppId = "blackjack";

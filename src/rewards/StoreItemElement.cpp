@@ -5,20 +5,20 @@
 
 #include <fmt/format.h>
 
+#include "core/LanguageService.h"
+#include "core/Sound.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "progress/Tombstone.h"
 #include "rewards/AdMediationHelper.h"
 #include "rewards/StorePanel.h"
 #include "rewards/TimeManager.h"
 #include "rewards/VideoShowPanel.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
 
 namespace {
 const XmlConfig& Config() { return XmlConfigManager::Instance()->XmlConfig; }
@@ -128,7 +128,7 @@ void StoreItemElement::Update() {
 }
 
 void StoreItemElement::OnClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   std::optional<eng::DateTime> now = BonusNow();
   if (!now || RemainingSeconds(*now) > 0) return;  // not ready: a late second tap
   timeComplete = false;

@@ -7,6 +7,11 @@
 
 #include "chips/ExtensionHelper.h"
 #include "chips/UserChipsShowController.h"
+#include "core/BackKeyManager.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/PlayerData.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -14,11 +19,6 @@
 #include "rewards/StoreItemElement.h"
 #include "rewards/TimeManager.h"
 #include "rewards/VideoController.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 StorePanel* g_instance = nullptr;
@@ -122,7 +122,7 @@ void StorePanel::Hide() {
 }
 
 void StorePanel::OnClick(int index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index == 0) Hide();
 }
 

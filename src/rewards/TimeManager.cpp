@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/BuildSettings.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
 #include "platform/Time.h"
 #include "platform/Timers.h"
-#include "shell/BuildSettings.h"
 
 namespace {
 TimeManager* g_init = nullptr;

@@ -1,21 +1,22 @@
 #include "rewards/VideoController.h"
 
+#include "core/Sound.h"
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "core/LanguageService.h"
 #include "data/GameData.h"
 #include "platform/Button.h"
 #include "platform/DateTime.h"
-#include "platform/Text.h"
 #include "platform/Layout.h"
+#include "platform/Text.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 #include "rewards/AdMediationHelper.h"
 #include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
 
 namespace {
 VideoController* g_instance = nullptr;
@@ -142,7 +143,7 @@ void VideoController::Pulse(bool grow) {
 
 void VideoController::OnClick() {
   if (VideosLeftToday()) {
-    if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+    Sound::PlayOneShot("button_click");
     if (AdMediationHelper* ads = AdMediationHelper::Instance()) ads->PlayAd();
   }
   OnVideoPlayAbleChange(false);

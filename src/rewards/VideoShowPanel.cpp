@@ -1,16 +1,16 @@
 #include "rewards/VideoShowPanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "rewards/AdMediationHelper.h"
 #include "rewards/VideoController.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 VideoShowPanel* g_instance = nullptr;
@@ -64,7 +64,7 @@ void VideoShowPanel::Show() {
 }
 
 void VideoShowPanel::OnClick(int index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index == 1) {
     if (VideoController* button = VideoController::Instance()) button->OnVideoPlayAbleChange(false);
     if (AdMediationHelper* ads = AdMediationHelper::Instance()) ads->PlayAd();

@@ -7,8 +7,8 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 
 namespace {
 

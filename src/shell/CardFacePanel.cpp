@@ -2,26 +2,23 @@
 
 #include <cstddef>
 
+#include "core/BackKeyManager.h"
+#include "core/Res.h"
+#include "core/SettingEvents.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "presentation/Config.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/Res.h"
 #include "shell/SettingPanel.h"
 #include "shell/SettingType.h"
-#include "shell/UiHelpers.h"
-#include "table/NewGamePage.h"
 
 namespace {
 using ui::PlayClick;
 
 CardFacePanel* g_instance = nullptr;
 
-void TableRefreshCardFace() {
-  if (NewGamePage* page = NewGamePage::Instance()) page->RefreshCardFace();
-}
+void TableRefreshCardFace() { SettingEvents::Raise(SettingChange::CardFace); }
 
 }  // namespace
 

@@ -10,12 +10,12 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "presentation/BalanceGraph.h"
-#include "shell/BackKeyManager.h"
+#include "core/BackKeyManager.h"
 #include "shell/CoachReplayPanel.h"
 #include "shell/CoachText.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 
 namespace {
 

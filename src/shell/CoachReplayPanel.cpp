@@ -9,11 +9,11 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "presentation/Config.h"
-#include "shell/BackKeyManager.h"
+#include "core/BackKeyManager.h"
 #include "shell/CoachText.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 
 namespace {
 

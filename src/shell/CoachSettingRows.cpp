@@ -1,12 +1,12 @@
 #include "shell/CoachSettingRows.h"
 
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/CoachSettings.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 

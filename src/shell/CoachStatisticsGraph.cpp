@@ -7,8 +7,8 @@
 #include "platform/Services.h"
 #include "presentation/BalanceGraph.h"
 #include "shell/CoachHistoryPanel.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 
 namespace {
 constexpr eng::Color kLine{1.0f, 0.894f, 0.604f, 1};

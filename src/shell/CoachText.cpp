@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/LanguageService.h"
 #include "platform/Format.h"
-#include "shell/LanguageService.h"
 
 namespace coach {
 

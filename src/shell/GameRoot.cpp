@@ -4,10 +4,17 @@
 #include <exception>
 #include <memory>
 
+#include "core/AlertPanel.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/RootHooks.h"
+#include "core/RoundInPlay.h"
+#include "core/Sound.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "data/RecordStore.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Ads.h"
 #include "platform/Audio.h"
@@ -16,14 +23,6 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
-#include "progress/Tombstone.h"
-#include "shell/AlertPanel.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/RootHooks.h"
-
-#include "table/NewGamePage.h"
-#include "table/Player.h"
 
 namespace {
 std::unique_ptr<GameRoot>& Slot() {
@@ -37,9 +36,11 @@ constexpr int64_t kResumeRestartTicks = eng::DateTime::TicksPerMinute;
 GameRoot* GameRoot::Instance() { return Slot().get(); }
 void GameRoot::DestroyInstance() { Slot().reset(); }
 
-GameRoot::GameRoot(eng::Engine* engine) : engine_(engine) {}
+GameRoot::GameRoot(eng::Engine* engine) : engine_(engine) { Sound::Attach(true); }
+GameRoot::~GameRoot() { Sound::Attach(false); }
 
 GameRoot* GameRoot::Create(eng::Engine* engine) {
+  Slot().reset();  // the old root detaches the sound before the new one attaches it
   Slot().reset(new GameRoot(engine));
   GameRoot* root = Slot().get();
   if (engine) {
@@ -69,7 +70,7 @@ bool GameRoot::StartUp() {
   if (eng::PrefStore* prefs = eng::Services::Prefs(); prefs && !prefs->DamagedCopy().empty())
     Notice("Alert.StoreRecovered",
            "Your saved data was damaged. What could be read was recovered; the damaged file was kept beside it.");
-  PlayMusic();
+  Sound::PlayMusic();
   IsNewDay();
   CommonSetting::Instance()->LaunchCount += 1;
   PlayerData::Instance()->LaunchCountForVetch += 1;
@@ -88,37 +89,6 @@ bool GameRoot::StartUp() {
   return true;
 }
 
-void GameRoot::PlayOneShot(const std::string& sound) {
-  if (!CommonSetting::Instance()->IsSound) return;
-  eng::IAudio* audio = eng::Services::Audio();
-  if (!audio || !audio->HasClip(sound)) {
-    eng::Log::Error("lost sound: " + sound);
-    return;
-  }
-  audio->PlayEffect(sound);
-}
-
-void GameRoot::PlayMusicControl(const std::string& sound) {
-  if (eng::IAudio* audio = eng::Services::Audio()) {
-    if (audio->MusicClip() != sound) audio->SetMusicClip(sound);
-  }
-  PlayMusic();
-}
-
-void GameRoot::PlayMusic() {
-  eng::IAudio* audio = eng::Services::Audio();
-  if (!audio) return;
-  if (!CommonSetting::Instance()->IsMusic) {
-    audio->PauseMusic();
-  } else if (!audio->IsMusicPlaying() && !audio->MusicClip().empty()) {
-    audio->PlayMusic(true);
-  }
-}
-
-void GameRoot::PauseMusic() {
-  if (eng::IAudio* audio = eng::Services::Audio()) audio->PauseMusic();
-}
-
 void GameRoot::DataSave(const std::string& type) {
   ++SaveCount;
   if (type.empty() || type.find("PlayerData") != std::string::npos) {
@@ -128,12 +98,11 @@ void GameRoot::DataSave(const std::string& type) {
   if (type.empty() || type.find("GameData") != std::string::npos) {
     GameData* game = GameData::Instance();
     bool round_under_way = false;
-    if (NewGamePage* page = NewGamePage::Instance()) {
+    if (RoundInPlay* round = RoundInPlay::Current()) {
       if (game->state != GameState::GameOver && game->state != GameState::LevelClear) {
         round_under_way = true;
         game->IsContinue = true;
-        game->QuitAndBetAmout = page->MyPlayer->IsSplit() ? page->SplitPlayer->BetAmount : 0;
-        game->QuitAndBetAmout += page->MyPlayer->BetAmount;
+        game->QuitAndBetAmout = round->Stake();
       }
     }
     if (!round_under_way) {

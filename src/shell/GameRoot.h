@@ -1,5 +1,5 @@
 #pragma once
-// The application root: the start-up sequence, the two audio channels, the
+// The application root: the start-up sequence (it attaches core/Sound), the
 // lifecycle (pause, resume, quit) and the run-time flags. One per run.
 #include <string>
 #include <vector>
@@ -19,10 +19,6 @@ class GameRoot {
   // configuration cannot be read (logged).
   bool StartUp();
 
-  void PlayOneShot(const std::string& sound);
-  void PlayMusicControl(const std::string& sound);
-  void PlayMusic();
-  void PauseMusic();
   // Saves the records named in `type` (all when empty) and flushes the store.
   void DataSave(const std::string& type = "");
   // The daily reset; true when a new day started.
@@ -42,6 +38,8 @@ class GameRoot {
 
   // How many times DataSave ran (tests read it).
   int SaveCount = 0;
+
+ ~GameRoot();
 
  private:
   explicit GameRoot(eng::Engine* engine);

@@ -1,15 +1,17 @@
 #include "shell/GameSingletons.h"
 
+#include "core/BackKeyManager.h"
+#include "core/BuildSettings.h"
+#include "core/CurrentLanguage.h"
+#include "core/LanguageService.h"
+#include "core/RoundInPlay.h"
+#include "core/SettingEvents.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
 #include "data/RecordStore.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
-#include "progress/Tombstone.h"
-#include "shell/BackKeyManager.h"
-#include "shell/BuildSettings.h"
-#include "shell/CurrentLanguage.h"
-#include "shell/LanguageService.h"
 
 void ResetGameSingletons() {
   Tombstone::DestroyInstance();
@@ -22,4 +24,6 @@ void ResetGameSingletons() {
   CurrentLanguage::Reset();
   BackKeyManager::DestroyInstance();
   BuildSettings::DestroyInstance();
+  SettingEvents::Reset();
+  RoundInPlay::SetCurrent(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "shell/HelpPanel.h"
 
-#include "shell/Res.h"
+#include "core/Res.h"
 
 namespace {
 HelpPanel* g_instance = nullptr;

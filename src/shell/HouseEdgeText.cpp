@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/LanguageService.h"
 #include "data/CommonSetting.h"
 #include "rules/HouseEdge.h"
-#include "shell/LanguageService.h"
 
 std::pair<std::string, std::string> HouseEdgeText::Parts(double percent) {
   long hundredths = std::lround(std::fabs(percent) * 100);

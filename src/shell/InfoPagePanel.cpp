@@ -1,12 +1,12 @@
 #include "shell/InfoPagePanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/LanguageService.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
 #include "shell/InfoPageText.h"
-#include "shell/LanguageService.h"
-#include "shell/UiHelpers.h"
 
 void InfoPagePanel::Awake() {
   eng::Node* root = GetNode();
@@ -75,7 +75,7 @@ void InfoPagePanel::Show() {
 }
 
 void InfoPagePanel::OnClick(int index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index == 0) Close();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/MenuScene.h"
 
+#include "core/Sound.h"
 #include "progress/AchievementPanel.h"
 #include "progress/StatisticsPanel.h"
 #include "shell/PlayerInfoPanel.h"
@@ -10,9 +11,14 @@
 #include <cmath>
 
 #include "chips/UserChipsShowController.h"
+#include "core/BackKeyManager.h"
+#include "core/Res.h"
+#include "core/RootHooks.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Device.h"
@@ -25,15 +31,10 @@
 #include "platform/ShapeRect.h"
 #include "platform/Text.h"
 #include "platform/Timers.h"
-#include "progress/Tombstone.h"
-#include "shell/BackKeyManager.h"
 #include "shell/GameRoot.h"
 #include "shell/LobbyRules.h"
 #include "shell/RateUsPanel.h"
-#include "shell/Res.h"
 #include "shell/RoomElement.h"
-#include "shell/RootHooks.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 using ui::PlayClick;
@@ -232,7 +233,7 @@ void MenuScene::ShowInterstitialIfWanted() {
 }
 
 void MenuScene::PlayLobbyMusic() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayMusicControl("bg_lobby");
+  Sound::PlayMusicControl("bg_lobby");
 }
 
 void MenuScene::OfferRating() {

@@ -1,8 +1,8 @@
 #include "shell/MenuScreen.h"
 
+#include "core/Res.h"
 #include "platform/Log.h"
 #include "shell/MenuScene.h"
-#include "shell/Res.h"
 
 void CreateMenuScreen(eng::Node* root) {
   eng::Node* screen = Res::LayoutCreate(MenuScene::LayoutName, root);

@@ -1,13 +1,13 @@
 #include "shell/PlayerInfoPanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/Res.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "platform/Button.h"
 #include "platform/InputField.h"
 #include "platform/Log.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 PlayerInfoPanel* g_instance = nullptr;
@@ -74,7 +74,7 @@ void PlayerInfoPanel::MarkItem(int index) {
 
 void PlayerInfoPanel::OnClick(int index) {
   if (closed_) return;
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index == CloseIndex) {
     Close();
     return;

@@ -3,6 +3,10 @@
 #include <string>
 
 #include "chips/ExtensionHelper.h"
+#include "core/BackKeyManager.h"
+#include "core/Res.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "data/PlayerData.h"
 #include "platform/Button.h"
@@ -12,15 +16,11 @@
 #include "platform/Tween.h"
 #include "progress/AchievementPanel.h"
 #include "progress/StatisticsPanel.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
 #include "shell/PlayerInfoPanel.h"
 #include "shell/RateUsPanel.h"
-#include "shell/Res.h"
 #include "shell/RulesPanel.h"
 #include "shell/SettingPanel.h"
 #include "shell/SupportMail.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ void ProfilePanel::Hide() {
 void ProfilePanel::OnClick(int index) {
   // The entries of a menu on its way out no longer answer.
   if (closing_) return;
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   Hide();
   // What an entry opens goes over the same screen, above the sliding drawer.
   eng::Node* screen = GetNode()->Parent();
@@ -146,7 +146,7 @@ void ProfilePanel::OnClick(int index) {
 
 void ProfilePanel::OpenPlayerInfo() {
   if (closing_) return;
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   Hide();
   PlayerInfoPanel::Open(GetNode()->Parent());
 }

@@ -1,5 +1,9 @@
 #include "shell/RateUsPanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/BuildSettings.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "platform/Button.h"
 #include "platform/Device.h"
@@ -7,12 +11,7 @@
 #include "platform/Services.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
-#include "shell/BackKeyManager.h"
-#include "shell/BuildSettings.h"
-#include "shell/GameRoot.h"
-#include "shell/Res.h"
 #include "shell/SupportMail.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 using ui::PlayClick;

@@ -1,6 +1,10 @@
 #include "shell/RoomElement.h"
 
 #include "chips/ExtensionHelper.h"
+#include "core/LanguageService.h"
+#include "core/LanguageText.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
@@ -12,15 +16,10 @@
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
-#include "shell/GameRoot.h"
 #include "shell/HouseEdgeText.h"
-#include "shell/LanguageService.h"
-#include "shell/LanguageText.h"
 #include "shell/LobbyRules.h"
 #include "shell/MenuScene.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
-#include "table/MinBetPanel.h"
+#include "shell/MinBetPanel.h"
 
 namespace {
 using ui::PlayClick;

@@ -1,8 +1,8 @@
 #include "shell/RulesPanel.h"
 
+#include "core/LanguageService.h"
+#include "core/Res.h"
 #include "shell/HouseEdgeText.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
 
 namespace {
 RulesPanel* g_instance = nullptr;

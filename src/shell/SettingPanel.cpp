@@ -4,6 +4,14 @@
 #include <cstddef>
 #include <iterator>
 
+#include "core/AlertPanel.h"
+#include "core/BackKeyManager.h"
+#include "core/BuildSettings.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/SettingEvents.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "platform/Button.h"
@@ -13,19 +21,11 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "presentation/Config.h"
-#include "shell/BackKeyManager.h"
-#include "shell/BuildSettings.h"
 #include "shell/CardFacePanel.h"
-#include "shell/AlertPanel.h"
 #include "shell/HelpPanel.h"
 #include "shell/MenuScene.h"
 #include "shell/RulesPanel.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
 #include "shell/SupportMail.h"
-#include "shell/UiHelpers.h"
-#include "table/NewGamePage.h"
 
 namespace {
 using ui::PlayClick;
@@ -35,14 +35,10 @@ SettingPanel* g_instance = nullptr;
 constexpr const char* kAtlas = "Setting";
 constexpr eng::Color kDeckInk{0.114f, 0.122f, 0.141f, 1};  // dark digits on a white segment
 
-// The table is told about three settings at once while it is open.
-void TableShowSurrenderButton() {
-  if (NewGamePage* page = NewGamePage::Instance()) page->ShowSurrenderButton();
-}
+// The open table hears of the settings it shows.
+void TableShowSurrenderButton() { SettingEvents::Raise(SettingChange::Surrender); }
 
-void TableRefreshSoft17() {
-  if (NewGamePage* page = NewGamePage::Instance()) page->RefreshSoft17();
-}
+void TableRefreshSoft17() { SettingEvents::Raise(SettingChange::DealerSoft17); }
 
 
 }  // namespace
@@ -219,7 +215,7 @@ void SettingPanel::OnClick(int index) {
     case 2:
       setting->IsMusic = !setting->IsMusic;
       Refresh(SettingType::Music);
-      if (GameRoot* root = GameRoot::Instance()) root->PlayMusic();
+      Sound::PlayMusic();
       break;
     case 3:
       setting->IsSound = !setting->IsSound;

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/FontHelper.h"
+#include "core/LanguageText.h"
 #include "platform/Layout.h"
-#include "shell/FontHelper.h"
-#include "shell/LanguageText.h"
 
 void RegisterShellComponents() {
   // Called for every layout text with a "key", and for {"type": "LanguageText"} entries.

@@ -1,9 +1,9 @@
 #include "shell/SupportMail.h"
 
+#include "core/BuildSettings.h"
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "shell/BuildSettings.h"
 
 std::string SupportMail::Subject(const std::string& version, const std::string& os, const std::string& device_type,
                                  const std::string& model) {

@@ -15,13 +15,13 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/TableRects.h"
+#include "core/Sound.h"
 
 namespace {
 BetFeedback* g_instance = nullptr;
@@ -133,7 +133,7 @@ void BetFeedback::WrapChipButtons(NewGamePage* page) {
 void BetFeedback::Refused(int32_t index) {
   NewGamePage* page = NewGamePage::Instance();
   if (!page || index < 0 || static_cast<size_t>(index) >= page->BetItemBtn.size()) return;
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_tap");
+  Sound::PlayOneShot("button_tap");
   eng::Node* chip = page->BetItemBtn[static_cast<size_t>(index)]->GetNode();
   eng::Node* face = chip->Find("Image");
   if (face && !shake_.Active()) {
@@ -184,7 +184,7 @@ void BetFeedback::Undo() {
   seen_ = {me->BetAmount, me->UserBetChipList};
   page->RefreshBetBtnStatus();
   page->RefreshBet2XStatus();
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("chips_add");
+  Sound::PlayOneShot("chips_add");
 }
 
 void BetFeedback::RefreshChips(NewGamePage* page, bool in_round) {

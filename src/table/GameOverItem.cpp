@@ -1,8 +1,8 @@
 #include "table/GameOverItem.h"
 
+#include "core/LanguageService.h"
 #include "platform/Layout.h"
 #include "platform/Text.h"
-#include "shell/LanguageService.h"
 
 void GameOverItem::Awake() {
   if (eng::Node* n = eng::Layout::Require(GetNode(), "GameOverText", "NewMain")) StatusText = n->GetComponent<eng::Text>();

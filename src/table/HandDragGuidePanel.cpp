@@ -1,11 +1,11 @@
 #include "table/HandDragGuidePanel.h"
 
+#include "chips/TableTimings.h"
+#include "core/Sound.h"
 #include "data/CommonSetting.h"
 #include "platform/Layout.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
-#include "shell/GameRoot.h"
-#include "chips/TableTimings.h"
 
 namespace {
 HandDragGuidePanel* g_instance = nullptr;
@@ -47,7 +47,7 @@ void HandDragGuidePanel::OnDestroy() {
 }
 
 void HandDragGuidePanel::OnClick(int32_t index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
   if (index == 1) CommonSetting::Instance()->HandDragGuide = true;
   Close(true);

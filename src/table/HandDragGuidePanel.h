@@ -1,7 +1,7 @@
 #pragma once
 // The swipe-gesture guide: appears 0.5 s after the table opens, growing in
 // over 0.2 s. Index 0 closes it for now, index 1 for good. Destroyed on close.
-#include "table/TablePanel.h"
+#include "core/TablePanel.h"
 
 class HandDragGuidePanel : public TablePanel {
  public:

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "chips/ExtensionHelper.h"
+#include "core/LanguageService.h"
+#include "core/Sound.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -11,8 +13,6 @@
 #include "platform/Text.h"
 #include "rules/Round.h"
 #include "rules/Settlement.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
 #include "table/NewGamePage.h"
 #include "table/TableRects.h"
 
@@ -156,7 +156,7 @@ void InsurancePanel::Place() {
 }
 
 void InsurancePanel::OnClick(int32_t index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
   Close(false);
   if (NewGamePage* page = NewGamePage::Instance()) page->InsuranceOperate(index == 1);

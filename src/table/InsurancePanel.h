@@ -7,8 +7,8 @@
 // the window changes shape.
 #include <string>
 
+#include "core/TablePanel.h"
 #include "platform/Node.h"
-#include "table/TablePanel.h"
 
 namespace eng {
 class Button;

@@ -1,11 +1,11 @@
 #include "table/MaxBetPanel.h"
 
 #include "chips/ExtensionHelper.h"
+#include "core/LanguageService.h"
+#include "core/Sound.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Layout.h"
 #include "platform/Text.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
 
 namespace {
 MaxBetPanel* g_instance = nullptr;
@@ -42,7 +42,7 @@ void MaxBetPanel::OnDestroy() {
 }
 
 void MaxBetPanel::OnClick(int32_t index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
   Close(true);
   g_instance = nullptr;

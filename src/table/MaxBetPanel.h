@@ -2,7 +2,7 @@
 // A chip would take the bet over the room's maximum. Destroyed on close.
 #include <cstdint>
 
-#include "table/TablePanel.h"
+#include "core/TablePanel.h"
 
 class MaxBetPanel : public TablePanel {
  public:

@@ -3,18 +3,28 @@
 
 #include <algorithm>
 
+#include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
 #include "chips/GameConfig.h"
 #include "chips/ParticleChip.h"
 #include "chips/TableLink.h"
+#include "chips/TableTimings.h"
 #include "chips/UserBetController.h"
 #include "chips/UserChipsController.h"
-#include "chips/ChipsPanelLink.h"
+#include "core/BackKeyManager.h"
+#include "core/GameHelper.h"
+#include "core/Res.h"
+#include "core/RootHooks.h"
+#include "core/RoundInPlay.h"
+#include "core/SettingEvents.h"
+#include "core/Sound.h"
+#include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
-#include "data/RecordRanges.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
 #include "data/TableShoes.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -28,14 +38,9 @@
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 #include "presentation/GameOverEffect.h"
-#include "progress/Tombstone.h"
 #include "rules/Settlement.h"
-#include "shell/BackKeyManager.h"
 #include "shell/GameRoot.h"
-#include "shell/Res.h"
-#include "shell/RootHooks.h"
 #include "shell/SettingPanel.h"
-#include "shell/UiHelpers.h"
 #include "table/BJDragController.h"
 #include "table/GameOverItem.h"
 #include "table/HandDragGuidePanel.h"
@@ -47,12 +52,32 @@
 #include "table/PokerCard.h"
 #include "table/HintController.h"
 #include "table/QuitPlayPanel.h"
-#include "chips/TableTimings.h"
 #include "table/WashCardElement.h"
 
 namespace {
 
 NewGamePage* g_instance = nullptr;
+int g_setting_listener = 0;
+
+// The save asks the open table for its stake through this.
+struct OpenTableRound : RoundInPlay {
+  int64_t Stake() const override {
+    if (!g_instance) return 0;
+    int64_t stake = g_instance->MyPlayer->IsSplit() ? g_instance->SplitPlayer->BetAmount : 0;
+    return stake + g_instance->MyPlayer->BetAmount;
+  }
+};
+OpenTableRound g_round;
+
+void OnSettingChange(SettingChange change) {
+  NewGamePage* page = g_instance;
+  if (!page) return;
+  switch (change) {
+    case SettingChange::Surrender: page->ShowSurrenderButton(); break;
+    case SettingChange::DealerSoft17: page->RefreshSoft17(); break;
+    case SettingChange::CardFace: page->RefreshCardFace(); break;
+  }
+}
 
 constexpr eng::Color BrightLabel{1, 1, 1, 1};
 constexpr eng::Color DimmedLabel{0.5f, 0.5f, 0.5f, 1};
@@ -86,7 +111,7 @@ int64_t UserChips() { return PlayerData::Instance()->UserChips; }
 Tombstone* Ledger() { return Tombstone::Instance(); }
 
 void PlaySound(const std::string& name) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot(name);
+  Sound::PlayOneShot(name);
 }
 
 void Commit(int64_t total) {
@@ -135,12 +160,15 @@ void ShoeShuffled(int32_t decks) {
 
 void NewGamePage::Awake() {
   g_instance = this;
+  RoundInPlay::SetCurrent(&g_round);
+  SettingEvents::Unlisten(g_setting_listener);
+  g_setting_listener = SettingEvents::Listen(OnSettingChange);
   LookUpChildren();
   SetUpSeats();
   PublishLinks();
   BindControls();
   ApplyLongScreen();
-  if (GameRoot* root = GameRoot::Instance()) root->PlayMusicControl("bg_table");
+  Sound::PlayMusicControl("bg_table");
   SetState(GameState::LevelClear);
   // Chip buttons show the room's chips.
   const std::vector<int64_t>& list = RoomBetList();
@@ -174,7 +202,12 @@ void NewGamePage::OnDestroy() {
   if (BackKeyManager::Instance()->Contains(BackKeyName)) BackKeyManager::Instance()->RescindDelegate(BackKeyName);
   Tombstone::GetHooks().RefreshTableBetButtons = nullptr;
   TableLink::Get().Clear();
-  if (g_instance == this) g_instance = nullptr;
+  if (g_instance == this) {
+    g_instance = nullptr;
+    RoundInPlay::SetCurrent(nullptr);
+    SettingEvents::Unlisten(g_setting_listener);
+    g_setting_listener = 0;
+  }
 }
 
 void NewGamePage::LookUpChildren() {

@@ -13,11 +13,11 @@
 
 #include "chips/TableTimings.h"
 #include "data/GameState.h"
+#include "data/Suit.h"
+#include "platform/Node.h"
 #include "rules/Round.h"
 #include "rules/RuleSet.h"
 #include "rules/Shoe.h"
-#include "platform/Node.h"
-#include "table/Suit.h"
 
 namespace eng {
 class Button;

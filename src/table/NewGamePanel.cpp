@@ -1,13 +1,13 @@
 #include "table/NewGamePanel.h"
 
+#include "chips/TableTimings.h"
+#include "core/Sound.h"
 #include "data/GameData.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/Tween.h"
-#include "shell/GameRoot.h"
 #include "table/HintController.h"
 #include "table/NewGamePage.h"
-#include "chips/TableTimings.h"
 
 namespace {
 NewGamePanel* g_instance = nullptr;
@@ -65,7 +65,7 @@ void NewGamePanel::Hide() {
 
 void NewGamePanel::OnClick(int32_t index) {
   if (IsHiding) return;
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   switch (index) {
     case 0:
     case 3:

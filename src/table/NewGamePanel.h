@@ -2,7 +2,7 @@
 // The game menu of the table: slides up to show, down to hide, over a
 // screen-blocking mask. Index 1 starts a new game, 2 resets the round record and
 // starts again, 5 opens the coach's review, 0, 3 and 4 just close. Kept after its first creation.
-#include "table/TablePanel.h"
+#include "core/TablePanel.h"
 
 class NewGamePanel : public TablePanel {
  public:

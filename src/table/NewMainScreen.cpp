@@ -1,8 +1,8 @@
 #include "table/NewMainScreen.h"
 
+#include "core/Res.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
-#include "shell/Res.h"
 #include "table/NewGamePage.h"
 #include "table/PlayRoomElement.h"
 #include "table/TablePace.h"

@@ -1,12 +1,12 @@
 #include "table/NoBetPanel.h"
 
 #include "chips/ChipsPanelLink.h"
+#include "core/LanguageService.h"
+#include "core/Sound.h"
 #include "data/PlayerData.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
 #include "table/NewGamePage.h"
 
 namespace {
@@ -48,7 +48,7 @@ void NoBetPanel::OnDestroy() {
 }
 
 void NoBetPanel::OnClick(int32_t index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index == 0) {
     Close(true);
     g_instance = nullptr;

@@ -3,7 +3,7 @@
 // or, when the balance cannot cover it, the chips panel. Destroyed on close.
 #include <cstdint>
 
-#include "table/TablePanel.h"
+#include "core/TablePanel.h"
 
 class NoBetPanel : public TablePanel {
  public:

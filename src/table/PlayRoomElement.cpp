@@ -4,13 +4,13 @@
 
 #include "chips/ExtensionHelper.h"
 #include "chips/GameConfig.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
 #include "data/GameData.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Image.h"
 #include "platform/Layout.h"
 #include "platform/Text.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
 
 void PlayRoomElement::Awake() { Refresh(); }
 

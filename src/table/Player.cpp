@@ -5,12 +5,16 @@
 
 #include "chips/ExtensionHelper.h"
 #include "chips/GameConfig.h"
+#include "chips/TableTimings.h"
 #include "chips/UserBetController.h"
 #include "chips/UserChipsController.h"
+#include "core/Res.h"
+#include "core/Sound.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
-#include "data/RecordRanges.h"
 #include "data/PlayerData.h"
+#include "data/RecordRanges.h"
+#include "data/Tombstone.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -18,14 +22,10 @@
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 #include "presentation/GameOverEffect.h"
-#include "progress/Tombstone.h"
-#include "shell/GameRoot.h"
-#include "shell/Res.h"
 #include "rules/HandValue.h"
+#include "rules/Settlement.h"
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
-#include "rules/Settlement.h"
-#include "chips/TableTimings.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ int64_t UserChips() { return PlayerData::Instance()->UserChips; }
 Tombstone* Ledger() { return Tombstone::Instance(); }
 
 void PlaySound(const std::string& name) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot(name);
+  Sound::PlayOneShot(name);
 }
 
 void CommitOnDisplay(int64_t total) {

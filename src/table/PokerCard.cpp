@@ -4,6 +4,7 @@
 
 #include "chips/GameConfig.h"
 #include "chips/TableTimings.h"
+#include "core/Res.h"
 #include "data/CommonSetting.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -11,7 +12,6 @@
 #include "platform/Tween.h"
 #include "presentation/Config.h"
 #include "presentation/ScaleSpecial.h"
-#include "shell/Res.h"
 #include "table/NewGamePage.h"
 
 namespace {

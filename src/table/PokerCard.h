@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "data/Suit.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
-#include "table/Suit.h"
 
 class ScaleSpecial;
 

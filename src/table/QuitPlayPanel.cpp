@@ -1,6 +1,6 @@
 #include "table/QuitPlayPanel.h"
 
-#include "shell/GameRoot.h"
+#include "core/Sound.h"
 
 namespace {
 QuitPlayPanel* g_instance = nullptr;
@@ -32,7 +32,7 @@ void QuitPlayPanel::OnDestroy() {
 }
 
 void QuitPlayPanel::OnClick(int32_t index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
   auto callback = std::move(CallBack);
   Close(true);

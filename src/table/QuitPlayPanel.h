@@ -3,7 +3,7 @@
 // index 0 and the back key stay. Destroyed on close.
 #include <functional>
 
-#include "table/TablePanel.h"
+#include "core/TablePanel.h"
 
 class QuitPlayPanel : public TablePanel {
  public:

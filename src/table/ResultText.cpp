@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "chips/ExtensionHelper.h"
-#include "shell/LanguageService.h"
+#include "core/LanguageService.h"
 
 ResultText::Lookup ResultText::Localised() {
   return [](const std::string& key, const std::vector<std::string>& args) {

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "chips/UserBetController.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/GameData.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"

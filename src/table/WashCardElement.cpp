@@ -1,9 +1,9 @@
 #include "table/WashCardElement.h"
 
+#include "core/LanguageService.h"
 #include "platform/Layout.h"
 #include "platform/Text.h"
 #include "shell/AutoDestoryPanel.h"
-#include "shell/LanguageService.h"
 
 void WashCardElement::Awake() {
   eng::Node* panel = eng::Layout::Require(GetNode(), "Panel", "NewMain");

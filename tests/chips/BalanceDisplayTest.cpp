@@ -1,8 +1,9 @@
 #include "ChipsWorld.h"
+#include "chips/ChipsComponents.h"
 #include "chips/ChipsPanelLink.h"
 #include "chips/UserChipsShowController.h"
-#include "presentation/FrameImage.h"
 #include "platform/Assets.h"
+#include "presentation/FrameImage.h"
 #include "presentation/PresentationComponents.h"
 
 namespace {
@@ -125,6 +126,7 @@ TEST_F(BalanceDisplayTest, OtherScreensShowTheExactBalanceFirstThenCount) {
 TEST_F(BalanceDisplayTest, GrantedChipsFlyInAndAreBookedAfterTheEffect) {
   eng::Assets::SetRoot(BJ_ASSETS_DIR);
   RegisterPresentationComponents();
+  RegisterChipsComponents();
   UserChipsShowController* lobby = MakeShowDisplay("LobbyChips");
   PlayerData::Instance()->UserChips = 1000;
   PlayerData::Instance()->HighestChips = 1000;

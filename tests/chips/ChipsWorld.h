@@ -15,6 +15,7 @@
 #include "chips/UserChipsController.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -23,7 +24,6 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "progress/Tombstone.h"
 #include "shell/GameSingletons.h"
 
 // Room 0 has the chips 1, 5, 10, 25, 100; room 1 only 1 and 5; rooms 2..5 are filler.

@@ -5,6 +5,7 @@
 
 #include "chips/ExtensionHelper.h"
 #include "chips/GameConfig.h"
+#include "data/TextParse.h"
 
 namespace {
 
@@ -77,16 +78,16 @@ TEST(AmountText, LobbyLimit) {
 }
 
 TEST(ListText, PiecesAreNumbersOrTheTextCannotBeRead) {
-  EXPECT_EQ(ExtensionHelper::ToListLong("1|5|25", '|'), (std::vector<int64_t>{1, 5, 25}));
-  EXPECT_EQ(ExtensionHelper::ToListLong(" 10 | -50|+100", '|'), (std::vector<int64_t>{10, -50, 100}));
-  EXPECT_EQ(ExtensionHelper::ToListLong("9000000000", '|'), (std::vector<int64_t>{9'000'000'000}));
-  EXPECT_EQ(ExtensionHelper::ToListInt("100|500", '|'), (std::vector<int32_t>{100, 500}));
-  EXPECT_TRUE(ExtensionHelper::ToListLong("", '|').empty());
-  EXPECT_TRUE(ExtensionHelper::ToListInt("", '|').empty());
+  EXPECT_EQ(TextParse::ToListLong("1|5|25", '|'), (std::vector<int64_t>{1, 5, 25}));
+  EXPECT_EQ(TextParse::ToListLong(" 10 | -50|+100", '|'), (std::vector<int64_t>{10, -50, 100}));
+  EXPECT_EQ(TextParse::ToListLong("9000000000", '|'), (std::vector<int64_t>{9'000'000'000}));
+  EXPECT_EQ(TextParse::ToListInt("100|500", '|'), (std::vector<int32_t>{100, 500}));
+  EXPECT_TRUE(TextParse::ToListLong("", '|').empty());
+  EXPECT_TRUE(TextParse::ToListInt("", '|').empty());
   for (const char* bad : {"10||100", "10|", "|10", "1.5", "ten", "10|0x10", "+-5"}) {
-    EXPECT_THROW(ExtensionHelper::ToListLong(bad, '|'), std::invalid_argument) << bad;
+    EXPECT_THROW(TextParse::ToListLong(bad, '|'), std::invalid_argument) << bad;
   }
-  EXPECT_THROW(ExtensionHelper::ToListInt("9000000000", '|'), std::invalid_argument);
+  EXPECT_THROW(TextParse::ToListInt("9000000000", '|'), std::invalid_argument);
 }
 
 TEST(GameConfig, RoomColoursAreOpaqueAndTheBetBackgroundMatchesTheTable) {

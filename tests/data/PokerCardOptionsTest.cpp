@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "table/PokerCardOptions.h"
+#include "data/PokerCardOptions.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "data/RecordRanges.h"
 #include "data/Security.h"
 #include "data/SerializerHelper.h"
-#include "progress/Tombstone.h"
+#include "data/Tombstone.h"
 
 namespace {
 

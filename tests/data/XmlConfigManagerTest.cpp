@@ -4,13 +4,13 @@
 #include <optional>
 
 #include "chips/GameConfig.h"
+#include "data/AchievementStatus.h"
 #include "data/CommonSetting.h"
 #include "data/DataWorld.h"
 #include "data/PlayerData.h"
 #include "data/Security.h"
 #include "data/SerializerHelper.h"
 #include "platform/Assets.h"
-#include "progress/AchievementStatus.h"
 
 namespace {
 

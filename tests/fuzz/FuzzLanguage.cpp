@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/LanguageService.h"
 #include "platform/Assets.h"
 #include "platform/Log.h"
-#include "shell/LanguageService.h"
 
 namespace fs = std::filesystem;
 

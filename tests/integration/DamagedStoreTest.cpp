@@ -12,13 +12,13 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "core/AlertPanel.h"
 #include "data/CommonSetting.h"
 #include "data/PlayerData.h"
 #include "data/RecordStore.h"
+#include "data/Tombstone.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "progress/Tombstone.h"
-#include "shell/AlertPanel.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include "data/PlayerData.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "shell/GameRoot.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 

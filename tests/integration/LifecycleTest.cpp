@@ -5,16 +5,16 @@
 #include <filesystem>
 
 #include "app/HeadlessGame.h"
+#include "core/RootHooks.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/DateTime.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
-#include "progress/Tombstone.h"
 #include "shell/GameRoot.h"
-#include "shell/RootHooks.h"
 
 namespace fs = std::filesystem;
 

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "core/AlertPanel.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "progress/Tombstone.h"
-#include "shell/AlertPanel.h"
 #include "shell/GameRoot.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "data/AchievementStatus.h"
 #include "data/CommonSetting.h"
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
@@ -22,7 +23,6 @@
 #include "platform/Services.h"
 #include "platform/headless/ScriptedAdMediation.h"
 #include "progress/AchieveElement.h"
-#include "progress/AchievementStatus.h"
 #include "progress/AchievementPanel.h"
 #include "progress/StatisticsPanel.h"
 #include "rewards/RewardServices.h"

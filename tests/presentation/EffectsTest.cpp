@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "PresentationWorld.h"
+#include "chips/ChipsComponents.h"
 #include "platform/Layout.h"
 #include "presentation/AutoScaleEffect.h"
 #include "presentation/FrameImage.h"
@@ -203,6 +204,7 @@ TEST_F(PresentationWorld, GameOverEffectShowsOneBannerAtATime) {
 
 TEST_F(PresentationWorld, LayoutsSetComponentParameters) {
   RegisterPresentationComponents();
+  RegisterChipsComponents();
   auto layout = eng::Layout::Parse("EffectsTest", R"({"name": "Root", "children": [
       {"name": "Pop", "components": [{"type": "AutoScaleEffect", "StayTime": 0.25, "UseEase": "Linear"}]},
       {"name": "Shake", "components": [{"type": "ShakeEff", "DelayMin": 1, "DelayMax": 2, "IsRotate": false}]}]})");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
@@ -13,7 +14,6 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "progress/AchieveFinishElement.h"
-#include "progress/Tombstone.h"
 
 namespace {
 

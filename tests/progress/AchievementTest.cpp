@@ -3,7 +3,7 @@
 #include "data/DataWorld.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
-#include "progress/Tombstone.h"
+#include "data/Tombstone.h"
 
 namespace {
 

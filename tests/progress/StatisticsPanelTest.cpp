@@ -7,6 +7,9 @@
 
 #include "app/HeadlessGame.h"
 #include "chips/ExtensionHelper.h"
+#include "core/BackKeyManager.h"
+#include "core/SelectAlertPanel.h"
+#include "data/CoachHistory.h"
 #include "data/PlayerData.h"
 #include "data/Security.h"
 #include "data/SerializerHelper.h"
@@ -17,10 +20,7 @@
 #include "progress/StaticsItem.h"
 #include "progress/StaticsTotalItem.h"
 #include "progress/StatisticsPanel.h"
-#include "data/CoachHistory.h"
-#include "shell/BackKeyManager.h"
 #include "shell/CoachHistoryPanel.h"
-#include "shell/SelectAlertPanel.h"
 
 namespace {
 

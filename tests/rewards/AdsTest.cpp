@@ -2,21 +2,22 @@
 #include <algorithm>
 
 #include "chips/UserChipsShowController.h"
+#include "core/BuildSettings.h"
+#include "core/LanguageInfo.h"
+#include "core/RootHooks.h"
+#include "core/Sound.h"
+#include "data/AchievementStatus.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
+#include "data/Tombstone.h"
 #include "platform/LocalAttribution.h"
 #include "platform/headless/RecordingAudio.h"
-#include "progress/AchievementStatus.h"
-#include "progress/Tombstone.h"
 #include "rewards/ADController.h"
 #include "rewards/RewardsWorld.h"
 #include "rewards/VideoController.h"
 #include "rewards/VideoShowPanel.h"
-#include "shell/BuildSettings.h"
 #include "shell/GameRoot.h"
-#include "shell/LanguageInfo.h"
 #include "shell/MenuScene.h"
-#include "shell/RootHooks.h"
 #include "table/NewGamePage.h"
 
 namespace {
@@ -243,7 +244,7 @@ TEST_F(AdsTest, TheMusicComesBackAfterAVideoOnlyWhenSwitchedOn) {
       SCOPED_TRACE(std::string(music_on ? "music on" : "music off") + (fails ? ", show failed" : ", rewarded"));
       OpenSynced();
       CommonSetting::Instance()->IsMusic = music_on;
-      GameRoot::Instance()->PlayMusic();
+      Sound::PlayMusic();
       auto& audio = game_->Platform().Audio();
       EXPECT_EQ(audio.IsMusicPlaying(), music_on);
       VideoBecomesAvailable();

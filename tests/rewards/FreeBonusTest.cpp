@@ -1,9 +1,9 @@
 // The free-bonus entry of the chips panel on the network clock.
 #include "chips/UserChipsShowController.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "platform/Image.h"
 #include "platform/PrefStore.h"
-#include "progress/Tombstone.h"
 #include "rewards/RewardsWorld.h"
 #include "rewards/VideoShowPanel.h"
 

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "app/HeadlessGame.h"
+#include "core/LanguageService.h"
 #include "data/PlayerData.h"
 #include "data/XmlConfigManager.h"
 #include "platform/Button.h"
@@ -29,7 +30,6 @@
 #include "rewards/StoreItemElement.h"
 #include "rewards/StorePanel.h"
 #include "rewards/TimeManager.h"
-#include "shell/LanguageService.h"
 
 // The servers' time: ten days after the build date (an earlier answer cannot be true).
 inline const int64_t kServerSeconds =

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/AlertPanel.h"
+#include "core/SelectAlertPanel.h"
 #include "platform/Text.h"
-#include "shell/AlertPanel.h"
 #include "shell/DialogWorld.h"
 #include "shell/ProfilePanel.h"
-#include "shell/SelectAlertPanel.h"
 
 namespace {
 

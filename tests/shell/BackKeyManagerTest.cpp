@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/BackKeyManager.h"
 #include "platform/Input.h"
-#include "shell/BackKeyManager.h"
 #include "shell/ShellWorld.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/BuildSettings.h"
+#include "core/BuildSettings.h"
 #include "shell/ShellWorld.h"
 
 namespace {

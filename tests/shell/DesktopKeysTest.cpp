@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
+#include "core/SelectAlertPanel.h"
 #include "data/PlayerData.h"
 #include "platform/Input.h"
 #include "progress/StatisticsPanel.h"
 #include "rewards/StorePanel.h"
 #include "shell/DialogWorld.h"
-#include "shell/SelectAlertPanel.h"
-#include "table/MinBetPanel.h"
+#include "shell/MinBetPanel.h"
 #include "table/QuitPlayPanel.h"
 
 namespace {

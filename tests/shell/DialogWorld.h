@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyManager.h"
 #include "platform/Button.h"
-#include "shell/BackKeyManager.h"
 #include "shell/LobbyWorld.h"
 
 class DialogWorld : public LobbyWorld {

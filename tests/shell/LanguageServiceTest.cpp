@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/CurrentLanguage.h"
-#include "shell/LanguageService.h"
+#include "core/CurrentLanguage.h"
+#include "core/LanguageService.h"
 #include "shell/ShellWorld.h"
 
 namespace {

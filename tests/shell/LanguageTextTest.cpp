@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/FontHelper.h"
+#include "core/LanguageText.h"
 #include "platform/Engine.h"
 #include "platform/Layout.h"
 #include "platform/Text.h"
-#include "shell/FontHelper.h"
-#include "shell/LanguageText.h"
 #include "shell/ShellComponents.h"
 #include "shell/ShellWorld.h"
 

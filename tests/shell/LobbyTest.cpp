@@ -5,24 +5,24 @@
 #include <filesystem>
 #include <string>
 
+#include "core/BuildSettings.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
+#include "platform/Assets.h"
 #include "platform/Image.h"
 #include "platform/LocalAdMediation.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
-#include "progress/Tombstone.h"
-#include "shell/BuildSettings.h"
 #include "shell/GameRoot.h"
 #include "shell/LobbyWorld.h"
+#include "shell/MinBetPanel.h"
 #include "shell/PlayerInfoPanel.h"
 #include "shell/RateUsPanel.h"
-#include "platform/Assets.h"
-#include "table/MinBetPanel.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "core/BackKeyManager.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
-#include "shell/BackKeyManager.h"
 #include "shell/MenuScene.h"
 #include "shell/RoomElement.h"
 

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyManager.h"
+#include "core/BuildSettings.h"
+#include "core/LanguageService.h"
 #include "data/AccessSettings.h"
 #include "data/CoachSettings.h"
 #include "data/CommonSetting.h"
@@ -20,14 +23,11 @@
 #include "platform/Image.h"
 #include "platform/ScrollArea.h"
 #include "platform/Text.h"
-#include "shell/BackKeyManager.h"
-#include "shell/BuildSettings.h"
 #include "shell/CardFacePanel.h"
-#include "shell/LobbyWorld.h"
-#include "shell/SettingPanel.h"
 #include "shell/HelpPanel.h"
-#include "shell/LanguageService.h"
+#include "shell/LobbyWorld.h"
 #include "shell/RulesPanel.h"
+#include "shell/SettingPanel.h"
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
 

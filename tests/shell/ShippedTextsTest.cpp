@@ -4,8 +4,8 @@
 #include <set>
 
 #include "chips/ExtensionHelper.h"
+#include "core/LanguageService.h"
 #include "platform/Format.h"
-#include "shell/LanguageService.h"
 #include "shell/ShellWorld.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
-#include "shell/LanguageService.h"
+#include "core/LanguageService.h"
 #include "table/BetFeedback.h"
 #include "TableWorld.h"
 

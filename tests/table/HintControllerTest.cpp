@@ -5,11 +5,11 @@
 #include <cmath>
 #include <vector>
 
+#include "core/LanguageInfo.h"
+#include "core/LanguageService.h"
 #include "platform/Button.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
-#include "shell/LanguageInfo.h"
-#include "shell/LanguageService.h"
 #include "table/HintController.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
-#include "shell/LanguageService.h"
+#include "core/LanguageService.h"
 #include "table/InsurancePanel.h"
 #include "table/TableFeedback.h"
 #include "table/TableRects.h"

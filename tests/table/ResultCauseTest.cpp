@@ -1,9 +1,9 @@
 // The line under the result names the cause and the amount of every way a
 // round can end, in English and German, from the round the table played.
-#include "shell/LanguageService.h"
+#include "TableWorld.h"
+#include "core/LanguageService.h"
 #include "table/ResultText.h"
 #include "table/TableFeedback.h"
-#include "TableWorld.h"
 
 namespace {
 struct Case {

@@ -1,16 +1,16 @@
 // The guards of a round at the table: what a hand may do while its cards fly,
 // what leaving, a new game and a restart charge and leave behind, the balance
 // a deal needs, the rules fixed at the deal, and keys under panels.
+#include "TableWorld.h"
+#include "core/LanguageService.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Text.h"
-#include "shell/LanguageService.h"
 #include "shell/SettingPanel.h"
 #include "table/NewGamePanel.h"
 #include "table/NoBetPanel.h"
 #include "table/QuitPlayPanel.h"
-#include "TableWorld.h"
 
 namespace {
 size_t CardsOfTheShoe(NewGamePage* page) {

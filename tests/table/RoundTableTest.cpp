@@ -4,9 +4,9 @@
 // counter not named in a case must not move.
 #include <map>
 
-#include "data/RecordRanges.h"
-#include "progress/AchievementStatus.h"
 #include "TableWorld.h"
+#include "data/AchievementStatus.h"
+#include "data/RecordRanges.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
-#include "shell/LanguageService.h"
+#include "core/LanguageService.h"
 #include "table/TableHints.h"
 #include "table/TableRects.h"
 #include "TableWorld.h"

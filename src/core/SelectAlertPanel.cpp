@@ -1,11 +1,10 @@
-#include "shell/SelectAlertPanel.h"
+#include "core/SelectAlertPanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 using ui::PlayClick;

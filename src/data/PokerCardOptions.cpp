@@ -1,8 +1,8 @@
-#include "table/PokerCardOptions.h"
+#include "data/PokerCardOptions.h"
 
 #include <stdexcept>
 
-#include "chips/ExtensionHelper.h"
+#include "data/TextParse.h"
 #include "platform/Format.h"
 
 std::string PokerCardOptions::ToString() const {
@@ -11,26 +11,26 @@ std::string PokerCardOptions::ToString() const {
 }
 
 PokerCardOptions PokerCardOptions::StringToPokerCard(std::string_view card_string) {
-  std::vector<std::string_view> parts = ExtensionHelper::Split(card_string, '_');
+  std::vector<std::string_view> parts = TextParse::Split(card_string, '_');
   if (parts.size() < 9) {
     throw std::invalid_argument("card text '" + std::string(card_string) + "' has fewer than nine parts");
   }
   PokerCardOptions card;
-  card.Id = ExtensionHelper::ParseInt32(parts[0]);
+  card.Id = TextParse::ParseInt32(parts[0]);
   if (auto by_name = SuitFromName(parts[1])) {
     card.CardSuit = *by_name;
   } else {
-    int32_t number = ExtensionHelper::ParseInt32(parts[1]);
+    int32_t number = TextParse::ParseInt32(parts[1]);
     if (number < 0 || number >= SuitCount) {
       throw std::invalid_argument("'" + std::string(parts[1]) + "' is not a suit");
     }
     card.CardSuit = static_cast<Suit>(number);
   }
-  card.CardNumber = ExtensionHelper::ParseInt32(parts[2]);
-  card.CardColumn = ExtensionHelper::ParseInt32(parts[3]);
-  card.Isback = ExtensionHelper::ParseBool(parts[4]);
-  card.CardPosition = eng::Vec3(ExtensionHelper::ParseFloat(parts[5]), ExtensionHelper::ParseFloat(parts[6]),
-                                ExtensionHelper::ParseFloat(parts[7]));
-  card.IsTemp = ExtensionHelper::ParseBool(parts[8]);
+  card.CardNumber = TextParse::ParseInt32(parts[2]);
+  card.CardColumn = TextParse::ParseInt32(parts[3]);
+  card.Isback = TextParse::ParseBool(parts[4]);
+  card.CardPosition = eng::Vec3(TextParse::ParseFloat(parts[5]), TextParse::ParseFloat(parts[6]),
+                                TextParse::ParseFloat(parts[7]));
+  card.IsTemp = TextParse::ParseBool(parts[8]);
   return card;
 }

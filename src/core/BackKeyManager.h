@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/BackKeyDelegate.h"
+#include "core/BackKeyDelegate.h"
 
 class BackKeyManager {
  public:

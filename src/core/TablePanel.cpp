@@ -1,9 +1,9 @@
-#include "table/TablePanel.h"
+#include "core/TablePanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "platform/Engine.h"
-#include "shell/BackKeyManager.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 eng::Node* TablePanel::Build(const char* layout, eng::Node* parent) {
   if (!parent) {

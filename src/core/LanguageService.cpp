@@ -1,13 +1,13 @@
-#include "shell/LanguageService.h"
+#include "core/LanguageService.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "core/CurrentLanguage.h"
 #include "platform/Assets.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
-#include "shell/CurrentLanguage.h"
 
 namespace {
 

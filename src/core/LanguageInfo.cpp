@@ -1,3 +1,3 @@
-#include "shell/LanguageInfo.h"
+#include "core/LanguageInfo.h"
 
 const LanguageInfo LanguageInfo::English{"English"};

@@ -1,12 +1,11 @@
-#include "shell/AlertPanel.h"
+#include "core/AlertPanel.h"
 
+#include "core/BackKeyManager.h"
+#include "core/LanguageService.h"
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
-#include "shell/BackKeyManager.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
-#include "shell/Res.h"
-#include "shell/UiHelpers.h"
 
 namespace {
 using ui::PlayClick;

@@ -1,4 +1,4 @@
-#include "shell/CurrentLanguage.h"
+#include "core/CurrentLanguage.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "shell/BuildSettings.h"
+#include "core/BuildSettings.h"
 
 #include <cctype>
 #include <cmath>

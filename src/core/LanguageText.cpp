@@ -1,7 +1,7 @@
-#include "shell/LanguageText.h"
+#include "core/LanguageText.h"
 
+#include "core/LanguageService.h"
 #include "platform/Text.h"
-#include "shell/LanguageService.h"
 
 bool LanguageText::FindParts() {
   // Looked up each time: a test world may replace the service between uses.

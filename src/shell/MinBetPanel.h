@@ -3,7 +3,7 @@
 // opens the chips panel. Destroyed on close.
 #include <cstdint>
 
-#include "table/TablePanel.h"
+#include "core/TablePanel.h"
 
 class MinBetPanel : public TablePanel {
  public:

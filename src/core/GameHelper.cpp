@@ -1,4 +1,4 @@
-#include "shell/GameHelper.h"
+#include "core/GameHelper.h"
 
 #include <algorithm>
 

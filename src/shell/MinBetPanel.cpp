@@ -1,11 +1,11 @@
-#include "table/MinBetPanel.h"
+#include "shell/MinBetPanel.h"
 
 #include "chips/ChipsPanelLink.h"
+#include "core/LanguageService.h"
+#include "core/Sound.h"
 #include "platform/Layout.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
 
 namespace {
 MinBetPanel* g_instance = nullptr;
@@ -42,7 +42,7 @@ void MinBetPanel::OnDestroy() {
 }
 
 void MinBetPanel::OnClick(int32_t index) {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
   Close(true);
   g_instance = nullptr;

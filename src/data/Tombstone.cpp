@@ -1,4 +1,4 @@
-#include "progress/Tombstone.h"
+#include "data/Tombstone.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "progress/AchievementStatus.h"
+#include "data/AchievementStatus.h"
 
 class Tombstone {
  public:

@@ -1,4 +1,4 @@
-#include "shell/BackKeyManager.h"
+#include "core/BackKeyManager.h"
 
 #include <algorithm>
 #include <stdexcept>

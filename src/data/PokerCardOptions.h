@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/Suit.h"
 #include "platform/Math.h"
-#include "table/Suit.h"
 
 class PokerCardOptions {
  public:

@@ -1,4 +1,4 @@
-#include "shell/Res.h"
+#include "core/Res.h"
 
 #include <map>
 #include <set>

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/LanguageInfo.h"
+#include "core/LanguageInfo.h"
 
 class LanguageService {
  public:

@@ -1,4 +1,4 @@
-#include "shell/RootHooks.h"
+#include "core/RootHooks.h"
 
 #include "platform/Log.h"
 

@@ -1,5 +1,8 @@
-#include "shell/UiHelpers.h"
+#include "core/UiHelpers.h"
 
+#include "core/GameHelper.h"
+#include "core/LanguageService.h"
+#include "core/Sound.h"
 #include "data/CommonSetting.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -8,14 +11,11 @@
 #include "platform/Services.h"
 #include "platform/ShapeRect.h"
 #include "platform/Text.h"
-#include "shell/GameHelper.h"
-#include "shell/GameRoot.h"
-#include "shell/LanguageService.h"
 
 namespace ui {
 
 void PlayClick() {
-  if (GameRoot* root = GameRoot::Instance()) root->PlayOneShot("button_click");
+  Sound::PlayOneShot("button_click");
 }
 
 void BindClicks(eng::Node* root, std::function<void(int)> on_click) {

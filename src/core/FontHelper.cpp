@@ -1,4 +1,4 @@
-#include "shell/FontHelper.h"
+#include "core/FontHelper.h"
 
 #include "platform/Text.h"
 

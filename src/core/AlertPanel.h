@@ -7,8 +7,8 @@
 // with click index 0.
 #include <string>
 
+#include "core/AlertStatus.h"
 #include "platform/Node.h"
-#include "shell/AlertStatus.h"
 
 namespace eng {
 class Text;

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the chip components layouts may name in "components": [{"type": ...}].
+void RegisterChipsComponents();

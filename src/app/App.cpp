@@ -127,6 +127,10 @@ int RunApp(const Options& options, const char* argv0) {
                  data_dir.c_str(), save_error.c_str());
     return 1;
   }
+  if (window && window->StartFailed()) {
+    std::fprintf(stderr, "blackjack: no renderer for the window\n");
+    return 1;
+  }
   if (window && window->ScreenshotFailed()) {
     std::fprintf(stderr, "blackjack: the screenshot %s could not be written\n", options.ScreenshotFile.c_str());
     return 1;

@@ -159,20 +159,25 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
             (have_usable ? " in a usable area of " + std::to_string(usable.w) + "x" + std::to_string(usable.h) : ""));
   NotePlacement();
   StartPackReads();
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) return fail("SDL_CreateRenderer");
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(std::string("renderer: ") + info.name + (vsync_ ? " (vsync)" : ""));
-  }
-  draw_ = std::make_unique<SdlRenderer>(renderer_);
-  draw_->Textures().UseLoader(&packs_);
+  // The GL set-up runs on a thread of its own while the game builds its first
+  // screen; the first frame takes the renderer over (FinishRenderer). Until
+  // then nothing else uses SDL's video side but to read the window's size.
+  renderer_pending_ = true;
+  renderer_setup_ = std::thread([this] {
+    SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!r) renderer_error_ = std::string("SDL_CreateRenderer: ") + SDL_GetError();
+    // The GL context goes to the main thread, which makes it current at its first use.
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(window_, nullptr);
+    renderer_ = r;
+  });
   device_.Attach(window_);
   device_.SetLanguageOverride(options.LanguageOverride);
-  UpdateLetterbox();
+  int pw = 0, ph = 0;
+  SDL_GetWindowSizeInPixels(window_, &pw, &ph);
+  box_.Update(pw, ph);
+  device_.SetLetterbox(box_);
 
   audio_.Open();
   // Sounds and music are read once the first frame shows: not on its way.
@@ -184,6 +189,29 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   freq_ = SDL_GetPerformanceFrequency();
   start_ = SDL_GetPerformanceCounter();
   last_frame_ = start_;
+  return true;
+}
+
+bool SdlPlatform::FinishRenderer() {
+  if (!renderer_pending_) return renderer_ != nullptr;
+  renderer_setup_.join();
+  renderer_pending_ = false;
+  if (!renderer_) {
+    Log::Error(renderer_error_);
+    start_failed_ = true;
+    quit_pending_ = true;
+    if (!quit_reason_) quit_reason_ = "no renderer";
+    return false;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("renderer: ") + info.name + (vsync_ ? " (vsync)" : ""));
+  }
+  draw_ = std::make_unique<SdlRenderer>(renderer_);
+  draw_->Textures().UseLoader(&packs_);
+  draw_->SetLetterbox(box_);
+  UpdateLetterbox();
   return true;
 }
 
@@ -261,6 +289,10 @@ void SdlPlatform::Shutdown() {
                   b.frames - a.frames, b.renders - a.renders, cpu, span, span > 0 ? cpu * 100 / span : 0.0);
     Announce(line);
   }
+  if (renderer_pending_) {
+    renderer_setup_.join();
+    renderer_pending_ = false;
+  }
   RestoreSignalHandlers();
   audio_.Close();
   draw_.reset();
@@ -278,7 +310,7 @@ void SdlPlatform::Shutdown() {
 
 void SdlPlatform::UpdateLetterbox() {
   int w = 0, h = 0;
-  if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+  if (renderer_pending_ || !renderer_ || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
   if (w == box_.OutputWidth() && h == box_.OutputHeight() && draw_ && draw_->Letterbox().OutputWidth() == w) return;
   if (box_.OutputWidth() > 0) Log::Info("window: drawing at " + std::to_string(w) + "x" + std::to_string(h));
   box_.Update(w, h);
@@ -318,7 +350,9 @@ bool SdlPlatform::PumpEvents(Engine& engine) {
   UpdateLetterbox();
   InjectScript();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(e, engine);
+  // While the renderer is being made the events wait: pumping them works on the window.
+  if (!renderer_pending_)
+    while (SDL_PollEvent(&e)) HandleEvent(e, engine);
   if (g_signalled.load() || device_.QuitRequested() || engine.QuitRequested()) quit_pending_ = true;
   if (quit_pending_) {
     const char* why = quit_reason_                ? quit_reason_
@@ -568,7 +602,7 @@ float SdlPlatform::WaitFrame(Engine& engine) {
 }
 
 void SdlPlatform::Present(Engine& engine) {
-  if (!sdl_up_ || !draw_) return;
+  if (!sdl_up_ || !FinishRenderer() || !draw_) return;
   UpdateLetterbox();
   double now = Seconds();
   bool dirty = Node::TakeDirty();

@@ -22,6 +22,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "platform/DrawList.h"
 #include "platform/Input.h"
@@ -63,6 +65,8 @@ class SdlPlatform : public IPlatform {
   const SdlLetterbox& Letterbox() const { return box_; }
   // The --screenshot frame was due but could not be read or written.
   bool ScreenshotFailed() const { return screenshot_failed_; }
+  // No renderer could be made: the window quit at its first frame.
+  bool StartFailed() const { return start_failed_; }
 
  private:
   void HandleEvent(const SDL_Event& e, Engine& engine);
@@ -73,6 +77,8 @@ class SdlPlatform : public IPlatform {
   void SetPaused(bool paused, Engine& engine);
   void UpdateLetterbox();
   void StartPackReads();
+  // Takes over the renderer made during Init; false when none could be made.
+  bool FinishRenderer();
   void SetIcon();
   void NotePlacement();  // the window's place, while it is a plain window
   void InjectScript();
@@ -88,6 +94,10 @@ class SdlPlatform : public IPlatform {
   PlatformOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  std::thread renderer_setup_;  // makes renderer_ while renderer_pending_
+  bool renderer_pending_ = false;
+  std::string renderer_error_;
+  bool start_failed_ = false;
   TexturePackLoader packs_;  // before draw_: its cache takes from it
   std::unique_ptr<SdlRenderer> draw_;
   SdlDevice device_;

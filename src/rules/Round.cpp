@@ -128,7 +128,10 @@ bool Round::Insure() {
   insured_ = true;
   const int64_t stake = Settlement::InsuranceStake(main_.Stake);
   insurance_amount_ = dealer_.IsBlackjack() ? stake : -stake;
-  Push({.Kind = EventKind::InsuranceSettled, .Amount = insurance_amount_});
+  // The outcome is said apart from the amount: an insurance of 0 chips has no sign.
+  Push({.Kind = EventKind::InsuranceSettled,
+        .Result = dealer_.IsBlackjack() ? Outcome::Win : Outcome::Lost,
+        .Amount = insurance_amount_});
   phase_ = RoundPhase::Playing;
   BlackjackStep();
   return true;

@@ -31,7 +31,7 @@ enum class EventKind : uint8_t {
   PairDealt,         // the main hand holds two cards of the same rank (Dealt: the first)
   SplitMade,         // the main hand's second card (Dealt) moved to the split hand
   InsuranceOffered,  // EvenMoney: the player holds a blackjack
-  InsuranceSettled,  // Amount: + the insurance stake against a dealer blackjack, - otherwise
+  InsuranceSettled,  // Result: Win (paid, a dealer blackjack) or Lost; Amount: +/- the insurance stake
   HandEnded,         // Where: the hand takes no more actions
   DealerRevealed,    // the hole card is turned up
   HandSettled,       // Where, Result, Amount (net change of the balance for that hand)

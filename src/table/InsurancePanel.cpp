@@ -31,8 +31,11 @@ void SetRect(eng::Node* n, eng::Vec2 pos, eng::Vec2 size) {
 InsurancePanel* InsurancePanel::Instance() { return g_instance; }
 
 InsurancePanel* InsurancePanel::Ask(const rules::Round& round, eng::Node* parent) {
+  return Ask(round, round.Main().IsBlackjack(), parent);
+}
+
+InsurancePanel* InsurancePanel::Ask(const rules::Round& round, bool even_money, eng::Node* parent) {
   LanguageService* lang = LanguageService::Instance();
-  const bool even_money = round.Main().IsBlackjack();
   const int64_t stake = rules::Settlement::InsuranceStake(round.Main().Stake);
   const std::string cost = ExtensionHelper::NormalChipString(stake);
   InsurancePanel* panel = Show(even_money ? lang->GetFromFile("UI", "Insurance.EvenMoney", "Even Money")

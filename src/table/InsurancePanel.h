@@ -24,6 +24,8 @@ class InsurancePanel : public TablePanel {
   static InsurancePanel* Instance();
   // The question for the round's offer: its title and what it costs and pays, in the player's language.
   static InsurancePanel* Ask(const rules::Round& round, eng::Node* parent);
+  // The same with the offer's own word on whether it is even money.
+  static InsurancePanel* Ask(const rules::Round& round, bool even_money, eng::Node* parent);
   // The title is plain text, not a localisation key.
   static InsurancePanel* Show(const std::string& title, eng::Node* parent);
 

@@ -2,6 +2,7 @@
 #include "table/TablePace.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
@@ -443,7 +444,9 @@ void NewGamePage::CheckFlags() const {
     }
     if (waiting == 0 && EnemyPlayer->DealCardList.size() != static_cast<size_t>(TableRound.Dealer().Count()))
       report("the dealer shows other cards than the round dealt");
+    if (revealed_.Waiting()) report("the round revealed the hole card and the table did not turn it");
   }
+  if (EnemyPlayer->IsOperateShow && !TableRound.HoleRevealed()) report("the hole card turned before the round revealed it");
   if (GameData::Instance()->CardDeck != CardShoe.Decks()) report("the shoe is not of the table's deck count");
 }
 
@@ -478,7 +481,7 @@ void NewGamePage::GameUpdate() {
       }
     }
   }
-  if (IsInsurance && MyPlayer->IsInsuranceComplete) {
+  if (IsInsurance && insurance_.Waiting()) {
     InsuranceResult();
     IsInsurance = false;
   }
@@ -643,15 +646,20 @@ Player* NewGamePage::SeatView(rules::Seat seat) const {
 
 void NewGamePage::TakeRoundEvents() {
   for (const rules::Event& e : TableRound.Events()) {
-    if (e.Kind == rules::EventKind::CardDealt) dealt_.Push(e);
-    if (e.Kind == rules::EventKind::HandSettled) settled_.Push(e);
+    switch (e.Kind) {
+      case rules::EventKind::CardDealt: dealt_.Push(e); break;
+      case rules::EventKind::HandSettled: settled_.Push(e); break;
+      case rules::EventKind::InsuranceOffered: offered_.Push(e); break;
+      case rules::EventKind::InsuranceSettled: insurance_.Push(e); break;
+      case rules::EventKind::DealerRevealed: revealed_.Push(e); break;
+      default: break;  // the rest the table reads from the round when it needs them
+    }
   }
   TableRound.ClearEvents();
 }
 
 void NewGamePage::ForgetRoundEvents() {
-  dealt_.Clear();
-  settled_.Clear();
+  for (EventQueue* queue : {&dealt_, &settled_, &offered_, &insurance_, &revealed_}) queue->Clear();
 }
 
 void NewGamePage::BurnCards(size_t n) {
@@ -882,12 +890,12 @@ void NewGamePage::PlayDealCard() {
 void NewGamePage::InsuranceDetect() {
   const bool up_ace = !EnemyPlayer->DealCardList.empty() && EnemyPlayer->DealCardList[0]->CardVirtualNumber == 1;
   if (up_ace) SetSurrenderButton(false);
-  const int64_t bet = MyPlayer->BetAmount;
-  (void)bet;
-  if (TableRound.Phase() == rules::RoundPhase::Insurance) {
+  // The question the round asked at the deal, now that its cards have landed.
+  if (offered_.Waiting()) {
+    const rules::Event offer = offered_.Take();
     IsInsuranceComplete = false;
     HidePlayingButton();
-    InsurancePanel::Ask(TableRound, GetNode()->Parent());
+    InsurancePanel::Ask(TableRound, offer.EvenMoney, GetNode()->Parent());
     return;
   }
   IsInsuranceComplete = true;
@@ -900,10 +908,14 @@ void NewGamePage::InsuranceOperate(bool insurance) {
 }
 
 void NewGamePage::InsuranceResult() {
+  if (!insurance_.Waiting()) return;
+  // The round settled the insurance when it was taken; its outcome is shown now.
+  const rules::Event settled = insurance_.Take();
   if (IsInsuranceComplete) return;
-  eng::Log::Info(std::string("InsuranceResult: ") + (EnemyPlayer->IsBlackjack() ? "False" : "True"));
-  MyPlayer->InsuranceResult();
-  if (EnemyPlayer->IsBlackjack()) {
+  const bool paid = settled.Result == rules::Outcome::Win;  // against a dealer blackjack
+  eng::Log::Info(std::string("InsuranceResult: ") + (paid ? "False" : "True"));
+  MyPlayer->InsuranceResult(paid, std::abs(settled.Amount));
+  if (paid) {
     MyPlayer->StandToDo();
     MyPlayer->Operate();
     PlayHandSettled(MyPlayer);
@@ -1044,8 +1056,18 @@ void NewGamePage::DealerOperate() {
     IsDealerOperateComplete = true;
     return;
   }
-  if (MyPlayer->IsOperateComplete && (!SplitPlayer->IsSplit() || SplitPlayer->IsOperateComplete))
-    EnemyPlayer->OperateDeal();
+  if (!MyPlayer->IsOperateComplete || (SplitPlayer->IsSplit() && !SplitPlayer->IsOperateComplete)) return;
+  if (!EnemyPlayer->IsOperateShow) {
+    // The hole card turns once the round has revealed it and the player's hands show as done.
+    if (revealed_.Waiting()) {
+      revealed_.Take();
+    } else {
+      eng::Log::Mine(eng::LogLevel::Error, "round flags set: the dealer's turn came before the round revealed the hole card");
+    }
+    EnemyPlayer->RevealHoleCard();
+    return;
+  }
+  EnemyPlayer->OperateDeal();
 }
 
 // ---- settlement ----------------------------------------------------------

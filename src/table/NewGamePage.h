@@ -259,8 +259,11 @@ class NewGamePage : public eng::Component {
       Next = 0;
     }
   };
-  EventQueue dealt_;    // CardDealt: the cards to send off
-  EventQueue settled_;  // HandSettled: the results to show
+  EventQueue dealt_;      // CardDealt: the cards to send off
+  EventQueue settled_;    // HandSettled: the results to show
+  EventQueue offered_;    // InsuranceOffered: the question to ask
+  EventQueue insurance_;  // InsuranceSettled: the answer's outcome to show
+  EventQueue revealed_;   // DealerRevealed: the hole card to turn
   // What the rules looked like at the last full check of the shoe and the
   // round; those checks walk every card, so they run only when this changes.
   struct RulesMark {

@@ -402,13 +402,7 @@ void Player::OperateSplit() {
 
 void Player::OperateDeal() {
   if (IsOperateComplete) return;
-  if (!IsOperateShow) {
-    DealingCardDelay = TableTimings::DealerDrawPause;
-    IsOperateShow = true;
-    OperatingCardUp();
-    return;
-  }
-  if (!IsOperateShowComplete) return;
+  if (!IsOperateShow || !IsOperateShowComplete) return;  // the page starts the reveal
   if (IsStand) {
     IsOperateComplete = true;
     return;
@@ -426,6 +420,12 @@ void Player::OperateDeal() {
   } else {
     IsStand = true;
   }
+}
+
+void Player::RevealHoleCard() {
+  DealingCardDelay = TableTimings::DealerDrawPause;
+  IsOperateShow = true;
+  OperatingCardUp();
 }
 
 void Player::OperatingCardUp() {
@@ -500,12 +500,9 @@ void Player::Result() {
   IsResult = true;
 }
 
-void Player::InsuranceResult() {
+void Player::InsuranceResult(bool paid, int64_t stake) {
   NewGamePage* page = Page();
-  const int64_t stake = page && page->TableRound.InsuranceTaken() ? std::abs(page->TableRound.InsuranceAmount())
-                                                                  : rules::Settlement::InsuranceStake(BetAmount);
-  bool dealer_blackjack = page && page->EnemyPlayer && page->EnemyPlayer->IsBlackjack();
-  if (dealer_blackjack) {
+  if (paid) {
     Ledger()->AddChips(stake, "InsuranceWin");
   } else {
     Ledger()->AddChips(-stake, "InsuranceLost");

@@ -95,11 +95,14 @@ class Player : public eng::Component {
   void Operate();
   void OperateSplit();
   void OperateDeal();
+  // Dealer: the reveal starts, the hole card turns up.
+  void RevealHoleCard();
   void OperatingCardUp();
 
   // Settlement.
   void Result();
-  void InsuranceResult();
+  // The insurance's outcome: `paid` against a dealer blackjack, `stake` the insurance stake.
+  void InsuranceResult(bool paid, int64_t stake);
   void WinBetShow();
   void WinBetShow(int64_t winAmount);
   void WinBetMoveComplete();

@@ -201,7 +201,7 @@ std::string Kinds(const Round& r) {
       case EventKind::PairDealt: s += "Pair "; break;
       case EventKind::SplitMade: s += "Split "; break;
       case EventKind::InsuranceOffered: s += e.EvenMoney ? "EvenMoney? " : "Insurance? "; break;
-      case EventKind::InsuranceSettled: s += "I" + Signed(e.Amount) + " "; break;
+      case EventKind::InsuranceSettled: s += "I" + std::string(OutcomeName(e.Result)) + Signed(e.Amount) + " "; break;
       case EventKind::HandEnded: s += "E" + std::to_string(static_cast<int>(e.Where)) + " "; break;
       case EventKind::DealerRevealed: s += "Reveal "; break;
       case EventKind::HandSettled:
@@ -225,7 +225,9 @@ TEST(RoundTest, EventsComeInTheTablesOrder) {
       {"8 6 8 10 3 K 10", "PSS", Rules(),
        "C0 C2 C0 C2d Pair Split C0 E0 C1 E1 Reveal C2 Win1+100 Win0+100 Round+200"},
       {"A A K K", "I", Rules(false, false, true),
-       "C0 C2 C0 C2d E0 EvenMoney? I+50 Push0+0 Reveal Round+0"},
+       "C0 C2 C0 C2d E0 EvenMoney? IWin+50 Push0+0 Reveal Round+0"},
+      {"10 A 9 7", "IS", Rules(false, false, true),
+       "C0 C2 C0 C2d Insurance? ILost-50 E0 Reveal Win0+100 Round+100"},
       {"10 K 9 A", "", Rules(), "C0 C2 C0 C2d E0 Lost0-100 Reveal Round-100"},
   };
   for (const EventCase& c : cases) {
@@ -235,6 +237,23 @@ TEST(RoundTest, EventsComeInTheTablesOrder) {
     ASSERT_EQ(f.round.Deal(c.Rules, 100, 1000), DealResult::Dealt);
     f.Run(c.Commands, 1000);
     EXPECT_EQ(Kinds(f.round), c.Want) << c.Cards;
+  }
+}
+
+TEST(RoundTest, AnInsuranceOfNoChipsStillSaysWhetherItWasPaid) {
+  // A stake of 1 insures 0 chips: the amount has no sign, the outcome tells.
+  const std::pair<const char*, Outcome> cases[] = {{"10 A 9 K", Outcome::Win}, {"10 A 9 7", Outcome::Lost}};
+  for (const auto& [cards, want] : cases) {
+    Fixture f;
+    f.shoe.StackTop(Ranks(cards));
+    ASSERT_EQ(f.round.Deal(Rules(false, false, true), 1, 1000), DealResult::Dealt);
+    ASSERT_TRUE(f.round.Insure());
+    const Event* settled = nullptr;
+    for (const Event& e : f.round.Events())
+      if (e.Kind == EventKind::InsuranceSettled) settled = &e;
+    ASSERT_NE(settled, nullptr) << cards;
+    EXPECT_EQ(settled->Amount, 0) << cards;
+    EXPECT_EQ(settled->Result, want) << cards;
   }
 }
 

@@ -16,8 +16,8 @@ class CoachReplayPanel : public eng::Component {
  public:
   static constexpr const char* LayoutName = "CoachReplayPanel";
   static constexpr const char* BackKey = "CoachReplayPanel";
-  static constexpr float CardScale = 0.8f;
-  static constexpr float CardStep = 64;  // canvas units between cards of a hand
+  static constexpr float CardScale = 1.2f;
+  static constexpr float CardStep = 80;  // canvas units between cards of a hand
 
   static CoachReplayPanel* Instance();
   // Deals `round` again over `parent`; null when its cards cannot be dealt.

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/Options.h"
+#include "version/Version.h"
 
 int main(int argc, char** argv) {
   // A file size limit makes a write fail with EFBIG, reported as a failed
@@ -20,11 +21,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options->Version) {
-#ifdef BJ_VERSION
-    std::printf("blackjack %s\n", BJ_VERSION);
-#else
-    std::printf("blackjack\n");
-#endif
+    std::printf("blackjack %s\n", bj::kVersion);
     return 0;
   }
   return RunApp(*options, argv[0]);

@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlLetterbox.h"
 #include "platform/sdl/SdlScriptedClicks.h"
 #include "platform/sdl/SdlTextureCache.h"
+#include "version/Version.h"
 
 namespace {
 using eng::SdlDevice;
@@ -34,6 +35,8 @@ TEST(SdlDeviceTest, LocaleCodesMapToEnglishLanguageNames) {
     EXPECT_EQ(SdlDevice::IsTraditionalChineseLocale(c.locale), c.traditional) << c.locale;
   }
 }
+
+TEST(SdlDeviceTest, ReportsTheProjectVersion) { EXPECT_STREQ(SdlDevice().AppVersion().c_str(), bj::kVersion); }
 
 TEST(SdlDeviceTest, OnlyWebAndMailLinksAreOpened) {
   for (const char* ok : {"https://example.org/privacy", "http://example.org", "HTTPS://EXAMPLE.ORG/a?b=c",

@@ -1,13 +1,11 @@
 #include "platform/headless/HeadlessDevice.h"
 
+#include "version/Version.h"
+
 namespace eng {
 
 std::string HeadlessDevice::AppVersion() const {
-#ifdef BJ_VERSION
-  return BJ_VERSION;
-#else
-  return "1.0.0";
-#endif
+  return bj::kVersion;
 }
 
 }  // namespace eng

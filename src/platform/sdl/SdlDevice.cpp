@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/Log.h"
+#include "version/Version.h"
 
 namespace eng {
 namespace {
@@ -104,11 +105,7 @@ bool SdlDevice::IsChineseTraditional() const {
 }
 
 std::string SdlDevice::AppVersion() const {
-#ifdef BJ_VERSION
-  return BJ_VERSION;
-#else
-  return "1.0.0";
-#endif
+  return bj::kVersion;
 }
 
 std::string SdlDevice::OperatingSystem() const {

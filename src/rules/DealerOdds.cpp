@@ -63,7 +63,7 @@ namespace batch_plain {
 #include "DealerOddsBatch.inc"
 }  // namespace batch_plain
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(BJ_NO_VECTOR)
 #define BJ_DEALER_VECTOR 1
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)

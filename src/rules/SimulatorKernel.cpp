@@ -9,8 +9,9 @@
 #include "HandValue.h"
 #include "Settlement.h"
 
-// The vector build needs GCC or Clang on x86-64; anything else runs the plain one.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+// The vector build needs GCC or Clang on x86-64; anything else, or a build
+// with BJ_NO_VECTOR defined, runs the plain one.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(BJ_NO_VECTOR)
 #define BJ_KERNEL_VECTOR 1
 #else
 #define BJ_KERNEL_VECTOR 0

@@ -68,7 +68,18 @@ TEST(LazyTwister, DrawsWhatStdMt19937_64Draws) {
     std::array<uint64_t, LazyTwister::Words> state{};
     for (size_t i = 0; i < state.size(); ++i) state[i] = w[2 * i] | static_cast<uint64_t>(w[2 * i + 1]) << 32;
     LazyTwister lazy(state.data());
-    for (int i = 0; i < 3 * LazyTwister::Words + 5; ++i) ASSERT_EQ(lazy.Next(), engine()) << "draw " << i;
+    // One at a time and in runs of every length, across the half and the end of the block.
+    int drawn = 0;
+    for (int run = 1; drawn < 4 * LazyTwister::Words; run = run % 23 + 1) {
+      uint64_t out[23];
+      if (run % 3 == 0) {
+        out[0] = lazy.Next();
+        run = 1;
+      } else {
+        lazy.Fill(out, run);
+      }
+      for (int i = 0; i < run; ++i, ++drawn) ASSERT_EQ(out[i], engine()) << "draw " << drawn << " in a run of " << run;
+    }
   }
 }
 

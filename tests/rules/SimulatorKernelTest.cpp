@@ -65,14 +65,16 @@ TEST(LazyTwister, DrawsWhatStdMt19937_64Draws) {
     // The engine's state after seeding, from the same 624 words.
     std::array<uint32_t, 624> w{};
     seq.generate(w.begin(), w.end());
-    std::array<uint64_t, LazyTwister::Words> state{};
-    for (size_t i = 0; i < state.size(); ++i) state[i] = w[2 * i] | static_cast<uint64_t>(w[2 * i + 1]) << 32;
+    // Guard words past the state: a draw that reads beyond it goes wrong visibly.
+    std::vector<uint64_t> state(LazyTwister::Words + 8, 0x5a5a5a5a5a5a5a5aULL);
+    for (size_t i = 0; i < LazyTwister::Words; ++i) state[i] = w[2 * i] | static_cast<uint64_t>(w[2 * i + 1]) << 32;
     LazyTwister lazy(state.data());
     // One at a time and in runs of every length, across the half and the end of the block.
     int drawn = 0;
-    for (int run = 1; drawn < 4 * LazyTwister::Words; run = run % 23 + 1) {
+    for (int k = 0; drawn < 6 * LazyTwister::Words; ++k) {
       uint64_t out[23];
-      if (run % 3 == 0) {
+      int run = 1 + (k * 7 + static_cast<int>(trial)) % 23;
+      if (k % 5 == 0) {
         out[0] = lazy.Next();
         run = 1;
       } else {

@@ -86,7 +86,7 @@ shot result_blackjack 1920x1080 German "1,9,13,8" "" "" 9.5
 
 # The rebet after a lost round, while its chips fly.
 for lang in English German; do
-  shot rebet 720x1280 "$lang" "10,10,7,9" "" "4.6:key S" 8.6
+  shot rebet 720x1280 "$lang" "10,10,7,9" "" "4.6:key S" 7.0
 done
 
 # A greyed Surrender under the mouse says why (the dealer shows an ace).

@@ -18,7 +18,8 @@
 namespace {
 TableHints* g_instance = nullptr;
 
-constexpr float Gap = 6;  // canvas units between a button and its hints
+constexpr float Gap = 6;          // canvas units between a button and its hints
+constexpr float LabelDepth = 40;  // canvas units a table button's label reaches below it
 
 std::string Text(const char* key) { return LanguageService::Instance()->GetFromFile("UI", key, key); }
 
@@ -167,10 +168,14 @@ void TableHints::ShowFor(eng::Button* button, bool with_key) {
     reason_->SetActive(!why.empty());
     if (!why.empty()) {
       if (reason_text_) reason_text_->SetText(why);
-      // Above the button, kept on the canvas.
+      // Under the button and its label, over the chips that rest during a
+      // round; above the button where the canvas ends first.
       const eng::Vec2 size = reason_->Size();
+      const float half_h = engine ? engine->CanvasSize().y / 2 : 640;
       const float x = std::clamp(r.Center().x, -half_w + size.x / 2 + Gap, half_w - size.x / 2 - Gap);
-      reason_->SetPosition({x, r.y + r.h + Gap + size.y / 2, 0});
+      float y = r.y - LabelDepth - Gap - size.y / 2;
+      if (y - size.y / 2 < -half_h + Gap) y = r.y + r.h + Gap + size.y / 2;
+      reason_->SetPosition({x, y, 0});
     }
   }
 }

@@ -37,6 +37,7 @@
 #include "shell/MenuScreen.h"
 #include "shell/ShellComponents.h"
 #include "table/BetFeedback.h"
+#include "table/HandDragGuidePanel.h"
 #include "table/HintController.h"
 #include "table/NewGamePage.h"
 #include "table/NewMainScreen.h"
@@ -51,6 +52,7 @@ void ResetWorldState() {
   TableLink::Get().Clear();
   eng::Layout::ClearCache();
   TableShoes::Destroy();
+  HandDragGuidePanel::ForgetClosed();
 }
 
 // Screenshots of chosen rounds: BJ_TEST_STACK="8,10,8,8" puts these ranks,

@@ -7,9 +7,11 @@
 #include "core/Res.h"
 #include "core/Sound.h"
 #include "core/UiHelpers.h"
+#include "data/GameData.h"
 #include "data/TextParse.h"
 #include "data/Tombstone.h"
 #include "data/XmlConfigManager.h"
+#include "platform/Engine.h"
 #include "platform/Ease.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -44,10 +46,19 @@ void AchieveFinishElement::OnDestroy() {
   if (g_instance == this) g_instance = nullptr;
 }
 
+bool AchieveFinishElement::RoundUnderWay() {
+  const eng::Engine* engine = eng::Engine::Current();
+  const GameState s = GameData::Instance()->state;
+  return engine && engine->CurrentScreen() == "NewMain" && (s == GameState::Start || s == GameState::Playing);
+}
+
 void AchieveFinishElement::Update() {
   if (IsShow) return;
   auto& queue = Tombstone::Instance()->AchieveFinishIndex;
   if (queue.empty()) return;
+  // It would slide over the table's top bar while the player acts: the
+  // notices wait for the round to end (one already sliding finishes).
+  if (RoundUnderWay()) return;
   IsShow = true;
   Sound::PlayOneShot("achievement_toast");
   std::string entry = queue.front();

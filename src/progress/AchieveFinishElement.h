@@ -3,7 +3,8 @@
 // top edge, stays two seconds and slides back, one queued step after the
 // other (Tombstone::AchieveFinishIndex). It hangs under the engine's overlay
 // root, so it shows over every screen, and runs on real time so that a
-// dialog that stops the game's time does not hold it.
+// dialog that stops the game's time does not hold it. While a round is dealt
+// and played at the table the next notice waits for its end.
 //
 // Children looked up in Awake (layout "AchieveFinishElement"): "IconImage",
 // "TitleText", "DescText". The resting height y0 is the layout's own
@@ -37,6 +38,8 @@ class AchieveFinishElement : public eng::Component {
   void OnDestroy() override;
   bool WantsUpdate() const override { return true; }
   void Update() override;
+  // Cards are dealt or played at the table: no notice starts.
+  static bool RoundUnderWay();
 
  private:
   void ShowNext();

@@ -9,12 +9,16 @@
 
 namespace {
 HandDragGuidePanel* g_instance = nullptr;
-}
+bool g_closed_this_run = false;
+}  // namespace
+
+void HandDragGuidePanel::ForgetClosed() { g_closed_this_run = false; }
 
 HandDragGuidePanel* HandDragGuidePanel::Instance() { return g_instance; }
 
 HandDragGuidePanel* HandDragGuidePanel::Show(eng::Node* parent) {
   if (g_instance) return g_instance;
+  if (g_closed_this_run) return nullptr;
   eng::Node* node = Build(Key, parent);
   if (!node) return nullptr;
   return node->AddComponent<HandDragGuidePanel>();
@@ -49,6 +53,7 @@ void HandDragGuidePanel::OnDestroy() {
 void HandDragGuidePanel::OnClick(int32_t index) {
   Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
+  g_closed_this_run = true;
   if (index == 1) CommonSetting::Instance()->HandDragGuide = true;
   Close(true);
   g_instance = nullptr;

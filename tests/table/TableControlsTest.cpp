@@ -285,6 +285,30 @@ TEST_F(TableWorld, HandDragGuideAppearsAfterHalfASecondAndCanBeDismissedForGood)
   EXPECT_TRUE(Game().CanPress("BtnDeal"));
 }
 
+TEST_F(TableWorld, GotItKeepsTheSwipeGuideAwayForTheRestOfTheRun) {
+  auto open_table = [&] {
+    game_->Engine().LoadScreen("NewMain");
+    game_->Frames(2);
+    Game().Seconds(0.9f);
+  };
+  for (int run = 0; run < 2; ++run) {
+    game_.reset();
+    game_ = std::make_unique<HeadlessGame>();
+    game_->Frames(2);
+    CommonSetting::Instance()->HandDragGuide = false;
+    CommonSetting::Instance()->HandDrag = true;
+    open_table();
+    ASSERT_TRUE(Game().Press("BtnGotIt")) << "run " << run << ": the guide shows at the first table";
+    Game().Frames(2);
+    EXPECT_FALSE(CommonSetting::Instance()->HandDragGuide) << "not for good";
+    game_->Engine().LoadScreen("Menu");
+    game_->Frames(2);
+    open_table();
+    EXPECT_EQ(HandDragGuidePanel::Instance(), nullptr) << "run " << run << ": not again in the same run";
+    EXPECT_TRUE(Game().CanPress("BtnDeal"));
+  }
+}
+
 TEST_F(TableWorld, TopBarOpensTheSettingsAndTheGameMenu) {
   Open();
   ASSERT_TRUE(Game().Press("BtnSetting"));

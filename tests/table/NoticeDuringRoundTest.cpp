@@ -1,7 +1,7 @@
 // Achievement notices slide over the table's top bar: while a round is dealt
 // and played they wait; one already sliding when the deal starts finishes.
 #include "progress/AchieveFinishElement.h"
-#include "progress/Tombstone.h"
+#include "data/Tombstone.h"
 #include "TableWorld.h"
 
 TEST_F(TableWorld, AchievementNoticesWaitWhileARoundIsPlayed) {

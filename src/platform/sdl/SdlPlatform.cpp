@@ -602,7 +602,16 @@ float SdlPlatform::WaitFrame(Engine& engine) {
 }
 
 void SdlPlatform::Present(Engine& engine) {
-  if (!sdl_up_ || !FinishRenderer() || !draw_) return;
+  if (!sdl_up_) return;
+  if (renderer_pending_) {
+    // While GL is still being set up, the first frame's labels are rasterised.
+    engine.BuildDrawList(list_);
+    SdlTextCache early(nullptr);
+    SdlRenderer::PrepareLabels(list_, box_, early);
+    if (!FinishRenderer()) return;
+    draw_->Texts().Adopt(early);
+  }
+  if (!draw_) return;
   UpdateLetterbox();
   double now = Seconds();
   bool dirty = Node::TakeDirty();

@@ -129,23 +129,38 @@ void SdlRenderer::DrawQuadItem(const DrawQuad& q) {
   Geometry(e.Texture, px, uv, q.Tint);
 }
 
-void SdlRenderer::DrawLabel(const DrawText& t) {
+bool SdlRenderer::LabelPixels(const DrawText& t, const SdlLetterbox& box, int* pixel_size, int* wrap_px) {
   const Text* src = t.Source;
-  if (!src) return;
+  if (!src) return false;
+  float box_w = Length(t.Corners[1] - t.Corners[0]), box_h = Length(t.Corners[3] - t.Corners[0]);
+  if (box_w < 1e-4f || box_h < 1e-4f) return false;
+  float label_scale = t.Scale > 0 ? t.Scale : 1.0f;
+  float px_per_unit = box.Scale() * label_scale;  // output pixels per label unit
+  *pixel_size = static_cast<int>(std::lround(src->FontSize * px_per_unit));
+  // box_w is in canvas units; the texture is rasterised at output resolution.
+  *wrap_px = src->Wrap ? std::max(1, static_cast<int>(std::floor(box_w * box.Scale()))) : 0;
+  return *pixel_size >= 1;
+}
+
+void SdlRenderer::PrepareLabels(const DrawList& list, const SdlLetterbox& box, SdlTextCache& texts) {
+  int pixel_size = 0, wrap_px = 0;
+  for (const DrawItem& item : list)
+    if (item.Type == DrawItem::Kind::Text && LabelPixels(item.Label, box, &pixel_size, &wrap_px)) {
+      const Text* src = item.Label.Source;
+      texts.Prepare(src->GetText(), src->Font, src->Bold, pixel_size, wrap_px, src->Align);
+    }
+}
+
+void SdlRenderer::DrawLabel(const DrawText& t) {
+  int pixel_size = 0, wrap_px = 0;
+  if (!LabelPixels(t, box_, &pixel_size, &wrap_px)) return;
+  const Text* src = t.Source;
   // The label box: origin at its bottom-left corner, axes along its edges.
   Vec2 ex = t.Corners[1] - t.Corners[0];
   Vec2 ey = t.Corners[3] - t.Corners[0];
   float box_w = Length(ex), box_h = Length(ey);
-  if (box_w < 1e-4f || box_h < 1e-4f) return;
   ex = ex * (1.0f / box_w);
   ey = ey * (1.0f / box_h);
-
-  float label_scale = t.Scale > 0 ? t.Scale : 1.0f;
-  float px_per_unit = box_.Scale() * label_scale;  // output pixels per label unit
-  int pixel_size = static_cast<int>(std::lround(src->FontSize * px_per_unit));
-  if (pixel_size < 1) return;
-  // box_w is in canvas units; the texture is rasterised at output resolution.
-  int wrap_px = src->Wrap ? std::max(1, static_cast<int>(std::floor(box_w * box_.Scale()))) : 0;
   const auto* r = texts_.Get(src->GetText(), src->Font, src->Bold, pixel_size, wrap_px, src->Align);
   if (!r) return;
 

@@ -26,12 +26,18 @@ class SdlRenderer : public IRenderer {
   const SdlLetterbox& Letterbox() const { return box_; }
   void Render(const DrawList& list) override;
 
+  // Rasterises the list's labels into `texts` without drawing anything (no
+  // renderer needed), as Render would at `box`.
+  static void PrepareLabels(const DrawList& list, const SdlLetterbox& box, SdlTextCache& texts);
+
   SdlTextureCache& Textures() { return textures_; }
   SdlTextCache& Texts() { return texts_; }
 
  private:
   void DrawQuadItem(const DrawQuad& q);
   void DrawLabel(const DrawText& t);
+  // The pixel size and wrap width a label is rasterised at; false when it shows nothing.
+  static bool LabelPixels(const DrawText& t, const SdlLetterbox& box, int* pixel_size, int* wrap_px);
   void Geometry(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color tint);
   // Per-vertex colour: canvas-space triangles with uv already in texture space.
   void MeshGeometry(SDL_Texture* tex, const Mesh& canvas_mesh);

@@ -18,6 +18,8 @@ SdlTextCache::~SdlTextCache() {
 void SdlTextCache::Clear() {
   for (auto& [key, slot] : entries_) SDL_DestroyTexture(slot.Value.Texture);
   entries_.clear();
+  for (auto& [key, surface] : ready_) SDL_FreeSurface(surface);
+  ready_.clear();
   ages_.clear();
 }
 
@@ -38,41 +40,74 @@ TTF_Font* SdlTextCache::Font(const std::string& file, int pixel_size) {
   return font;
 }
 
+SdlTextCache::Key SdlTextCache::KeyOf(const std::string& text, const std::string& face, bool bold, int pixel_size,
+                                      int wrap_px, TextAlign align) {
+  Key k;
+  k.PixelSize = std::clamp(pixel_size, 1, 512);
+  k.WrapPx = wrap_px;
+  k.MultiLine = wrap_px > 0 || text.find('\n') != std::string::npos;
+  if (k.MultiLine) {  // the alignment only matters for several lines
+    switch (align) {
+      case TextAlign::Upper: case TextAlign::Center: case TextAlign::Lower: k.HAlign = 1; break;
+      case TextAlign::UpperRight: case TextAlign::Right: case TextAlign::LowerRight: k.HAlign = 2; break;
+      default: k.HAlign = 0; break;
+    }
+  }
+  k.File = "Fonts/" + (face.empty() ? std::string("DejaVuSans") : face) + (bold ? "-Bold" : "") + ".ttf";
+  k.Text = k.File + '\x1f' + std::to_string(k.PixelSize) + '\x1f' + std::to_string(wrap_px) + '\x1f' +
+           std::to_string(k.HAlign) + '\x1f';
+  k.TextAt = k.Text.size();
+  k.Text += text;
+  return k;
+}
+
+SDL_Surface* SdlTextCache::Rasterise(const Key& k) {
+  TTF_Font* font = Font(k.File, k.PixelSize);
+  if (!font) return nullptr;
+  const char* text = k.Text.c_str() + k.TextAt;
+  SDL_Color white{255, 255, 255, 255};
+  ++renders_;
+  if (!k.MultiLine) return TTF_RenderUTF8_Blended(font, text, white);
+  TTF_SetFontWrappedAlign(font, k.HAlign == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                : k.HAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                : TTF_WRAPPED_ALIGN_LEFT);
+  return TTF_RenderUTF8_Blended_Wrapped(font, text, white, static_cast<Uint32>(std::max(k.WrapPx, 0)));
+}
+
+void SdlTextCache::Prepare(const std::string& text, const std::string& face, bool bold, int pixel_size, int wrap_px,
+                           TextAlign align) {
+  if (text.empty()) return;
+  Key k = KeyOf(text, face, bold, pixel_size, wrap_px, align);
+  if (entries_.count(k.Text) || ready_.count(k.Text)) return;
+  if (SDL_Surface* surface = Rasterise(k)) ready_.emplace(std::move(k.Text), surface);
+}
+
+void SdlTextCache::Adopt(SdlTextCache& other) {
+  for (auto& [key, surface] : other.ready_)
+    if (!ready_.emplace(key, surface).second) SDL_FreeSurface(surface);
+  other.ready_.clear();
+  for (auto& [key, font] : other.fonts_)
+    if (!fonts_.emplace(key, font).second) TTF_CloseFont(font);
+  other.fonts_.clear();
+  renders_ += other.renders_;
+}
+
 const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, const std::string& face, bool bold,
                                                 int pixel_size, int wrap_px, TextAlign align) {
   if (text.empty()) return nullptr;
-  pixel_size = std::clamp(pixel_size, 1, 512);
-  bool multi_line = wrap_px > 0 || text.find('\n') != std::string::npos;
-  int h_align = 0;  // only matters for several lines
-  if (multi_line) {
-    switch (align) {
-      case TextAlign::Upper: case TextAlign::Center: case TextAlign::Lower: h_align = 1; break;
-      case TextAlign::UpperRight: case TextAlign::Right: case TextAlign::LowerRight: h_align = 2; break;
-      default: h_align = 0; break;
-    }
-  }
-  std::string file = "Fonts/" + (face.empty() ? std::string("DejaVuSans") : face) + (bold ? "-Bold" : "") + ".ttf";
-  std::string key = file + '\x1f' + std::to_string(pixel_size) + '\x1f' + std::to_string(wrap_px) + '\x1f' +
-                    std::to_string(h_align) + '\x1f' + text;
-  auto it = entries_.find(key);
+  Key k = KeyOf(text, face, bold, pixel_size, wrap_px, align);
+  auto it = entries_.find(k.Text);
   if (it != entries_.end()) {
     ages_.splice(ages_.begin(), ages_, it->second.Age);
     return &it->second.Value;
   }
-  TTF_Font* font = Font(file, pixel_size);
-  if (!font) return nullptr;
-
-  SDL_Color white{255, 255, 255, 255};
   SDL_Surface* surface = nullptr;
-  if (multi_line) {
-    TTF_SetFontWrappedAlign(font, h_align == 1 ? TTF_WRAPPED_ALIGN_CENTER
-                                  : h_align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
-                                                 : TTF_WRAPPED_ALIGN_LEFT);
-    surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(std::max(wrap_px, 0)));
+  if (auto ready = ready_.find(k.Text); ready != ready_.end()) {
+    surface = ready->second;
+    ready_.erase(ready);
   } else {
-    surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+    surface = Rasterise(k);
   }
-  ++renders_;
   if (!surface) return nullptr;
   Rendered r;
   r.Texture = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -90,8 +125,8 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, const s
     }
     ages_.pop_back();
   }
-  ages_.push_front(key);
-  auto [pos, _] = entries_.emplace(key, Slot{r, ages_.begin()});
+  ages_.push_front(k.Text);
+  auto [pos, _] = entries_.emplace(std::move(k.Text), Slot{r, ages_.begin()});
   return &pos->second.Value;
 }
 

@@ -32,12 +32,28 @@ class SdlTextCache {
   // wrap_px 0: one line per "\n". Null when the font is missing or the text empty.
   const Rendered* Get(const std::string& text, const std::string& face, bool bold, int pixel_size, int wrap_px,
                       TextAlign align);
+  // Rasterises a string ahead of its first Get, with no renderer needed: a
+  // window whose renderer is still being made readies its first labels so.
+  void Prepare(const std::string& text, const std::string& face, bool bold, int pixel_size, int wrap_px,
+               TextAlign align);
+  // Takes over the strings `other` readied and the fonts it opened.
+  void Adopt(SdlTextCache& other);
   size_t Size() const { return entries_.size(); }
   size_t Renders() const { return renders_; }  // strings rendered so far (cache misses)
   void Clear();
 
  private:
   TTF_Font* Font(const std::string& file, int pixel_size);
+  // The font file, the cache key and the line alignment of a string.
+  struct Key {
+    std::string File, Text;  // Text: the cache key, the string itself from TextAt
+    size_t TextAt = 0;
+    bool MultiLine = false;
+    int HAlign = 0, PixelSize = 0, WrapPx = 0;
+  };
+  static Key KeyOf(const std::string& text, const std::string& face, bool bold, int pixel_size, int wrap_px,
+                   TextAlign align);
+  SDL_Surface* Rasterise(const Key& k);
 
   struct Slot {
     Rendered Value;
@@ -50,6 +66,7 @@ class SdlTextCache {
   std::unordered_map<std::string, Slot> entries_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::set<std::string> missing_fonts_;
+  std::unordered_map<std::string, SDL_Surface*> ready_;  // rasterised by Prepare, by cache key
 };
 
 }  // namespace eng

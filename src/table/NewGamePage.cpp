@@ -445,6 +445,7 @@ void NewGamePage::CheckFlags() const {
     if (waiting == 0 && EnemyPlayer->DealCardList.size() != static_cast<size_t>(TableRound.Dealer().Count()))
       report("the dealer shows other cards than the round dealt");
     if (revealed_.Waiting()) report("the round revealed the hole card and the table did not turn it");
+    if (ended_.Waiting()) report("the round ended a hand whose turn the table did not end");
   }
   if (EnemyPlayer->IsOperateShow && !TableRound.HoleRevealed()) report("the hole card turned before the round revealed it");
   if (GameData::Instance()->CardDeck != CardShoe.Decks()) report("the shoe is not of the table's deck count");
@@ -640,6 +641,17 @@ void NewGamePage::PlayHandSettled(Player* seat) {
   seat->Result();
 }
 
+bool NewGamePage::TakeHandEnded(const Player* seat) {
+  if (!ended_.Waiting() || ended_.Front().Where != SeatOf(seat)) return false;
+  ended_.Take();
+  return true;
+}
+
+bool NewGamePage::TakeHandEndedAtLanding(const Player* seat) {
+  if (TableRound.Dealer().IsBlackjack() && !TableRound.Of(SeatOf(seat)).IsBlackjack()) return false;
+  return TakeHandEnded(seat);
+}
+
 Player* NewGamePage::SeatView(rules::Seat seat) const {
   return seat == rules::Seat::Split ? SplitPlayer : seat == rules::Seat::Dealer ? EnemyPlayer : MyPlayer;
 }
@@ -652,6 +664,7 @@ void NewGamePage::TakeRoundEvents() {
       case rules::EventKind::InsuranceOffered: offered_.Push(e); break;
       case rules::EventKind::InsuranceSettled: insurance_.Push(e); break;
       case rules::EventKind::DealerRevealed: revealed_.Push(e); break;
+      case rules::EventKind::HandEnded: ended_.Push(e); break;
       default: break;  // the rest the table reads from the round when it needs them
     }
   }
@@ -659,7 +672,7 @@ void NewGamePage::TakeRoundEvents() {
 }
 
 void NewGamePage::ForgetRoundEvents() {
-  for (EventQueue* queue : {&dealt_, &settled_, &offered_, &insurance_, &revealed_}) queue->Clear();
+  for (EventQueue* queue : {&dealt_, &settled_, &offered_, &insurance_, &revealed_, &ended_}) queue->Clear();
 }
 
 void NewGamePage::BurnCards(size_t n) {

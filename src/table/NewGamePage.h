@@ -117,6 +117,11 @@ class NewGamePage : public eng::Component {
   bool CardDealtWaiting(const Player* seat) const;
   // Shows `seat`'s result: the next hand the round settled, which must be that seat's.
   void PlayHandSettled(Player* seat);
+  // Takes the next hand end of the round when it is `seat`'s; false otherwise.
+  bool TakeHandEnded(const Player* seat);
+  // The same for a card of `seat` that has just landed. The end the dealer's
+  // blackjack brings waits for the blackjack step, which takes it.
+  bool TakeHandEndedAtLanding(const Player* seat);
   // Tests: moves the top `n` cards of the shoe to the discard pile, as if dealt and collected.
   void BurnCards(size_t n);
   void DealCardForHouse();
@@ -264,6 +269,7 @@ class NewGamePage : public eng::Component {
   EventQueue offered_;    // InsuranceOffered: the question to ask
   EventQueue insurance_;  // InsuranceSettled: the answer's outcome to show
   EventQueue revealed_;   // DealerRevealed: the hole card to turn
+  EventQueue ended_;      // HandEnded: the player's turns to end
   // What the rules looked like at the last full check of the shoe and the
   // round; those checks walk every card, so they run only when this changes.
   struct RulesMark {

@@ -161,7 +161,7 @@ void Player::DealingCardComplete() {
     page->SetSurrenderButton(!IsSplit() && cards == 2);
     page->SetDoubleBtnEnable(UserChips() >= BetAmount && cards == 2);
   }
-  CalcScore();
+  CalcScore(true);
   if (Id == MyPlayerId) {
     if (cards == 2 && DealCardList[0]->CardNumber == DealCardList[1]->CardNumber) {
       Ledger()->AchieveAddFactor(AchievementStatus::Pairs, 1);
@@ -177,7 +177,7 @@ void Player::DealingCardComplete() {
   }
 }
 
-void Player::CalcScore() {
+void Player::CalcScore(bool landed) {
   std::vector<int32_t> values;
   values.reserve(DealCardList.size());
   for (const PokerCard* card : DealCardList) values.push_back(card->CardVirtualNumber);
@@ -192,27 +192,22 @@ void Player::CalcScore() {
   const bool bust = Score > 21;
   const bool blackjack = ScoreExtend == 21 && DealCardList.size() == 2 && !split;
 
-  if (bust) {
-    SetBadgeSprite("ico_lose");
-    IsStand = true;
-  }
-  if (ScoreExtend == 21) {
-    if (blackjack) {
-      if (IsDealer()) {
-        RaiseAtRoom(pd->DealBjList, 1);
-      } else {
-        IsOperateComplete = true;
-        RaiseAtRoom(pd->PlayerBjList, 1);
-      }
+  if (bust) SetBadgeSprite("ico_lose");
+  if (IsDealer()) {
+    if (blackjack) RaiseAtRoom(pd->DealBjList, 1);
+    // The dealer plays by the soft-17 rule of the deal, whatever the setting says now.
+    const bool hits_soft17 = Page() ? Page()->RoundRules.DealerHitsSoft17 : CommonSetting::Instance()->IsS17StandNeeed;
+    if (bust || ScoreExtend == 21 || rules::HandValue::DealerStands(Score, ScoreExtend, hits_soft17)) IsStand = true;
+  } else {
+    // The round ended the hand with the card that has just landed (a bust, a
+    // 21, a blackjack, a double's card): the turn is over now.
+    NewGamePage* page = Page();
+    if (landed && page && page->TakeHandEndedAtLanding(this)) {
+      IsStand = true;
+      if (blackjack) IsOperateComplete = true;
     }
-    IsStand = true;
+    if (blackjack) RaiseAtRoom(pd->PlayerBjList, 1);
   }
-  // The dealer plays by the soft-17 rule of the deal, whatever the setting says now.
-  const bool hits_soft17 = Page() ? Page()->RoundRules.DealerHitsSoft17 : CommonSetting::Instance()->IsS17StandNeeed;
-  if (IsDealer() && rules::HandValue::DealerStands(Score, ScoreExtend, hits_soft17)) {
-    IsStand = true;
-  }
-  if (doubled) IsStand = true;
   if ((doubled || IsStand) && ScoreExtend <= 21) Score = ScoreExtend;
   if (IsDealer() && bust && !blackjack) {
     RaiseAtRoom(pd->DealerBustList, 1);
@@ -238,6 +233,8 @@ void Player::ShowScoreBadge() {
 
 void Player::StandToDo() {
   IsStand = true;
+  // A Stand, or the dealer's blackjack: the round ended the hand at once.
+  if (NewGamePage* page = Page()) page->TakeHandEnded(this);
   if (IsSplit()) splitDelayToOver = TableTimings::SplitOverAfterStand;
 }
 
@@ -267,6 +264,7 @@ void Player::SurrenderToDo() {
   IsResult = true;
   IsStand = true;
   IsOperateComplete = true;
+  if (NewGamePage* page = Page()) page->TakeHandEnded(this);
 }
 
 void Player::Insurance() { IsInsuranceComplete = true; }
@@ -346,7 +344,9 @@ void Player::Operate() {
     IsGettingingCard = false;
     if (page) page->PlayCardDealt(this);
     if (!DealCardList.empty() && DealCardList[0]->CardVirtualNumber == 1) {
-      IsStand = true;  // split aces take one card each
+      // Split aces take one card each: the round ended the hand as it dealt it.
+      if (page) page->TakeHandEnded(this);
+      IsStand = true;
     } else if (page) {
       page->ShowPlayingButton();
       page->SetSurrenderButton(false);
@@ -383,6 +383,7 @@ void Player::OperateSplit() {
       IsGettingingCard = false;
       if (page) page->PlayCardDealt(this);
       if (!DealCardList.empty() && DealCardList[0]->CardVirtualNumber == 1) {
+        if (page) page->TakeHandEnded(this);
         IsStand = true;
       } else if (page) {
         page->ShowPlayingButton();

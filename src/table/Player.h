@@ -80,7 +80,9 @@ class Player : public eng::Component {
   void Init();
   void DealCard(PokerCard* pokerCard, bool opencard, float delay);
   void DealingCardComplete();
-  void CalcScore();
+  // The totals and the badge from the cards on the table. `landed`: a card of
+  // this hand has just landed, and the turn ends if the round ended the hand with it.
+  void CalcScore(bool landed = false);
   void StandToDo();
   void HitToDo();
   void DoubleToDo();

@@ -216,3 +216,29 @@ TEST_F(TableWorld, TheTableComesToRestWhenNothingOfTheRoundIsLeftToPlay) {
     }
   }
 }
+
+// The round ends the hand in its deal when the dealer has a blackjack; the
+// table ends the turn at the blackjack step, after the deal's countdown, and
+// the soft total shows until then.
+TEST_F(TableWorld, WithADealerBlackjackTheTurnEndsAtTheBlackjackStep) {
+  Open();
+  Stack(Ranks({1, 10, 8, 1}));  // A 8 against a ten and a hidden ace
+  ASSERT_TRUE(Game().Press("BtnDeal"));
+  int landed_frames = 0;
+  ASSERT_TRUE(Game().RunUntil(
+      [&] {
+        if (!Page()->dealCarding) return true;
+        if (Me()->DealCardList.size() == 2 && !Me()->IsCardInFlight()) {
+          ++landed_frames;
+          EXPECT_EQ(Me()->ScoreText->GetText(), "9/19");
+          EXPECT_FALSE(Me()->IsStand);
+        }
+        return false;
+      },
+      3));
+  EXPECT_GT(landed_frames, 10) << "the cards landed well before the countdown ended";
+  EXPECT_TRUE(Me()->IsStand);
+  EXPECT_EQ(Me()->ScoreText->GetText(), "19");
+  RunToResult();
+  EXPECT_EQ(Banner(), "Lost");
+}

@@ -27,7 +27,7 @@ BENCHMARK(BM_SimulateOneThread)->Arg(1)->Arg(6)->Arg(8)->Unit(benchmark::kMillis
 
 void BM_SimulateThreads(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
-  constexpr int64_t kPerThread = 200000;
+  constexpr int64_t kPerThread = 2000000;
   int64_t rounds = 0;
   for (auto _ : state) {
     std::vector<std::thread> workers;
@@ -35,7 +35,9 @@ void BM_SimulateThreads(benchmark::State& state) {
     for (int t = 0; t < threads; ++t) {
       workers.emplace_back([&, t] {
         rules::Simulator sim(Rules(6), 100, 7, static_cast<uint64_t>(t), static_cast<uint64_t>(threads));
-        sim.Play(kPerThread, counts[static_cast<size_t>(t)]);
+        rules::SimulationCounts mine;  // on the thread's stack, as --simulate counts: no shared cache lines
+        sim.Play(kPerThread, mine);
+        counts[static_cast<size_t>(t)] = mine;
       });
     }
     for (auto& w : workers) w.join();

@@ -70,7 +70,9 @@ int RunSimulate(const Options& options) {
     const int64_t quota = total / threads + (t < total % threads ? 1 : 0);
     workers.emplace_back([&, t, quota] {
       rules::Simulator sim(rules, bet, seed, static_cast<uint64_t>(t), static_cast<uint64_t>(threads), balance);
-      rules::SimulationCounts& mine = counts[static_cast<size_t>(t)];
+      // Counted on the thread's own stack: neighbouring counts in one vector
+      // would share cache lines, and every round writes them.
+      rules::SimulationCounts mine;
       for (int64_t played = 0; played < quota;) {
         const int64_t step = std::min(kProgressEvery, quota - played);
         if (!sim.Play(step, mine)) {
@@ -80,6 +82,7 @@ int RunSimulate(const Options& options) {
         played += step;
         done.fetch_add(step, std::memory_order_relaxed);
       }
+      counts[static_cast<size_t>(t)] = mine;
       finished.fetch_add(1);
     });
   }

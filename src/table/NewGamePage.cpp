@@ -16,6 +16,7 @@
 #include "core/GameHelper.h"
 #include "core/Res.h"
 #include "core/RootHooks.h"
+#include "core/LanguageService.h"
 #include "core/RoundInPlay.h"
 #include "core/SettingEvents.h"
 #include "core/Sound.h"
@@ -1525,9 +1526,12 @@ void NewGamePage::OnStartGameRelease() {
 }
 
 void NewGamePage::RefreshSoft17() {
-  if (Soft17Image)
-    Soft17Image->SetSprite(
-        Res::SpriteGet("GameScreen", CommonSetting::Instance()->IsS17StandNeeed ? "bg_soft17on" : "bg_soft17off"));
+  // The words are written over the sign's frame, in the player's language.
+  eng::Node* words = Soft17Image ? Soft17Image->GetNode()->Find("Soft17Text") : nullptr;
+  if (eng::Text* text = words ? words->GetComponent<eng::Text>() : nullptr) {
+    const char* key = CommonSetting::Instance()->IsS17StandNeeed ? "Table.Soft17On" : "Table.Soft17Off";
+    text->SetText(LanguageService::Instance()->GetFromFile("UI", key, key));
+  }
 }
 
 void NewGamePage::RefreshCardFace() {

@@ -54,6 +54,8 @@ void PlayRoomElement::Refresh() {
                         {"Soft17Image", GameConfig::BackgroundColor2},
                         {"LogoImage", GameConfig::BackgroundColor3},
                         {"SoftLine", GameConfig::BackgroundColor4}};
+  // The soft-17 sign's words in the colour of its frame.
+  if (eng::Text* words = text("Soft17Text")) words->SetColor(GameConfig::BackgroundColor2[row]);
   for (const Tint& t : tints)
     if (eng::Image* img = image(t.Name)) img->SetColor(t.Colors[row]);
 }

@@ -423,11 +423,20 @@ TEST_F(SettingPanelTest, SoftSeventeenAndCardFaceReachTheOpenTable) {
   NewGamePage* page = NewGamePage::Instance();
   ASSERT_FALSE(CommonSetting::Instance()->IsS17StandNeeed);
   ASSERT_NE(page->Soft17Image, nullptr);
-  EXPECT_EQ(SpriteOf(page->Soft17Image), "bg_soft17off");
+  // The sign's words are text over its frame, in the player's language.
+  auto words = [page] {
+    return page->Soft17Image->GetNode()->Find("Soft17Text")->GetComponent<eng::Text>()->GetText();
+  };
+  EXPECT_EQ(SpriteOf(page->Soft17Image), "bg_soft17");
+  EXPECT_EQ(words(), "DEALER STANDS ON ALL 17");
   SettingPanel* panel = SettingPanel::Open(page->GetNode()->Parent());
   Game().Frames(1);
   ASSERT_TRUE(Tap(panel->BtnSoft));
-  EXPECT_EQ(SpriteOf(page->Soft17Image), "bg_soft17on");
+  EXPECT_EQ(words(), "DEALER HITS SOFT 17");
+  LanguageService::Instance()->SetLanguage(LanguageInfo("German"));
+  page->RefreshSoft17();
+  EXPECT_EQ(words(), "DEALER ZIEHT BEI SOFT 17");
+  LanguageService::Instance()->SetLanguage(LanguageInfo("English"));
 
   ASSERT_FALSE(page->washedCardsList.empty());
   auto face_of = [](PokerCard* card) {

@@ -15,7 +15,7 @@ inline const std::vector<std::pair<std::string, std::string>> kCodeSprites = {
     {"GameScreen", "Bet2000"},   {"GameScreen", "Bet5000"},    {"GameScreen", "Bet10000"},
     {"GameScreen", "Bet20000"},  {"GameScreen", "Bet50000"},   {"GameScreen", "Bet200000"},
     {"GameScreen", "ico_score"}, {"GameScreen", "ico_lose"},   {"GameScreen", "ico_win"},
-    {"GameScreen", "bg_soft17on"}, {"GameScreen", "bg_soft17off"},
+    {"GameScreen", "bg_soft17"},
     {"GameScreen", "card_back"}, {"GameScreen", "card_shadow"},
     {"Home", "roomitem0"},       {"Home", "roomitem1"},        {"Home", "roomitem2"},
     {"Home", "roomitem3"},       {"Home", "roomitem4"},        {"Home", "roomitem5"},

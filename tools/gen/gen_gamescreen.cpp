@@ -69,7 +69,9 @@ void scoreBadge(const std::string& name, Rgb top, Rgb bottom, Rgb rim) {
     save(c, name);
 }
 
-void soft17Sign(const std::string& name, const std::string& text) {
+// The frame of the dealer's soft-17 sign; the game writes its words over it
+// in the player's language.
+void soft17Sign(const std::string& name) {
     Canvas c(300, 44);
     cairo_t* cr = c.cr();
     // Light artwork, tinted by the room at run time.
@@ -85,8 +87,6 @@ void soft17Sign(const std::string& name, const std::string& text) {
         draw::setColor(cr, hex(0xFFFFFF));
         cairo_fill(cr);
     }
-    double size = draw::fitSize(cr, text, 19, true, 238);
-    draw::textCentered(cr, text, 150, 22, size, true, hex(0xFFFFFF));
     save(c, name);
 }
 
@@ -629,8 +629,7 @@ int main(int argc, char** argv) {
     scoreBadge("ico_score", hex(0x3A3F47), hex(0x1C1F24), hex(0x8A8F98));
     scoreBadge("ico_lose", hex(0xE5484F), hex(0xA5161E), hex(0xFFB0B0));
     scoreBadge("ico_win", hex(0x3CC25C), hex(0x16792E), pal::kGoldLight);
-    soft17Sign("bg_soft17on", "DEALER HITS SOFT 17");
-    soft17Sign("bg_soft17off", "DEALER STANDS ON ALL 17");
+    soft17Sign("bg_soft17");
     chipsTray();
     betSpot();
     shoe();

@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "platform/Tween.h"
 #include "presentation/Config.h"
 #include "core/BackKeyManager.h"
 #include "shell/CoachText.h"
@@ -84,7 +85,10 @@ void CoachReplayPanel::OnClick(int index) {
     case 5: practice_.Surrender(); break;
     case 6: practice_.Insure(); break;
     case 7: practice_.Decline(); break;
-    case 8: practice_.DealAgain(); break;
+    case 8:
+      practice_.DealAgain();
+      shown_.clear();
+      break;
     default: return;
   }
   Refresh();
@@ -119,7 +123,14 @@ void CoachReplayPanel::ShowHand(const char* area, const char* total, const rules
     image->RaycastTarget = false;
     image->SetSprite(down ? Res::SpriteGet("GameScreen", "card_back")
                           : Res::SpriteGet(Config::CardDir[face], CardSprite(hand.At(static_cast<int32_t>(i)), face)));
+    // A card new to the row comes from the shoe's corner (at once under reduced motion).
+    if (i >= shown_[area]) {
+      const eng::Vec2 place = card->AnchoredPosition();
+      card->SetAnchoredPosition({ShoeCorner.x, ShoeCorner.y - a->AnchoredPosition().y});
+      eng::Tweens::AnchorMove(card, place, CardSlide).SetEase(eng::Ease::OutQuad);
+    }
   }
+  shown_[area] = n;
   if (eng::Text* t = ui::FindText(GetNode(), total, LayoutName)) {
     if (n == 0) {
       t->SetText("");
@@ -155,6 +166,13 @@ void CoachReplayPanel::Refresh() {
   show("BtnDouble", !insurance, playing && round.CanDouble(chips));
   show("BtnSplit", !insurance, playing && round.CanSplit(chips));
   show("BtnSurrender", !insurance && round.Rules().Surrender, playing && round.CanSurrender());
+  // The plays on offer stand centred in their row.
+  std::vector<eng::Node*> plays;
+  for (const char* name : {"BtnHit", "BtnStand", "BtnDouble", "BtnSplit", "BtnSurrender"})
+    if (eng::Node* b = GetNode()->FindDeep(name); b && b->ActiveSelf()) plays.push_back(b);
+  for (size_t i = 0; i < plays.size(); ++i)
+    plays[i]->SetAnchoredPosition(
+        {(static_cast<float>(i) - static_cast<float>(plays.size() - 1) / 2) * PlaySpacing, plays[i]->AnchoredPosition().y});
   show("BtnInsure", insurance, insurance);
   show("BtnDecline", insurance, insurance);
 

@@ -5,6 +5,7 @@
 // chosen; the hole card lies face down until it turns. Nothing played here
 // reaches the balance, the records, the coach's ledger or the history.
 // Destroyed on every close.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ class CoachReplayPanel : public eng::Component {
   static constexpr const char* BackKey = "CoachReplayPanel";
   static constexpr float CardScale = 1.2f;
   static constexpr float CardStep = 80;  // canvas units between cards of a hand
+  static constexpr eng::Vec2 ShoeCorner{260, 330};  // in the felt, where new cards come from
+  static constexpr float PlaySpacing = 124;  // canvas units between the play buttons' centres
+  static constexpr float CardSlide = 0.3f;  // seconds for a new card to slide in from the shoe's corner
 
   static CoachReplayPanel* Instance();
   // Deals `round` again over `parent`; null when its cards cannot be dealt.
@@ -35,6 +39,8 @@ class CoachReplayPanel : public eng::Component {
  private:
   void Refresh();
   void ShowHand(const char* area, const char* total, const rules::Hand& hand, bool hide_hole);
+  // Cards already lying in each hand's row, so only new ones slide in.
+  std::map<std::string, size_t> shown_;
   rules::PracticeRound practice_;
   CoachRound kept_;
   bool registered_ = false;

@@ -1046,7 +1046,6 @@ void NewGamePage::OnPlayingStatusClick(PlayAction action) {
       TakeRoundEvents();
       PlaySound("button_tap");
       IsInsurance = true;
-      MyPlayer->Insurance();
       break;
     case PlayAction::Decline:
       if (!TableRound.Decline()) return;

@@ -267,8 +267,6 @@ void Player::SurrenderToDo() {
   if (NewGamePage* page = Page()) page->TakeHandEnded(this);
 }
 
-void Player::Insurance() { IsInsuranceComplete = true; }
-
 void Player::SplitToDoSplit() {
   IsSplitEnable = false;
   IsGettingingCard = true;

@@ -57,7 +57,6 @@ class Player : public eng::Component {
   bool IsStand = false;
   bool IsOperateComplete = false;
   bool IsSplitEnable = false;
-  bool IsInsuranceComplete = false;
   eng::NodeRef mTransform;
   eng::Vec3 dealCardPos;
   float splitMoveX = TableDistances::SplitMoveX;
@@ -87,7 +86,6 @@ class Player : public eng::Component {
   void HitToDo();
   void DoubleToDo();
   void SurrenderToDo();
-  void Insurance();
   void SplitToDoSplit();
   void SplitCards(PokerCard* pokerCard);
   void SplitToDo();

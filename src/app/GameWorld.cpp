@@ -9,23 +9,20 @@
 #include "data/CommonSetting.h"
 
 #include "chips/ChipsComponents.h"
-#include "chips/TableLink.h"
 #include "core/BackKeyManager.h"
 #include "core/BuildSettings.h"
 #include "core/LanguageService.h"
-#include "core/Res.h"
-#include "core/RootHooks.h"
 #include "data/AccessSettings.h"
 #include "data/TableShoes.h"
 #include "data/TextParse.h"
 #include "platform/Access.h"
 #include "platform/Ads.h"
 #include "platform/Assets.h"
-#include "platform/Layout.h"
 #include "platform/LocalAdMediation.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 #include "platform/Sprite.h"
 #include "presentation/PresentationComponents.h"
 #include "progress/AchieveFinishElement.h"
@@ -33,27 +30,17 @@
 #include "rewards/RewardServices.h"
 #include "shell/DialogLinks.h"
 #include "shell/GameRoot.h"
-#include "shell/GameSingletons.h"
 #include "shell/MenuScreen.h"
 #include "shell/ShellComponents.h"
 #include "table/BetFeedback.h"
-#include "table/HandDragGuidePanel.h"
 #include "table/HintController.h"
 #include "table/NewGamePage.h"
 #include "table/NewMainScreen.h"
 #include "table/TableFeedback.h"
 #include "table/TableHints.h"
 
-void ResetWorldState() {
-  GameRoot::DestroyInstance();
-  ResetGameSingletons();
-  Res::Reset();
-  RootHooks::Reset();
-  TableLink::Get().Clear();
-  eng::Layout::ClearCache();
-  TableShoes::Destroy();
-  HandDragGuidePanel::ForgetClosed();
-}
+// Every process-wide object registered itself when it was made.
+void ResetWorldState() { eng::Singletons::ResetAll(); }
 
 // Screenshots of chosen rounds: BJ_TEST_STACK="8,10,8,8" puts these ranks,
 // suits in turn, on top of the table's first shoe; BJ_TEST_RULES="insurance,surrender"

@@ -5,11 +5,14 @@
 
 #include "platform/Format.h"
 #include "platform/Input.h"
+#include "platform/Singletons.h"
 #include "platform/Time.h"
 
 namespace {
 std::unique_ptr<BackKeyManager>& Slot() {
   static std::unique_ptr<BackKeyManager> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("BackKeyManager", &BackKeyManager::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 }  // namespace

@@ -9,10 +9,13 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/Singletons.h"
 
 namespace {
 std::unique_ptr<BuildSettings>& Slot() {
   static std::unique_ptr<BuildSettings> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("BuildSettings", &BuildSettings::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 

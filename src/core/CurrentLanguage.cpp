@@ -4,10 +4,13 @@
 
 #include "platform/Device.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 
 namespace {
 std::optional<std::string>& Held() {
   static std::optional<std::string> name;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("CurrentLanguage", &CurrentLanguage::Reset, [] { return Held().has_value(); });
   return name;
 }
 }  // namespace

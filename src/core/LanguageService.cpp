@@ -8,6 +8,7 @@
 #include "platform/Assets.h"
 #include "platform/Format.h"
 #include "platform/Log.h"
+#include "platform/Singletons.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr int kMaxJsonDepth = 16;  // localisation files are flat; deep ones are
 
 std::unique_ptr<LanguageService>& Slot() {
   static std::unique_ptr<LanguageService> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("LanguageService", &LanguageService::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 

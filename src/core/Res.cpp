@@ -6,6 +6,7 @@
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 
 namespace {
 struct Tables {
@@ -19,6 +20,8 @@ struct Tables {
 };
 Tables& T() {
   static Tables t;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("Res", &Res::Reset);
   return t;
 }
 }  // namespace

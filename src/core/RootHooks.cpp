@@ -1,6 +1,7 @@
 #include "core/RootHooks.h"
 
 #include "platform/Log.h"
+#include "platform/Singletons.h"
 
 namespace {
 RootHooks Defaults() {
@@ -14,6 +15,8 @@ RootHooks Defaults() {
 
 RootHooks& RootHooks::Get() {
   static RootHooks hooks = Defaults();
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("RootHooks", &RootHooks::Reset);
   return hooks;
 }
 

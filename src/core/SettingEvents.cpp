@@ -1,5 +1,7 @@
 #include "core/SettingEvents.h"
 
+#include "platform/Singletons.h"
+
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,8 @@ struct Entry {
 };
 std::vector<Entry>& Listeners() {
   static std::vector<Entry> listeners;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("SettingEvents", &SettingEvents::Reset, [] { return !Listeners().empty(); });
   return listeners;
 }
 int g_next_id = 1;

@@ -4,12 +4,17 @@
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 
 namespace {
 bool g_attached = false;
 }
 
-void Sound::Attach(bool attached) { g_attached = attached; }
+void Sound::Attach(bool attached) {
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("Sound", [] { g_attached = false; }, [] { return g_attached; });
+  g_attached = attached;
+}
 bool Sound::Attached() { return g_attached; }
 
 void Sound::PlayOneShot(const std::string& sound) {

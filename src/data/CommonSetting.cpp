@@ -5,9 +5,12 @@
 #include "platform/Device.h"
 #include "platform/Random.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 
 std::unique_ptr<CommonSetting>& CommonSetting::Slot() {
   static std::unique_ptr<CommonSetting> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("CommonSetting", &CommonSetting::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 

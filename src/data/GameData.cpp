@@ -3,9 +3,12 @@
 #include "data/RecordRanges.h"
 #include "data/RecordStore.h"
 #include "data/XmlConfigManager.h"
+#include "platform/Singletons.h"
 
 std::unique_ptr<GameData>& GameData::Slot() {
   static std::unique_ptr<GameData> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("GameData", &GameData::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 

@@ -4,9 +4,12 @@
 
 #include "data/RecordRanges.h"
 #include "data/RecordStore.h"
+#include "platform/Singletons.h"
 
 std::unique_ptr<PlayerData>& PlayerData::Slot() {
   static std::unique_ptr<PlayerData> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("PlayerData", &PlayerData::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 

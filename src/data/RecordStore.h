@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 
 class RecordStore {
  public:
@@ -78,6 +79,8 @@ class RecordStore {
   // The keys whose stored value could not be read in this run, for telling the player.
   static std::vector<std::string>& Unreadable() {
     static std::vector<std::string> keys;
+    [[maybe_unused]] static const bool registered =
+        eng::Singletons::Add("RecordStore.Unreadable", [] { Unreadable().clear(); });
     return keys;
   }
 

@@ -9,6 +9,7 @@
 #include "platform/DateTime.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 #include "rules/RoundRecord.h"
 #include "rules/ShoeOrder.h"
 
@@ -22,6 +23,8 @@ std::string Now() { return eng::DateTime::UtcNow().ToIsoRoundTrip(); }
 TableShoes* TableShoes::Instance() { return g_instance.get(); }
 
 TableShoes* TableShoes::Create(std::optional<uint64_t> run_seed) {
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("TableShoes", &TableShoes::Destroy, [] { return g_instance != nullptr; });
   g_instance = std::make_unique<TableShoes>(run_seed);
   return g_instance.get();
 }

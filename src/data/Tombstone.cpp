@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ constexpr int32_t kRoomAchievementRooms = 6;  // rooms 0..5 have Pro and Patron 
 
 std::unique_ptr<Tombstone>& Tombstone::Slot() {
   static std::unique_ptr<Tombstone> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("Tombstone", &Tombstone::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 

@@ -7,9 +7,12 @@
 #include "data/RecordRanges.h"
 #include "data/XmlHelper.h"
 #include "platform/Assets.h"
+#include "platform/Singletons.h"
 
 std::unique_ptr<XmlConfigManager>& XmlConfigManager::Slot() {
   static std::unique_ptr<XmlConfigManager> instance;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("XmlConfigManager", &XmlConfigManager::DestroyInstance, [] { return Slot() != nullptr; });
   return instance;
 }
 

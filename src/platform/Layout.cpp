@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/ScrollArea.h"
 #include "platform/ShapeRect.h"
+#include "platform/Singletons.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 
@@ -25,6 +26,8 @@ constexpr int kMaxIncludeDepth = 8;
 
 std::map<std::string, std::shared_ptr<const Layout>>& Cache() {
   static std::map<std::string, std::shared_ptr<const Layout>> c;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("LayoutCache", &Layout::ClearCache);
   return c;
 }
 std::map<std::string, Layout::ComponentFactory>& Factories() {

@@ -23,10 +23,13 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 
 namespace {
 std::unique_ptr<GameRoot>& Slot() {
   static std::unique_ptr<GameRoot> root;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("GameRoot", &GameRoot::DestroyInstance, [] { return Slot() != nullptr; });
   return root;
 }
 constexpr const char* kPauseKey = "GamePuaseTime";  // spelling is part of the stored keys

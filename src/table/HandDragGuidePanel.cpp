@@ -4,6 +4,7 @@
 #include "core/Sound.h"
 #include "data/CommonSetting.h"
 #include "platform/Layout.h"
+#include "platform/Singletons.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
 
@@ -53,6 +54,8 @@ void HandDragGuidePanel::OnDestroy() {
 void HandDragGuidePanel::OnClick(int32_t index) {
   Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
+  [[maybe_unused]] static const bool registered =
+      eng::Singletons::Add("HandDragGuidePanel.Closed", &ForgetClosed, [] { return g_closed_this_run; });
   g_closed_this_run = true;
   if (index == 1) CommonSetting::Instance()->HandDragGuide = true;
   Close(true);

@@ -22,9 +22,9 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
-#include "shell/GameSingletons.h"
 
 // Room 0 has the chips 1, 5, 10, 25, 100; room 1 only 1 and 5; rooms 2..5 are filler.
 inline std::string ChipsConfigText() {
@@ -93,7 +93,7 @@ class ChipsWorld : public ::testing::Test {
 
   void SetUp() override {
     eng::Log::SetEcho(false);
-    ResetGameSingletons();
+    eng::Singletons::ResetAll();
     store_ = eng::PrefStore::OpenInMemory();
     eng::Services::SetPrefs(store_.get());
     XmlConfigManager::Instance()->Init(ChipsConfigText());
@@ -105,7 +105,7 @@ class ChipsWorld : public ::testing::Test {
   void TearDown() override {
     TableLink::Get().Clear();
     engine_.reset();
-    ResetGameSingletons();
+    eng::Singletons::ResetAll();
     eng::Services::SetPrefs(nullptr);
   }
 

@@ -10,7 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
-#include "shell/GameSingletons.h"
+#include "platform/Singletons.h"
 
 struct TestAchieve {
   int32_t OldId = -1;
@@ -47,17 +47,17 @@ class DataWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::SetEcho(false);
-    ResetGameSingletons();
+    eng::Singletons::ResetAll();
     store_ = eng::PrefStore::OpenInMemory();
     eng::Services::SetPrefs(store_.get());
   }
   void TearDown() override {
-    ResetGameSingletons();
+    eng::Singletons::ResetAll();
     eng::Services::SetPrefs(nullptr);
   }
   eng::PrefStore& Store() { return *store_; }
   // Drops the loaded records so the next Instance() reads the store again.
-  void Restart() { ResetGameSingletons(); }
+  void Restart() { eng::Singletons::ResetAll(); }
 
   std::unique_ptr<eng::PrefStore> store_;
   eng::LogCapture log_;

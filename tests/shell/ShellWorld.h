@@ -10,8 +10,8 @@
 #include "platform/Device.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
+#include "platform/Singletons.h"
 #include "platform/Time.h"
-#include "shell/GameSingletons.h"
 
 class LanguageDevice : public eng::Device {
  public:
@@ -34,7 +34,7 @@ class ShellWorld : public ::testing::Test {
  protected:
   void SetUp() override {
     eng::Log::SetEcho(false);
-    ResetGameSingletons();
+    eng::Singletons::ResetAll();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = std::filesystem::temp_directory_path() /
             (std::string("bj-shell-") + info->test_suite_name() + "-" + info->name());
@@ -46,7 +46,7 @@ class ShellWorld : public ::testing::Test {
     eng::Time::Reset();
   }
   void TearDown() override {
-    ResetGameSingletons();
+    eng::Singletons::ResetAll();
     eng::Services::SetDevice(nullptr);
     eng::Assets::SetRoot(previous_root_);
     eng::Time::Reset();

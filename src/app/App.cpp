@@ -104,6 +104,7 @@ int RunApp(const Options& options, const char* argv0) {
     setup.AssetsDir = assets;
     setup.Seed = options.Seed;
     GameWorld world(*platform, std::move(prefs), setup);
+    ApplyRunSettings(options);
     if (!world.Start()) {
       std::fprintf(stderr, "blackjack: the game configuration in %s cannot be read\n", assets.c_str());
       return 1;

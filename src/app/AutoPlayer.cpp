@@ -438,6 +438,7 @@ int RunAutoplay(const Options& options, const std::string& assets) {
   setup.AssetsDir = assets;
   setup.Seed = options.Seed;
   GameWorld world(platform, std::move(prefs), setup);
+  ApplyRunSettings(options);
   KeepOffTheNetwork();
   if (!world.Start()) {
     std::fprintf(stderr, "blackjack: the game configuration in %s cannot be read\n", assets.c_str());

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/Access.h"
 #include "rules/ShoeSeed.h"
 
 namespace {
@@ -42,6 +43,8 @@ std::string UsageText() {
          "  --seed N               repeatable shuffles\n"
          "  --screenshot FILE      write a PNG of the frame drawn after --screenshot-after seconds, then quit\n"
          "  --screenshot-after S   seconds after the first frame (default 2)\n"
+         "  --high-contrast, --large-text, --reduced-motion\n"
+         "                         for this run, whatever the settings say\n"
          "  --shoe SEED            with --decks N: print the shoe the 64-hex-digit SEED deals as JSON\n"
          "Automated play (with --headless):\n"
          "  --autoplay N           play N rounds with basic strategy through the table's buttons\n"
@@ -91,6 +94,12 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
       o.Surrender = true;
     } else if (a == "--insurance") {
       o.Insurance = true;
+    } else if (a == "--high-contrast") {
+      o.HighContrast = true;
+    } else if (a == "--large-text") {
+      o.LargeText = true;
+    } else if (a == "--reduced-motion") {
+      o.ReducedMotion = true;
     } else if (a == "--quiet") {
       o.Quiet = true;
     } else if (a == "--data-dir") {
@@ -231,4 +240,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, std::string* error) {
     return std::nullopt;
   }
   return o;
+}
+
+void ApplyRunSettings(const Options& options) {
+  if (options.Speed) AccessSettings::OverrideSpeed(*options.Speed);
+  if (options.HighContrast) eng::Access::SetHighContrast(true);
+  if (options.LargeText) eng::Access::SetTextScale(eng::Access::LargeTextScale);
+  if (options.ReducedMotion) eng::Access::SetReducedMotion(true);
 }

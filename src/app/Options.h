@@ -32,6 +32,10 @@ struct Options {
   bool ChipsGiven = false;
   float Dt = 1.0f / 60;
   std::optional<GameSpeed> Speed;  // none: the stored game speed
+  // For this run only, over the stored settings (screenshots, trials).
+  bool HighContrast = false;
+  bool LargeText = false;
+  bool ReducedMotion = false;
   bool Quiet = false;            // no progress line
   std::string Shoe;              // --shoe SEED: print the shoe that seed deals, then exit
   // The rules alone, on every core.
@@ -46,3 +50,5 @@ struct Options {
 // Parses argv. On error returns nullopt and sets `error` to a one-line message.
 std::optional<Options> ParseOptions(int argc, char** argv, std::string* error);
 std::string UsageText();
+// The run's own speed and comfort settings over the stored ones (nothing is saved).
+void ApplyRunSettings(const Options& options);

@@ -31,7 +31,20 @@ struct DrawText {
   Rect LocalBox;     // the node's local rect
   Affine ToCanvas;   // node-local to canvas
   float Alpha = 1;   // hierarchy alpha, applied after the effects
+  float SizeScale = 1;  // type size factor (large text); the label still fits its box
+  Color Ring{0, 0, 0, 0};  // high contrast: a ring of this colour round the glyphs, in place of the shadow
 };
+
+// High contrast: the ink of a label, opaque, and the colour of its ring. Grey
+// and pale colours become white or black by their lightness; a colour that
+// carries meaning (a saturated red, green or gold) keeps its hue.
+void ContrastInk(Color colour, Color* ink, Color* ring);
+
+// Where a label's text goes in its box: the size of the text (canvas units,
+// rendered at `size_scale` times the label's type size) after fitting. Single
+// lines that may shrink do; large text that would outgrow its box shrinks back
+// into it, never below the label's own type size.
+Vec2 FitLabel(const Text& text, float size_scale, Vec2 box, Vec2 rendered);
 
 // A triangle list in canvas space; each vertex carries its own colour.
 struct DrawMesh {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 
+#include "platform/Access.h"
 #include "platform/Ads.h"
 #include "platform/Button.h"
 #include "platform/CanvasShape.h"
@@ -784,9 +785,18 @@ void Engine::Emit(const Node* n, Affine parent, float parent_alpha, Rect visible
       QuadCorners(m, r.x, r.y, r.x + r.w, r.y + r.h, item.Label.Corners);
       item.Label.Scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
       Color c = txt->GetColor();
+      item.Label.SizeScale = Access::TextScale();
+      if (Access::HighContrast()) {
+        ContrastInk(c, &c, &item.Label.Ring);
+        item.Label.Ring.a *= alpha;
+        // Gradients off; shaping effects (curved text) stay. (Items are reused: assign, never append.)
+        item.Label.Effects = effects;
+        std::erase_if(item.Label.Effects, [](const MeshEffect* e) { return e->Colours(); });
+      } else {
+        item.Label.Effects = effects;
+      }
       c.a *= alpha;
       item.Label.Tint = c;
-      item.Label.Effects = effects;
       item.Label.LocalBox = r;
       item.Label.ToCanvas = m;
       item.Label.Alpha = alpha;

@@ -28,6 +28,9 @@ class MeshEffect : public Component {
   // A text line is cut into this many columns before the effects run, so an
   // effect that moves vertices can bend it; 1 keeps one quad per line.
   virtual int TextColumns() const { return 1; }
+  // The effect colours the graphic (a gradient) rather than shaping it; high
+  // contrast leaves such effects off labels.
+  virtual bool Colours() const { return false; }
 };
 
 // Appends the quad [x0, x1] x [y0, y1] with texture rect [u0, u1] x [v0, v1].

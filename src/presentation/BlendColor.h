@@ -12,4 +12,5 @@ class BlendColor : public eng::MeshEffect {
   eng::Color color = eng::Color::White();
 
   void ModifyMesh(eng::Mesh& mesh, const eng::Rect& rect) const override;
+  bool Colours() const override { return true; }
 };

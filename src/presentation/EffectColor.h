@@ -17,4 +17,5 @@ class EffectColor : public eng::MeshEffect {
   ColorGradient EffectGradient;   // black at 0 to white at 1
 
   void ModifyMesh(eng::Mesh& mesh, const eng::Rect& rect) const override;
+  bool Colours() const override { return true; }
 };

@@ -16,4 +16,5 @@ class GradientColor : public eng::MeshEffect {
   eng::Color colorRight = eng::Color::White();
 
   void ModifyMesh(eng::Mesh& mesh, const eng::Rect& rect) const override;
+  bool Colours() const override { return true; }
 };

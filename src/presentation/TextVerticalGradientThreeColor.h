@@ -12,4 +12,5 @@ class TextVerticalGradientThreeColor : public eng::MeshEffect {
   bool MultiplyTextColor = false;  // multiply with the text's own colour (8-bit, product / 256)
 
   void ModifyMesh(eng::Mesh& mesh, const eng::Rect& rect) const override;
+  bool Colours() const override { return true; }
 };

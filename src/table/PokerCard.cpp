@@ -12,6 +12,7 @@
 #include "platform/Tween.h"
 #include "presentation/Config.h"
 #include "presentation/ScaleSpecial.h"
+#include "table/CardContrast.h"
 #include "table/NewGamePage.h"
 
 namespace {
@@ -93,6 +94,7 @@ void PokerCard::RefreshCardFace() {
   if (eng::Node* face = face_.Get()) {
     if (auto* img = face->GetComponent<eng::Image>()) img->SetSprite(Res::SpriteGet(Config::CardDir[index], name));
   }
+  CardContrast::Mark(*this, set);
 }
 
 void PokerCard::SetActiveFront(bool isActive) {

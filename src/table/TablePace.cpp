@@ -6,12 +6,14 @@
 #include "chips/UserChipsController.h"
 #include "data/AccessSettings.h"
 #include "data/GameData.h"
+#include "platform/Access.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Time.h"
 #include "platform/Timers.h"
 #include "platform/Tween.h"
+#include "table/CardContrast.h"
 #include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 
@@ -94,6 +96,10 @@ void TablePace::AfterResultShown(std::function<void()> fn) {
 }
 
 void TablePace::Update() {
+  if (page_ && access_revision_ != eng::Access::Revision()) {
+    access_revision_ = eng::Access::Revision();
+    CardContrast::Refresh(*page_);
+  }
   const double now = eng::Time::RealtimeSinceStartup();
   if (held_ && (now >= hold_until_ || AccessSettings::Speed() != GameSpeed::Instant)) {
     auto fn = std::move(held_);

@@ -7,6 +7,9 @@
 // Skip: Space, or a tap on the felt, while the player has nothing to press
 // and the table is busy, runs it at the Instant pace until the player can act
 // and nothing moves (at most SkipLimit seconds of real time).
+//
+// It also redraws the cards and badges when high contrast is switched.
+#include <cstdint>
 #include <functional>
 
 #include "platform/Node.h"
@@ -41,6 +44,7 @@ class TablePace : public eng::Component {
   void ApplyPace();
 
   NewGamePage* page_ = nullptr;
+  uint64_t access_revision_ = 0;  // the comfort settings the cards and badges were last drawn for
   bool skipping_ = false;
   double skip_started_ = 0;
   std::function<void()> held_;

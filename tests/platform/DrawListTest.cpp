@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Access.h"
 #include "platform/CanvasShape.h"
 #include "platform/DrawList.h"
 #include "platform/Image.h"
@@ -256,6 +257,111 @@ TEST_F(DrawListTest, ACoveringFeltFillsEveryCanvasAtItsOwnShape) {
     EXPECT_NEAR(shown, rect_shape, 0.002f) << what << ": stretched";
     EXPECT_NEAR(u0 + u1, 1, 1e-4f) << what;
     EXPECT_NEAR(v0 + v1, 1, 1e-4f) << what;
+  }
+}
+
+// Shapes a label without colouring it (as curved text does).
+class Bend : public eng::MeshEffect {
+ public:
+  void ModifyMesh(eng::Mesh& mesh, const eng::Rect&) const override {
+    for (auto& v : mesh) v.Pos.y += v.Pos.x * 0.1f;
+  }
+};
+// Colours a label (as a gradient does).
+class Tinge : public eng::MeshEffect {
+ public:
+  void ModifyMesh(eng::Mesh& mesh, const eng::Rect&) const override {
+    for (auto& v : mesh) v.Col = {1, 0.8f, 0, 1};
+  }
+  bool Colours() const override { return true; }
+};
+
+// Large text and high contrast reach every label of the list, nested and
+// faded ones too: the size factor, an opaque ink with a ring of the other
+// colour (a colour that means something keeps its hue), and no gradient,
+// while a shaping effect stays; a list built again does not pile them up.
+TEST_F(DrawListTest, LargeTextAndHighContrastReachEveryLabel) {
+  struct Reset {
+    ~Reset() { eng::Access::Reset(); }
+  } reset;
+  struct Case {
+    const char* name;
+    eng::Color colour;
+    eng::Color ink, ring;
+  };
+  const eng::Color white{1, 1, 1, 1}, black{0, 0, 0, 1}, red{0.9f, 0.1f, 0.1f, 1};
+  const Case cases[] = {
+      {"Pale", {0.96f, 0.93f, 0.85f, 0.5f}, white, black},
+      {"Grey", {0.6f, 0.6f, 0.6f, 1}, white, black},
+      {"Dark", {0.11f, 0.12f, 0.14f, 1}, black, white},
+      {"Red", {0.9f, 0.1f, 0.1f, 0.7f}, red, white},
+  };
+  Node* faded = Node::Create("Faded", Screen());
+  faded->SetAlpha(0.5f);
+  for (const Case& c : cases) {
+    Node* n = Node::Create(c.name, faded);
+    n->SetSizeDelta({200, 40});
+    auto* text = n->AddComponent<eng::Text>();
+    text->SetText(c.name);
+    text->SetColor(c.colour);
+    n->AddComponent<Bend>();
+    n->AddComponent<Tinge>();
+  }
+  auto labels = [this] {
+    std::vector<const eng::DrawText*> out;
+    for (const DrawItem& item : Build())
+      if (item.Type == DrawItem::Kind::Text) out.push_back(&item.Label);
+    return out;
+  };
+  for (const eng::DrawText* t : labels()) {
+    EXPECT_EQ(t->SizeScale, 1);
+    EXPECT_EQ(t->Ring.a, 0);
+    EXPECT_EQ(t->Effects.size(), 2u);
+  }
+  eng::Access::SetHighContrast(true);
+  eng::Access::SetTextScale(eng::Access::LargeTextScale);
+  for (int build = 0; build < 2; ++build) {
+    std::vector<const eng::DrawText*> got = labels();
+    ASSERT_EQ(got.size(), std::size(cases));
+    for (size_t i = 0; i < got.size(); ++i) {
+      const Case& c = cases[i];
+      const eng::DrawText& t = *got[i];
+      SCOPED_TRACE(c.name);
+      EXPECT_EQ(t.SizeScale, eng::Access::LargeTextScale);
+      EXPECT_NEAR(t.Tint.r, c.ink.r, 1e-6);
+      EXPECT_NEAR(t.Tint.g, c.ink.g, 1e-6);
+      EXPECT_NEAR(t.Tint.b, c.ink.b, 1e-6);
+      EXPECT_NEAR(t.Tint.a, 0.5f, 1e-6) << "opaque, faded only with its parent";
+      EXPECT_EQ(t.Ring.r, c.ring.r);
+      EXPECT_NEAR(t.Ring.a, 0.5f, 1e-6);
+      ASSERT_EQ(t.Effects.size(), 1u) << "the gradient is off, the bend stays";
+      EXPECT_NE(dynamic_cast<const Bend*>(t.Effects[0]), nullptr);
+    }
+  }
+}
+
+// Large text fits back into the label's box, down to the label's own size.
+TEST_F(DrawListTest, LargeTextShrinksBackIntoItsBoxButNotBelowItsOwnSize) {
+  struct Row {
+    bool wrap, shrink;
+    float scale;
+    Vec2 rendered, want;
+  };
+  const Row rows[] = {
+      {false, true, 1.0f, {150, 30}, {100, 20}},   // a single line shrinks to its box as always
+      {false, false, 1.0f, {150, 30}, {150, 30}},  // one that may not overflows as always
+      {false, false, 1.2f, {120, 36}, {100, 30}},  // larger type taken back to the box
+      {false, false, 1.2f, {180, 36}, {150, 30}},  // but not below the label's own size
+      {false, false, 1.2f, {90, 36}, {90, 36}},    // what fits stays large
+      {true, false, 1.2f, {90, 54}, {80, 48}},     // a wrapped text by its height
+  };
+  for (const Row& r : rows) {
+    eng::Text text;
+    text.Wrap = r.wrap;
+    text.ShrinkToFit = r.shrink;
+    Vec2 got = eng::FitLabel(text, r.scale, {100, 48}, r.rendered);
+    EXPECT_NEAR(got.x, r.want.x, 1e-3) << r.rendered.x << " at " << r.scale;
+    EXPECT_NEAR(got.y, r.want.y, 1e-3) << r.rendered.x << " at " << r.scale;
   }
 }
 

@@ -129,6 +129,11 @@ void SdlRenderer::DrawQuadItem(const DrawQuad& q) {
   Geometry(e.Texture, px, uv, q.Tint);
 }
 
+namespace {
+// The high-contrast ring: the glyphs drawn again around their place, canvas units.
+constexpr Vec2 kRing[] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1.5f, -1.5f}, {1.5f, 1.5f}, {-1.5f, 1.5f}, {1.5f, -1.5f}};
+}  // namespace
+
 bool SdlRenderer::LabelPixels(const DrawText& t, const SdlLetterbox& box, int* pixel_size, int* wrap_px) {
   const Text* src = t.Source;
   if (!src) return false;
@@ -136,7 +141,7 @@ bool SdlRenderer::LabelPixels(const DrawText& t, const SdlLetterbox& box, int* p
   if (box_w < 1e-4f || box_h < 1e-4f) return false;
   float label_scale = t.Scale > 0 ? t.Scale : 1.0f;
   float px_per_unit = box.Scale() * label_scale;  // output pixels per label unit
-  *pixel_size = static_cast<int>(std::lround(src->FontSize * px_per_unit));
+  *pixel_size = static_cast<int>(std::lround(src->FontSize * t.SizeScale * px_per_unit));
   // box_w is in canvas units; the texture is rasterised at output resolution.
   *wrap_px = src->Wrap ? std::max(1, static_cast<int>(std::floor(box_w * box.Scale()))) : 0;
   return *pixel_size >= 1;
@@ -165,10 +170,10 @@ void SdlRenderer::DrawLabel(const DrawText& t) {
   if (!r) return;
 
   float text_w = r->Width / box_.Scale(), text_h = r->Height / box_.Scale();  // canvas units
-  if (src->ShrinkToFit && !src->Wrap && text_w > box_w) {
-    float k = box_w / text_w;
-    text_w *= k;
-    text_h *= k;
+  {
+    Vec2 fitted = FitLabel(*src, t.SizeScale, {box_w, box_h}, {text_w, text_h});
+    text_w = fitted.x;
+    text_h = fitted.y;
   }
   float x = 0, y = 0;  // bottom-left of the text within the box
   switch (src->Align) {
@@ -192,12 +197,23 @@ void SdlRenderer::DrawLabel(const DrawText& t) {
     // The placed text in node-local units, where the effects work.
     float kx = t.LocalBox.w / box_w, ky = t.LocalBox.h / box_h;
     Rect placed{t.LocalBox.x + x * kx, t.LocalBox.y + y * ky, text_w * kx, text_h * ky};
-    Mesh mesh = BuildTextMesh(t.Effects, t.LocalBox, placed, src->GetColor());
+    // High contrast inks the mesh with the label's contrast colour.
+    const Color ink = t.Ring.a > 0 ? Color{t.Tint.r, t.Tint.g, t.Tint.b, 1} : src->GetColor();
+    Mesh mesh = BuildTextMesh(t.Effects, t.LocalBox, placed, ink);
     for (MeshVertex& v : mesh) {
       v.Pos = t.ToCanvas.Apply(v.Pos);
       v.Col.a *= t.Alpha;
     }
-    if (src->Outline.a > 0) {
+    if (t.Ring.a > 0) {
+      for (Vec2 d : kRing) {
+        Mesh ring = mesh;
+        for (MeshVertex& v : ring) {
+          v.Pos = v.Pos + d;
+          v.Col = t.Ring;
+        }
+        MeshGeometry(r->Texture, ring);
+      }
+    } else if (src->Outline.a > 0) {
       Mesh shadow = mesh;
       for (MeshVertex& v : shadow) {
         v.Pos = v.Pos + Vec2{2, -2};
@@ -210,7 +226,12 @@ void SdlRenderer::DrawLabel(const DrawText& t) {
   }
   static const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   Vec2 px[4];
-  if (src->Outline.a > 0) {
+  if (t.Ring.a > 0) {
+    for (Vec2 d : kRing) {
+      corners(d, px);
+      Geometry(r->Texture, px, uv, t.Ring);
+    }
+  } else if (src->Outline.a > 0) {
     Color shadow = src->Outline;
     shadow.a *= t.Tint.a;
     corners({2, -2}, px);

@@ -25,24 +25,20 @@ fi
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 export BJ_TIME_ENDPOINT_PRIMARY=http://127.0.0.1:9/now BJ_TIME_ENDPOINT_SECONDARY=http://127.0.0.1:9/now
 
-# Window pixel "x,y" of a spot of the lobby (portrait: the bottom bar; landscape: the right column).
-pixel() {
-  python3 - "$1" "$2" <<'PY'
-import sys
-w, h = map(int, sys.argv[1].split("x"))
-a = w / h
-landscape = a >= 1.25
-rw, rh = (1280, 720) if landscape else (720, 1280)
-cw, ch = (rw, rw / a) if a < rw / rh else (rh * a, rh)
-if landscape:
-    col = cw / 2 - 160
-    spots = {"play": (col, -ch / 2 + 72), "settings": (cw / 2 - 60, ch / 2 - 50), "list": (0, 0)}
-else:
-    spots = {"play": (-120, -ch / 2 + 105), "settings": (300, ch / 2 - 60), "list": (0, 0)}
-x, y = spots[sys.argv[2]]
-k = w / cw
-print(f"{int((x + cw / 2) * k)},{int((ch / 2 - y) * k)}")
-PY
+# Window pixels "x,y" of what the scripts press, per window size: the lobby's
+# Play, the table's menu button (it opens the settings), the middle of the
+# settings list, and its card-face row.
+spot() {
+  case "$1:$2" in
+    540x960:play) echo 150,907 ;;
+    540x960:settings) echo 497,45 ;;
+    540x960:list) echo 270,600 ;;
+    540x960:cardface) echo 270,325 ;;
+    1920x1080:play) echo 1680,972 ;;
+    1920x1080:settings) echo 1835,82 ;;
+    1920x1080:list) echo 959,600 ;;
+    1920x1080:cardface) echo 959,451 ;;
+  esac
 }
 
 shot() {  # name size language events after [options...]
@@ -56,16 +52,19 @@ shot() {  # name size language events after [options...]
 }
 
 for size in 540x960 1920x1080; do
-  play=$(pixel "$size" play)
-  settings=$(pixel "$size" settings)
-  list=$(pixel "$size" list)
+  play=$(spot "$size" play)
+  settings=$(spot "$size" settings)
+  list=$(spot "$size" list)
+  cardface=$(spot "$size" cardface)
   for lang in English German; do
     hand="0.6:click $play; 1.8:key Return; 2.6:key Space"
     shot high_contrast_table "$size" "$lang" "$hand" 5.0 --high-contrast
     shot large_text_table "$size" "$lang" "$hand" 5.0 --large-text
     shot high_contrast_large_text_table "$size" "$lang" "$hand" 5.0 --high-contrast --large-text
-    # The settings list scrolled down to the speed and comfort rows.
-    shot access_settings "$size" "$lang" "0.6:click $settings; 1.4:wheel $list,-6" 2.4
-    shot card_face_advice "$size" "$lang" "0.6:click $settings; 1.4:key Tab" 2.4
+    # The settings list scrolled to the speed and comfort rows, plain and in both comforts.
+    open="0.6:click $play; 1.8:click $settings; 2.4:wheel $list,-10"
+    shot access_settings "$size" "$lang" "$open" 3.4
+    shot access_settings_high_contrast_large_text "$size" "$lang" "$open" 3.4 --high-contrast --large-text
+    shot card_face_advice "$size" "$lang" "0.6:click $play; 1.8:click $settings; 2.4:click $cardface" 3.4
   done
 done

@@ -19,11 +19,15 @@
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
+#include "platform/Access.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/KeyFocus.h"
 #include "platform/Log.h"
+#include "platform/ScrollArea.h"
+#include "shell/CardFacePanel.h"
+#include "shell/SettingPanel.h"
 #include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
@@ -424,5 +428,62 @@ TEST(WindowShapeChange, TheInsuranceQuestionStaysOnTheWindowAndOffTheCardsThroug
     EXPECT_TRUE(game.RunUntil([&] { return game.CanPress("BtnStand"); }, 10)) << "the round did not go on";
   }
 }
+
+// Large text with high contrast (larger type, larger score badges) keeps every
+// layout: the lobby, the settings list at its top and its bottom, the
+// card-face panel and the table, on each shape, in English and German.
+class ComfortShapes : public WindowShapes {};
+
+TEST_P(ComfortShapes, AtLargeTextWithHighContrastEveryControlStaysOnTheCanvasAndApart) {
+  const Shape& s = GetParam();
+  HeadlessGame::Config config;
+  config.ScreenWidth = s.w;
+  config.ScreenHeight = s.h;
+  config.Language = s.language;
+  HeadlessGame game(config);
+  eng::Access::SetHighContrast(true);
+  eng::Access::SetTextScale(eng::Access::LargeTextScale);
+  game.Seconds(1);
+  ASSERT_EQ(game.Screen(), "Menu");
+  ExpectControlsPlaced(game.Engine(), "lobby", 9);
+
+  SettingPanel* settings = SettingPanel::Open(game.Engine().ScreenRoot());
+  ASSERT_NE(settings, nullptr);
+  game.Frames(2);
+  auto* scroll = settings->ScrollView->GetComponent<eng::ScrollArea>();
+  ASSERT_NE(scroll, nullptr);
+  ExpectControlsPlaced(game.Engine(), "settings, top", 6);
+  const float bottom = std::max(0.0f, scroll->Content()->Size().y - settings->ScrollView->Size().y);
+  scroll->SetContentPosition({0, bottom});
+  game.Frames(2);
+  ExpectControlsPlaced(game.Engine(), "settings, bottom", 6);
+  CardFacePanel::Open(game.Engine().ScreenRoot());
+  game.Frames(2);
+  ExpectControlsPlaced(game.Engine(), "card faces", 5);
+  game.BackKey();
+  game.BackKey();
+  game.Seconds(1);
+
+  ASSERT_TRUE(game.Press("BtnPlayNow"));
+  game.Seconds(1.5f);
+  ASSERT_EQ(game.Screen(), "NewMain");
+  if (game.CanPress("BtnGotIt")) {
+    game.Press("BtnGotIt");
+    game.Seconds(1);
+  }
+  ExpectControlsPlaced(game.Engine(), "table, bet phase", 10);
+  ASSERT_TRUE(game.Press("BtnDeal"));
+  ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("BtnStand"); }, 10)) << "no hand in play";
+  game.Seconds(0.5f);
+  ExpectControlsPlaced(game.Engine(), "table, hand in play", 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ComfortShapes,
+                         ::testing::Values(Shape{540, 960, "English"}, Shape{540, 960, "German"},
+                                           Shape{1080, 2340, "German"}, Shape{1920, 1080, "English"},
+                                           Shape{1920, 1080, "German"}, Shape{1366, 768, "German"}),
+                         [](const auto& p) {
+                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
+                         });
 
 }  // namespace

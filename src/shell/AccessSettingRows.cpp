@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/Res.h"
+#include "core/UiHelpers.h"
 #include "data/AccessSettings.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-#include "core/Res.h"
-#include "core/UiHelpers.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // the four colours of the four-colour set); the score badges grow. The marks
 // live under each card's face node, so they show and hide with the face.
 #include "platform/Math.h"
-#include "table/Suit.h"
+#include "data/Suit.h"
 
 class NewGamePage;
 class PokerCard;

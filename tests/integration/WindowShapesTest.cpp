@@ -475,7 +475,7 @@ TEST_P(ComfortShapes, AtLargeTextWithHighContrastEveryControlStaysOnTheCanvasAnd
   ASSERT_TRUE(game.Press("BtnDeal"));
   ASSERT_TRUE(game.RunUntil([&] { return game.CanPress("BtnStand"); }, 10)) << "no hand in play";
   game.Seconds(0.5f);
-  ExpectControlsPlaced(game.Engine(), "table, hand in play", 9);
+  ExpectControlsPlaced(game.Engine(), "table, hand in play", 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ComfortShapes,

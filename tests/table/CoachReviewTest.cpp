@@ -206,4 +206,50 @@ TEST_F(CoachReviewTest, PlayItAgainDealsTheKeptCardsAndTouchesNothing) {
   EXPECT_EQ(eng::Services::Prefs()->GetInt(room_key, 0), room);
 }
 
+TEST_F(CoachReviewTest, TheHistoryPagesByTwentyFiveNewestFirstAndDealsAnyRoundAgain) {
+  Open({.Chips = 10000, .LastBet = 100});
+  CoachHistory history(*eng::Services::Prefs());
+  for (int64_t i = 1; i <= 30; ++i) {
+    CoachRound r;
+    r.PlayedAt = "2027-01-04T02:00:00.0000000Z";
+    r.Rules.Decks = 4;
+    // 5,6 against a 6 with a ten in the hole, a 5 to follow.
+    r.Cards = {{rules::Suit::Club, 5}, {rules::Suit::Diamond, 6}, {rules::Suit::Spade, 6}, {rules::Suit::Heart, 10},
+               {rules::Suit::Club, 5}};
+    r.Dealer = {r.Cards[1], r.Cards[3], r.Cards[4]};
+    r.Hands = {{r.Cards[0], r.Cards[2]}};
+    r.Bet = 100;
+    r.Net = -100;
+    r.Balance = 10000 - 100 * i;
+    r.Session = 1;
+    ASSERT_TRUE(history.Add(r));
+  }
+  CoachHistoryPanel* list = CoachHistoryPanel::Open(Game().Engine().ScreenRoot());
+  Game().Frames(1);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->Pages(), 2);
+  ASSERT_EQ(list->Rows().size(), 25u);
+  EXPECT_EQ(list->RoundsShown().front().Balance, 7000) << "the newest first";
+  EXPECT_FALSE(Game().CanPress("BtnPrev"));
+  ASSERT_TRUE(Game().Press("BtnNext"));
+  Game().Frames(1);
+  EXPECT_EQ(list->PageShown(), 1);
+  ASSERT_EQ(list->Rows().size(), 5u);
+  EXPECT_EQ(list->RoundsShown().back().Balance, 9900) << "the oldest last";
+  EXPECT_FALSE(Game().CanPress("BtnNext"));
+
+  const int64_t chips = Chips();
+  eng::Button* replay = list->Rows()[0]->FindDeep("BtnReplay")->GetComponent<eng::Button>();
+  ASSERT_TRUE(Game().Engine().PressButton(replay));
+  Game().Frames(1);
+  ASSERT_NE(CoachReplayPanel::Instance(), nullptr);
+  EXPECT_EQ(CoachReplayPanel::Instance()->SpritesOf("MainCards"),
+            (std::vector<std::string>{"bigcard_club5", "bigcard_spade6"}));
+  ASSERT_TRUE(Game().Press("BtnHit"));
+  Game().Frames(1);
+  EXPECT_EQ(CoachReplayPanel::Instance()->SpritesOf("MainCards").back(), "bigcard_club5") << "the kept card drawn";
+  EXPECT_EQ(Chips(), chips);
+  EXPECT_EQ(history.Count(), 30);
+}
+
 }  // namespace

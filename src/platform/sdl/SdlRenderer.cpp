@@ -37,6 +37,7 @@ void SdlRenderer::Render(const DrawList& list) {
       DrawLabel(item.Label);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  textures_.DropWaitingPixels();
 }
 
 void SdlRenderer::PushClip(const Rect& r) {

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/Assets.h"
@@ -58,31 +59,72 @@ std::shared_ptr<const TexturePack> SdlTextureCache::FindPack(const std::string& 
   return pack;
 }
 
-void SdlTextureCache::UploadPack(const TexturePack& pack, const std::string& prefix) {
-  std::vector<SDL_Texture*> pages;
-  for (const auto& page : pack.Pages) {
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.Width, page.Height);
-    if (t && SDL_UpdateTexture(t, nullptr, page.Pixels, page.Width * 4) != 0) {
-      SDL_DestroyTexture(t);
-      t = nullptr;
-    }
-    if (!t) {
-      Log::Error(std::string("texture upload failed: ") + SDL_GetError());
-    } else {
-      SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-      textures_.push_back(t);
-    }
-    pages.push_back(t);
-  }
-  for (const auto& e : pack.Sprites) {
+void SdlTextureCache::UploadPack(std::shared_ptr<const TexturePack> pack, const std::string& prefix,
+                                 const std::string& file) {
+  auto lazy = std::make_unique<LazyPack>();
+  lazy->File = file;
+  lazy->Prefix = prefix;
+  for (const auto& page : pack->Pages)
+    lazy->Pages.push_back({static_cast<size_t>(page.Pixels - pack->Bytes.data()), page.Width, page.Height, false});
+  for (const auto& e : pack->Sprites) {
     Entry entry;
-    entry.Texture = pages[e.Page];
     entry.Source = {e.X, e.Y, e.Width, e.Height};
-    entry.TextureWidth = pack.Pages[e.Page].Width;
-    entry.TextureHeight = pack.Pages[e.Page].Height;
+    entry.TextureWidth = pack->Pages[e.Page].Width;
+    entry.TextureHeight = pack->Pages[e.Page].Height;
+    entry.Lazy = lazy.get();
+    entry.Page = e.Page;
     entries_[prefix + e.Name + ".png"] = entry;
+    lazy->Sprites.emplace_back(e.Name, e.Page);
   }
+  lazy->Pack = std::move(pack);
+  if (file.empty()) {
+    for (int page = 0; page < static_cast<int>(lazy->Pages.size()); ++page) UploadPage(*lazy, page);
+    return;
+  }
+  lazy_.push_back(std::move(lazy));
+}
+
+// Off-screen sprites are not drawn, so a page none of whose sprites has
+// shown yet (the rooms further along the lobby) is not uploaded.
+void SdlTextureCache::UploadPage(LazyPack& lazy, int page) {
+  LazyPack::PageAt& at = lazy.Pages[static_cast<size_t>(page)];
+  at.Uploaded = true;
+  const unsigned char* pixels = nullptr;
+  std::vector<unsigned char> read;
+  const size_t bytes = static_cast<size_t>(at.Width) * static_cast<size_t>(at.Height) * 4;
+  if (lazy.Pack) {
+    pixels = lazy.Pack->Bytes.data() + at.Offset;
+  } else if (FILE* f = std::fopen(lazy.File.c_str(), "rb")) {
+    read.resize(bytes);
+    if (std::fseek(f, static_cast<long>(at.Offset), SEEK_SET) == 0 && std::fread(read.data(), 1, bytes, f) == bytes)
+      pixels = read.data();
+    std::fclose(f);
+  }
+  SDL_Texture* t = pixels ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, at.Width,
+                                              at.Height)
+                          : nullptr;
+  if (t && SDL_UpdateTexture(t, nullptr, pixels, at.Width * 4) != 0) {
+    SDL_DestroyTexture(t);
+    t = nullptr;
+  }
+  if (!t) {
+    Log::Error("texture upload failed: " + lazy.File + " (" + (pixels ? SDL_GetError() : "unreadable") + ")");
+  } else {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    textures_.push_back(t);
+  }
+  for (const auto& [name, on] : lazy.Sprites) {
+    if (on != page) continue;
+    auto it = entries_.find(lazy.Prefix + name + ".png");
+    if (it == entries_.end() || it->second.Lazy != &lazy) continue;
+    it->second.Texture = t;
+    it->second.Lazy = nullptr;
+    it->second.Page = -1;
+  }
+}
+
+void SdlTextureCache::DropWaitingPixels() {
+  for (auto& lazy : lazy_) lazy->Pack.reset();
 }
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -107,6 +149,7 @@ void SdlTextureCache::Clear() {
   for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
   textures_.clear();
   entries_.clear();
+  lazy_.clear();
   atlases_loaded_.clear();
 }
 
@@ -123,12 +166,18 @@ SDL_Texture* SdlTextureCache::Upload(SDL_Surface* surface) {
 
 const SdlTextureCache::Entry& SdlTextureCache::Get(const Sprite& sprite) {
   auto it = entries_.find(sprite.Path);
-  if (it != entries_.end()) return it->second;
+  if (it != entries_.end()) {
+    if (it->second.Lazy) UploadPage(*it->second.Lazy, it->second.Page);
+    return it->second;
+  }
   if (!sprite.Atlas.empty() && !atlases_loaded_[sprite.Atlas]) {
     atlases_loaded_[sprite.Atlas] = true;
     LoadAtlas(sprite.Atlas);
     it = entries_.find(sprite.Path);
-    if (it != entries_.end()) return it->second;
+    if (it != entries_.end()) {
+      if (it->second.Lazy) UploadPage(*it->second.Lazy, it->second.Page);
+      return it->second;
+    }
   }
   // Loose textures, and atlas sprites the folder listing did not name.
   return entries_.emplace(sprite.Path, LoadLoose(sprite.Path)).first->second;
@@ -138,7 +187,7 @@ SdlTextureCache::Entry SdlTextureCache::LoadLoose(const std::string& path) {
   Entry e;
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
     if (auto pack = FindPack(path.substr(0, path.size() - 4) + ".pack"); pack && pack->Sprites.size() == 1) {
-      UploadPack(*pack, "");
+      UploadPack(pack, "", "");
       auto it = entries_.find(pack->Sprites[0].Name + ".png");
       if (it != entries_.end()) {
         e = it->second;
@@ -160,7 +209,7 @@ SdlTextureCache::Entry SdlTextureCache::LoadLoose(const std::string& path) {
 void SdlTextureCache::LoadAtlas(const std::string& atlas) {
   bool early = false;
   if (auto pack = FindPack("Sprites/" + atlas + ".pack", &early)) {
-    UploadPack(*pack, "Sprites/" + atlas + "/");
+    UploadPack(pack, "Sprites/" + atlas + "/", *Assets::Resolve(pack_dir_ + "/Sprites/" + atlas + ".pack"));
     Log::Info("atlas " + atlas + ": " + std::to_string(pack->Sprites.size()) + " sprites in " +
               std::to_string(pack->Pages.size()) + " page(s) of " + pack_dir_ +
               (early ? ", read while the window started" : ""));

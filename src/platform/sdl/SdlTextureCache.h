@@ -5,6 +5,7 @@
 // Loose textures and big images get one texture each.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,10 +19,13 @@ class SdlTextureCache {
  public:
   // Sprites larger than this (pixels, either side) get a texture of their own.
   static constexpr int BigSprite = 1024;
+  struct LazyPack;
   struct Entry {
     SDL_Texture* Texture = nullptr;  // null: could not be loaded
     SDL_Rect Source{0, 0, 0, 0};     // pixels within the texture
     int TextureWidth = 1, TextureHeight = 1;
+    LazyPack* Lazy = nullptr;  // set while its page waits for its first draw
+    int Page = -1;
   };
 
   // The pack folder for an output of `px_per_unit` pixels per canvas unit: the
@@ -40,6 +44,9 @@ class SdlTextureCache {
   SDL_Texture* White() const { return white_; }
   size_t TextureCount() const { return textures_.size(); }
   void Clear();
+  // The end of a frame: the pixels of pages none of whose sprites has been
+  // drawn yet leave memory; such a page is read from its file when it shows.
+  void DropWaitingPixels();
   // The output's density; textures loaded at another pack density are dropped
   // and load again at the new one as they are drawn.
   void SetOutputScale(float px_per_unit);
@@ -53,8 +60,11 @@ class SdlTextureCache {
   // The pack at `relative` (under the pack folder), ahead-read or read now; null without one.
   // `early` tells whether the pack was read while the window started.
   std::shared_ptr<const TexturePack> FindPack(const std::string& relative, bool* early = nullptr);
-  // Textures for the pack's pages; entries for its sprites under `prefix` + name + ".png".
-  void UploadPack(const TexturePack& pack, const std::string& prefix);
+  // Entries for the pack's sprites under `prefix` + name + ".png", and
+  // textures for its pages: at once, or (with the pack's `file`) each when a
+  // sprite on it is first drawn.
+  void UploadPack(std::shared_ptr<const TexturePack> pack, const std::string& prefix, const std::string& file);
+  void UploadPage(LazyPack& lazy, int page);
   SDL_Texture* Upload(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
@@ -65,6 +75,20 @@ class SdlTextureCache {
   std::unordered_map<std::string, Entry> entries_;  // by sprite path
   std::unordered_map<std::string, bool> atlases_loaded_;
   std::vector<SDL_Texture*> textures_;
+  std::vector<std::unique_ptr<LazyPack>> lazy_;
+};
+
+// An atlas pack whose pages go to the GPU as their sprites first show.
+struct SdlTextureCache::LazyPack {
+  std::shared_ptr<const TexturePack> Pack;  // dropped at the end of the frame it came in
+  std::string File, Prefix;
+  struct PageAt {
+    size_t Offset = 0;  // of its pixels in File
+    int Width = 0, Height = 0;
+    bool Uploaded = false;
+  };
+  std::vector<PageAt> Pages;
+  std::vector<std::pair<std::string, int>> Sprites;  // name, page
 };
 
 }  // namespace eng

@@ -24,7 +24,8 @@ class Device {
   // A touch screen is the main pointer (phones, tablets, touch laptops);
   // false for a mouse.
   virtual bool HasTouchScreen() const { return false; }
-  // The system asks apps for less motion (where the platform can tell).
+  // The system asks apps for less motion, where the platform can tell (SDL 2
+  // cannot on Linux: the window answers no and the setting starts off).
   virtual bool PrefersReducedMotion() const { return false; }
   // Outside links (web page, store page, mail). False when nothing could open it.
   virtual bool OpenUrl(const std::string& url) = 0;

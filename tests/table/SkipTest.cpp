@@ -15,6 +15,7 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/Sprite.h"
+#include "platform/Time.h"
 #include "platform/Text.h"
 #include "table/TablePace.h"
 
@@ -172,6 +173,30 @@ TEST_F(SkipWhileToAct, NothingIsSkippedWhileThePlayerIsToAct) {
     EXPECT_TRUE(Game().CanPress("BtnStand"));
   }
   EXPECT_EQ(State(), GameState::Playing);
+}
+
+// At Instant the result stays up a moment of real time before Deal returns,
+// unless automated play turned that wait off; at Normal Deal returns on its
+// own timing.
+TEST_F(SkipWhileToAct, AtInstantTheResultStaysUpAMomentUnlessAutomatedPlayTurnsItOff) {
+  for (bool hold : {true, false}) {
+    SCOPED_TRACE(hold);
+    OpenHand();
+    AccessSettings::OverrideSpeed(GameSpeed::Instant);
+    AccessSettings::SetResultHold(hold);
+    ASSERT_TRUE(Game().Press("BtnDeal"));
+    Press("BtnStand");
+    RunToResult();
+    const double result_at = eng::Time::RealtimeSinceStartup();
+    ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnDeal"); }, 5)) << "Deal never came back";
+    const double waited = eng::Time::RealtimeSinceStartup() - result_at;
+    if (hold) {
+      EXPECT_GE(waited, TablePace::InstantResultHold - 0.02);
+      EXPECT_LT(waited, TablePace::InstantResultHold + 0.2);
+    } else {
+      EXPECT_LT(waited, 0.2);
+    }
+  }
 }
 
 }  // namespace

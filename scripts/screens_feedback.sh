@@ -59,6 +59,8 @@ for lang in English German; do
 done
 shot insurance_taken 720x1280 English "10,1,9,8" insurance "4.6:key Y" 6.2
 shot insurance_question 1080x2340 English "10,1,9,8" insurance "" 5.0
+shot insurance_question 540x960 German "10,1,9,8" insurance "" 5.0
+shot split_playing 1920x1080 German "8,10,8,8,10,3" "" "4.6:key P; 6.0:key S" 8.0
 
 # Split hands settled: 8 8 against 10 8; the first hand stands on 18 (push),
 # the second takes a 3 and stands on 11 (lost).

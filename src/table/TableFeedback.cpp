@@ -8,11 +8,14 @@
 #include "core/Res.h"
 #include "core/UiHelpers.h"
 #include "data/GameData.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
+#include "presentation/GameOverEffect.h"
+#include "table/GameOverItem.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -24,6 +27,7 @@ TableFeedback* g_instance = nullptr;
 constexpr float DimmedAlpha = 0.4f;
 constexpr float InsuranceHold = 1.0f;  // seconds "Insurance 50" shows before its outcome
 constexpr float TagGap = 6;            // canvas units between the tag and the score badge
+constexpr float SplitBannerX = -330;   // canvas x of the banners of a split round in landscape
 
 eng::Text* ChildText(eng::Node* n, const char* child) {
   eng::Node* c = n ? n->FindDeep(child) : nullptr;
@@ -91,6 +95,7 @@ void TableFeedback::Update() {
   NewGamePage* page = NewGamePage::Instance();
   if (!page || !page->MyPlayer || !page->SplitPlayer || !page->EnemyPlayer) return;
   UpdateResult(page);
+  KeepBannersOffSplitHands(page);
   UpdateHandTag(page);
   UpdateInsurance(page);
   UpdateUpBadge(page);
@@ -103,6 +108,31 @@ void TableFeedback::UpdateResult(NewGamePage* page) {
   if (over && result_text_)
     result_text_->SetText(ResultText::Line(page->TableRound, ResultText::Localised(), ResultText::ChipAmount()));
   Show(result_, over && result_text_ && !result_text_->GetText().empty());
+}
+
+void TableFeedback::KeepBannersOffSplitHands(NewGamePage* page) {
+  // In landscape the banners stand left of the player's hand, where the first
+  // hand of a split pair lies: for a split round they go up beside the room's
+  // name, clear of both hands and the dealer's cards.
+  eng::Engine* engine = eng::Engine::Current();
+  const bool away = engine && engine->IsLandscape() && page->TableRound.IsSplit() &&
+                    GameData::Instance()->state == GameState::GameOver;
+  if (away == banners_moved_) return;
+  banners_moved_ = away;
+  eng::Node* nodes[] = {page->GameOverItem ? page->GameOverItem->GetNode() : nullptr,
+                        GameOverEffect::Instance() ? GameOverEffect::Instance()->GetNode() : nullptr, result_.Get()};
+  static_assert(std::size(nodes) == BannerCount);
+  const float top = engine ? engine->CanvasSize().y / 2 : 360;
+  const eng::Vec3 spots[] = {{SplitBannerX, top - 200, 0}, {SplitBannerX, top - 200, 0}, {SplitBannerX, top - 290, 0}};
+  for (size_t i = 0; i < std::size(nodes); ++i) {
+    if (!nodes[i]) continue;
+    if (away) {
+      banner_homes_[i] = nodes[i]->LocalPosition();
+      nodes[i]->SetPosition(spots[i]);
+    } else {
+      nodes[i]->SetLocalPosition(banner_homes_[i]);
+    }
+  }
 }
 
 void TableFeedback::Dim(const Player* seat, bool dim) {

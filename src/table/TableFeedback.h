@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/Math.h"
 #include "platform/Node.h"
 
 class NewGamePage;
@@ -39,6 +40,7 @@ class TableFeedback : public eng::Component {
 
  private:
   void UpdateResult(NewGamePage* page);
+  void KeepBannersOffSplitHands(NewGamePage* page);
   void UpdateHandTag(NewGamePage* page);
   void UpdateInsurance(NewGamePage* page);
   void UpdateUpBadge(NewGamePage* page);
@@ -57,5 +59,8 @@ class TableFeedback : public eng::Component {
   const Player* tagged_ = nullptr;
   const Player* dimmed_ = nullptr;
   float insurance_age_ = 0;         // seconds since the insurance went on the table
-  bool insurance_settled_ = false;  // the outcome is on show for this round
+  bool insurance_settled_ = false;
+  bool banners_moved_ = false;      // a split round's banners stand apart (landscape)
+  static constexpr size_t BannerCount = 3;  // the result banner, the win effect, the result line
+  eng::Vec3 banner_homes_[BannerCount]{};  // their layout places meanwhile  // the outcome is on show for this round
 };

@@ -59,8 +59,9 @@ struct DealerCache {
 
 class ExactOdds {
  public:
-  // Dealer results kept across decisions, at most (about 72 bytes each).
-  static constexpr size_t MaxKept = 1 << 16;
+  // Dealer results kept across decisions, at most: 72 bytes each, in tables
+  // at most half full, so under 5 MB.
+  static constexpr size_t MaxKept = 1 << 15;
 
   explicit ExactOdds(const RuleSet& rules);
   const RuleSet& Rules() const { return rules_; }

@@ -30,8 +30,8 @@ bool BackKeyManager::Contains(const std::string& key) const {
 }
 
 std::string BackKeyManager::ReceiveDelegateArgsFunc(const std::string& key,
-                                                    std::function<bool(const std::string&)> func, bool ispop,
-                                                    float timeScale) {
+                                                    std::function<bool(const std::string&)> func, bool is_pop,
+                                                    float time_scale) {
   std::string used = key;
   if (used.empty()) {
     used = "DefaultName" + eng::ToText(identity);
@@ -41,10 +41,10 @@ std::string BackKeyManager::ReceiveDelegateArgsFunc(const std::string& key,
   BackKeyDelegate entry;
   entry.Func = std::move(func);
   entry.Key = used;
-  entry.IsPop = ispop;
-  entry.TimeScale = timeScale;
+  entry.IsPop = is_pop;
+  entry.TimeScale = time_scale;
   Stack.push_back(std::move(entry));
-  eng::Time::SetTimeScale(timeScale);
+  eng::Time::SetTimeScale(time_scale);
   return used;
 }
 

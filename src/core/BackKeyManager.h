@@ -24,7 +24,7 @@ class BackKeyManager {
   // ("DefaultName<n>" for an empty key). Throws std::runtime_error whose what()
   // is the key when the key is already on the stack.
   std::string ReceiveDelegateArgsFunc(const std::string& key, std::function<bool(const std::string&)> func,
-                                      bool ispop, float timeScale);
+                                      bool is_pop, float time_scale);
   // Removes the topmost entry with `key` and re-applies the new top's time scale.
   void RescindDelegate(const std::string& key);
   // Per frame: on a back-key release, handlers from the top down until one returns false.

@@ -135,11 +135,11 @@ void LanguageService::LoadFiles() {
   eng::SetNumberMarks(mark("Number.Group"), mark("Number.Decimal"));
 }
 
-std::string LanguageService::GetFromFile(const std::string& groupId, const std::string& key,
+std::string LanguageService::GetFromFile(const std::string& group_id, const std::string& key,
                                          const std::string& fallback, const std::vector<std::string>& args) const {
-  auto file = StringsByFile.find(groupId);
+  auto file = StringsByFile.find(group_id);
   if (file == StringsByFile.end()) {
-    eng::Log::Warning("Localization File Not Found : " + groupId);
+    eng::Log::Warning("Localization File Not Found : " + group_id);
     return fallback;
   }
   auto text = file->second.find(key);

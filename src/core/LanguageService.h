@@ -24,9 +24,9 @@ class LanguageService {
   static LanguageService* Instance();  // created and loaded on first use
   static void DestroyInstance();
 
-  // The text of `key` in file `groupId`, composite-formatted with `args` when
+  // The text of `key` in file `group_id`, composite-formatted with `args` when
   // there are any; `fallback` (and a warning) when the file or key is missing.
-  std::string GetFromFile(const std::string& groupId, const std::string& key, const std::string& fallback = "",
+  std::string GetFromFile(const std::string& group_id, const std::string& key, const std::string& fallback = "",
                           const std::vector<std::string>& args = {}) const;
   // Chooses another language and loads its files; an unknown one falls back to English.
   void SetLanguage(const LanguageInfo& language);

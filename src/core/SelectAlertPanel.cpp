@@ -46,8 +46,8 @@ void SelectAlertPanel::OnDestroy() {
   if (g_instance == this) g_instance = nullptr;
 }
 
-void SelectAlertPanel::Show(const std::string& text, const std::string& /*cancelText*/,
-                            const std::string& /*okText*/, std::function<void(bool)> callback) {
+void SelectAlertPanel::Show(const std::string& text, const std::string& /*cancel_text*/,
+                            const std::string& /*ok_text*/, std::function<void(bool)> callback) {
   if (eng::Node* box = PanelTransform.Get()) {
     eng::Tweens::KillAll(box, true);
     box->SetLocalScale({0, 0, 1});

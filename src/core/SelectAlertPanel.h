@@ -28,8 +28,8 @@ class SelectAlertPanel : public eng::Component {
   // Creates the confirmation when there is none; it stays hidden until Show.
   static SelectAlertPanel* Open(eng::Node* screen_root);
 
-  // The button captions come from the layout; `cancelText` and `okText` are not used.
-  void Show(const std::string& text, const std::string& cancelText, const std::string& okText,
+  // The button captions come from the layout; `cancel_text` and `ok_text` are not used.
+  void Show(const std::string& text, const std::string& cancel_text, const std::string& ok_text,
             std::function<void(bool)> callback);
   void OnClick(int index);
   void Hide();

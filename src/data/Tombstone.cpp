@@ -68,8 +68,8 @@ void Tombstone::DestroyInstance() {
   GetHooks() = Hooks{};
 }
 
-void Tombstone::ChipsChangeInfo(int64_t current, int64_t addamount, int64_t finalamount, const std::string& reason) {
-  eng::Log::Info(eng::Format("current:{0} add:{1} total:{2} reason:{3}", current, addamount, finalamount, reason));
+void Tombstone::ChipsChangeInfo(int64_t current, int64_t add_amount, int64_t final_amount, const std::string& reason) {
+  eng::Log::Info(eng::Format("current:{0} add:{1} total:{2} reason:{3}", current, add_amount, final_amount, reason));
 }
 
 void Tombstone::AddChips(int64_t amount, const std::string& reason) {
@@ -217,20 +217,20 @@ void Tombstone::CheckAchieve(int32_t index) {
   if (GetHooks().RefreshAchieveCount) GetHooks().RefreshAchieveCount();
 }
 
-void Tombstone::PlayPatron(int32_t roomid) {
+void Tombstone::PlayPatron(int32_t room_id) {
   AchieveAddFactor(AchievementStatus::CasinoRegulars, 1);
-  if (roomid >= 0 && roomid < kRoomAchievementRooms) AchieveAddFactor(AchievementPatronFirst + roomid, 1);
+  if (room_id >= 0 && room_id < kRoomAchievementRooms) AchieveAddFactor(AchievementPatronFirst + room_id, 1);
   AchieveRichMan();
 }
 
-void Tombstone::AchieveWinBet(int32_t roomid, int64_t winCount) {
-  AchieveModify(AchievementStatus::GodofGamblers, winCount);
-  if (roomid >= 0 && roomid < kRoomAchievementRooms) AchieveAddFactor(AchievementProFirst + roomid, winCount);
+void Tombstone::AchieveWinBet(int32_t room_id, int64_t win_count) {
+  AchieveModify(AchievementStatus::GodofGamblers, win_count);
+  if (room_id >= 0 && room_id < kRoomAchievementRooms) AchieveAddFactor(AchievementProFirst + room_id, win_count);
 }
 
-void Tombstone::BlackJackCardCount(int32_t cardCount, bool three_sevens) {
+void Tombstone::BlackJackCardCount(int32_t card_count, bool three_sevens) {
   // 3 cards count Everymans21 (27) ... 7 cards Impossible21 (23).
-  if (cardCount >= 3 && cardCount <= 7) AchieveAddFactor(30 - cardCount, 1);
+  if (card_count >= 3 && card_count <= 7) AchieveAddFactor(30 - card_count, 1);
   if (three_sevens) AchieveModify(AchievementStatus::LuckySevens, 1);
 }
 

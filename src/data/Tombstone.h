@@ -37,7 +37,7 @@ class Tombstone {
   void ClearAndSave(const std::string& key, int32_t kind);  // kind 0 = chips; others book nothing
   void ClearAndSaveAll();
   void ClearAndSaveRewards();
-  static void ChipsChangeInfo(int64_t current, int64_t addamount, int64_t finalamount, const std::string& reason);
+  static void ChipsChangeInfo(int64_t current, int64_t add_amount, int64_t final_amount, const std::string& reason);
   int64_t PendingChips(const std::string& key) const;  // 0 when the key is not held
   // Writes the player record at once, with the pending chips counted into the
   // saved balance (the effects still book them in memory), and flushes the
@@ -61,10 +61,10 @@ class Tombstone {
   void AchieveModify(AchievementStatus status, int64_t value) { AchieveModify(static_cast<int32_t>(status), value); }
   void CheckAchieve(int32_t index);
   void CheckAchieve(AchievementStatus status) { CheckAchieve(static_cast<int32_t>(status)); }
-  void PlayPatron(int32_t roomid);
-  void AchieveWinBet(int32_t roomid, int64_t winCount);
-  // A hand finished at 21 with `cardCount` cards; `three_sevens` when it is exactly 7-7-7.
-  void BlackJackCardCount(int32_t cardCount, bool three_sevens = false);
+  void PlayPatron(int32_t room_id);
+  void AchieveWinBet(int32_t room_id, int64_t win_count);
+  // A hand finished at 21 with `card_count` cards; `three_sevens` when it is exactly 7-7-7.
+  void BlackJackCardCount(int32_t card_count, bool three_sevens = false);
   void AchieveRichMan();
   void AchieveLoser();
   // Counted amount of an achievement; 0 when it has no progress entry.

@@ -13,7 +13,7 @@ MinBetPanel* g_instance = nullptr;
 
 MinBetPanel* MinBetPanel::Instance() { return g_instance; }
 
-MinBetPanel* MinBetPanel::Show(int32_t roomid, eng::Node* parent) {
+MinBetPanel* MinBetPanel::Show(int32_t room_id, eng::Node* parent) {
   if (!g_instance) {
     eng::Node* node = Build(Key, parent);
     if (!node) return nullptr;
@@ -21,7 +21,7 @@ MinBetPanel* MinBetPanel::Show(int32_t roomid, eng::Node* parent) {
   }
   if (!g_instance) return nullptr;
   LanguageService* lang = LanguageService::Instance();
-  std::string room_key = "Play.Room" + std::to_string(roomid + 1);
+  std::string room_key = "Play.Room" + std::to_string(room_id + 1);
   std::string room = lang->GetFromFile("UI", room_key, room_key);
   if (eng::Node* n = eng::Layout::Require(g_instance->GetNode(), "TitleText", Key))
     if (auto* t = n->GetComponent<eng::Text>())

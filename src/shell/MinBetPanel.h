@@ -9,7 +9,7 @@ class MinBetPanel : public TablePanel {
  public:
   static constexpr const char* Key = "MinBetPanel";
   static MinBetPanel* Instance();
-  static MinBetPanel* Show(int32_t roomid, eng::Node* parent);
+  static MinBetPanel* Show(int32_t room_id, eng::Node* parent);
 
   MinBetPanel() : TablePanel(Key) {}
   void Awake() override;

@@ -3,6 +3,7 @@
 #include "TableWorld.h"
 #include "core/LanguageService.h"
 #include "table/ResultText.h"
+#include "table/TableRects.h"
 #include "table/TableFeedback.h"
 
 namespace {
@@ -89,5 +90,39 @@ TEST(ResultTextTest, NothingIsSaidBeforeTheRoundIsSettled) {
   ASSERT_EQ(round.Deal(r, 100, 1000), rules::DealResult::Dealt);
   if (round.InRound()) {
     EXPECT_EQ(ResultText::Line(round, text, amount), "");
+  }
+}
+
+TEST_F(TableWorld, LandscapeResultsCoverNoCard) {
+  struct Case {
+    const char* Name;
+    std::vector<Card> Cards;
+    std::vector<const char*> Presses;
+  };
+  const Case cases[] = {
+      {"a win", Ranks({10, 10, 10, 8}), {"BtnStand"}},
+      {"a blackjack", Ranks({1, 9, 13, 8}), {}},
+      {"a loss", Ranks({10, 10, 7, 9}), {"BtnStand"}},
+      {"split hands", Ranks({8, 10, 8, 8, 10, 3}), {"BtnSplit", "BtnStand", "BtnStand"}},
+  };
+  for (const Case& c : cases) {
+    TableOptions o;
+    o.Width = 1920;
+    o.Height = 1080;
+    Open(o);
+    Stack(c.Cards);
+    Deal();
+    for (const char* press : c.Presses) Press(press);
+    RunToResult();
+    Game().Seconds(0.6f);
+    std::vector<eng::Node*> shown;
+    for (const char* name : {"YouWinImage", "BlackJackImage", "GameOverItem", "ResultLine"})
+      if (eng::Node* n = Page()->GetNode()->FindDeep(name); n && n->ActiveInHierarchy()) shown.push_back(n);
+    ASSERT_GE(shown.size(), 2u) << c.Name << ": a banner and the result line";
+    for (const Player* seat : {Me(), Split(), Dealer()})
+      for (const PokerCard* card : seat->DealCardList)
+        for (eng::Node* n : shown)
+          EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(card->GetNode())))
+              << c.Name << ": " << n->Name() << " covers " << card->CardInfo();
   }
 }

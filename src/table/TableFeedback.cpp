@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chips/UserBetController.h"
+#include "core/LanguageService.h"
 #include "core/Res.h"
 #include "core/UiHelpers.h"
 #include "data/GameData.h"
@@ -105,8 +106,14 @@ void TableFeedback::UpdateResult(NewGamePage* page) {
   // The banner and the chips play the result; the line names its cause.
   const bool over = GameData::Instance()->state == GameState::GameOver &&
                     page->TableRound.Phase() == rules::RoundPhase::Over;
-  if (over && result_text_)
+  // Worked out once per settled round (and language), not every frame it shows.
+  const std::string& language = LanguageService::Instance()->Language.Name;
+  if (over && result_text_ && (page->TableRound.Revision() != result_for_ || language != result_language_)) {
     result_text_->SetText(ResultText::Line(page->TableRound, ResultText::Localised(), ResultText::ChipAmount()));
+    result_for_ = page->TableRound.Revision();
+    result_language_ = language;
+  }
+  if (!over) result_language_.clear();
   Show(result_, over && result_text_ && !result_text_->GetText().empty());
 }
 

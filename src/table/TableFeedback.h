@@ -49,6 +49,8 @@ class TableFeedback : public eng::Component {
 
   eng::NodeRef result_;
   eng::Text* result_text_ = nullptr;
+  uint32_t result_for_ = 0;      // the round revision the line was worked out for...
+  std::string result_language_;  // ...in this language; empty: none since the last round
   eng::NodeRef tag_;
   eng::Text* tag_text_ = nullptr;
   eng::NodeRef badge_;

@@ -5,7 +5,7 @@
 #include "chips/ChipCounter.h"
 #include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
-#include "core/Sound.h"
+#include "chips/VideoRewardFlight.h"
 #include "data/AccessSettings.h"
 #include "data/PlayerData.h"
 #include "data/Tombstone.h"
@@ -20,17 +20,10 @@
 
 namespace {
 constexpr float kGlowTime = 1.0f;        // seconds the glow shows when winnings land
-constexpr float kVideoFadeDelay = 1.0f;  // seconds before the reward text fades
-constexpr float kVideoFadeTime = 2.0f;
-constexpr float kVideoMoveTime = 3.0f;   // the text's move to the balance, seconds
 
 UserChipsController*& Slot() {
   static UserChipsController* instance = nullptr;
   return instance;
-}
-
-void Play(const std::string& sound) {
-  Sound::PlayOneShot(sound);
 }
 }  // namespace
 
@@ -104,20 +97,9 @@ void UserChipsController::HideEffect() {
 
 void UserChipsController::ShowVideoEffect() {
   if (!VideoRewardText) return;
-  Play("chips_add");
   if (Effect) Effect->GetNode()->SetActive(true);
-  eng::Node* text = VideoRewardText->GetNode();
-  eng::Tweens::KillAll(text, false);
-  text->SetPosition(videoStartPos);
-  text->SetAlpha(1);
-  text->SetActive(true);
-  eng::Tweens::Fade(text, 0, kVideoFadeTime).SetDelay(kVideoFadeDelay).SetRealtime();
   eng::Vec3 target = ChipText ? ChipText->GetNode()->Position() : GetNode()->Position();
-  eng::Tweens::Move(text, target, kVideoMoveTime).SetRealtime().OnComplete([this] {
-    Tombstone::Instance()->ClearAndSave("VideoReward", 0);
-    VideoRewardText->GetNode()->SetActive(false);
-    HideEffect();
-  });
+  video_reward::Fly(VideoRewardText, videoStartPos, target, [this] { HideEffect(); });
 }
 
 void UserChipsController::OnClick() {

@@ -4,6 +4,7 @@
 #include "chips/ChipsEffectManager.h"
 #include "chips/ChipsPanelLink.h"
 #include "chips/ExtensionHelper.h"
+#include "chips/VideoRewardFlight.h"
 #include "core/Res.h"
 #include "core/Sound.h"
 #include "data/PlayerData.h"
@@ -18,9 +19,6 @@
 #include "platform/Tween.h"
 
 namespace {
-constexpr float kVideoFadeDelay = 1.0f;
-constexpr float kVideoFadeTime = 2.0f;
-constexpr float kVideoMoveTime = 3.0f;
 constexpr float kChipsEffectDelay = 0.1f;  // seconds between two granted chip pictures
 
 void Play(const std::string& sound) {
@@ -69,20 +67,9 @@ void UserChipsShowController::Update() {
 
 void UserChipsShowController::ShowVideoEffect() {
   if (!VideoRewardText) return;
-  Play("chips_add");
   SetShown(EffectImage, true);
-  eng::Node* text = VideoRewardText->GetNode();
-  eng::Tweens::KillAll(text, false);
-  text->SetPosition(videoStartPos);
-  text->SetAlpha(1);
-  text->SetActive(true);
-  eng::Tweens::Fade(text, 0, kVideoFadeTime).SetDelay(kVideoFadeDelay).SetRealtime();
   eng::Vec3 target = ChipText ? ChipText->GetNode()->Position() : GetNode()->Position();
-  eng::Tweens::Move(text, target, kVideoMoveTime).SetRealtime().OnComplete([this] {
-    Tombstone::Instance()->ClearAndSave("VideoReward", 0);
-    VideoRewardText->GetNode()->SetActive(false);
-    SetShown(EffectImage, false);
-  });
+  video_reward::Fly(VideoRewardText, videoStartPos, target, [this] { SetShown(EffectImage, false); });
 }
 
 void UserChipsShowController::ShowBuyChipsEffect(eng::Vec3 start_pos) {

@@ -7,21 +7,18 @@
 // with click index 0.
 #include <string>
 
+#include "core/AlertBox.h"
 #include "core/AlertStatus.h"
-#include "platform/Node.h"
+#include "core/SinglePanel.h"
 
-namespace eng {
-class Text;
-}  // namespace eng
-
-class AlertPanel : public eng::Component {
+class AlertPanel : public AlertBox, public SinglePanel<AlertPanel> {
  public:
   static constexpr const char* LayoutName = "AlertPanel";
   static constexpr const char* BackKey = "AlertPanel";
   static constexpr float PopInTime = 0.25f;  // seconds, scale of the box from 0.8 to 1
 
-  // The alert of the live screen, or null.
-  static AlertPanel* Instance();
+  AlertPanel() : AlertBox(LayoutName, BackKey) {}
+  // The alert of the live screen, or null: Instance().
   // Builds the alert under `screen_root` from its layout, hidden; null when the layout is missing.
   static AlertPanel* Create(eng::Node* screen_root);
   // The screen's alert, created when there is none; it stays hidden until Show.
@@ -30,18 +27,12 @@ class AlertPanel : public eng::Component {
   // The title becomes the status's text; a value outside the table keeps the title.
   void Show(AlertStatus status);
   void Show(const std::string& text);
-  void OnClick(int index);
-  void Hide();
-  bool IsShown() const;
-
-  eng::Text* TitleText = nullptr;
+  void OnClick(int index) override;
 
   void Awake() override;
   void OnDestroy() override;
 
  private:
   void Present();
-  void RescindBackKey();
   eng::NodeRef panel_;
-  bool registered_ = false;
 };

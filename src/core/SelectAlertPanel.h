@@ -9,20 +9,17 @@
 #include <functional>
 #include <string>
 
-#include "platform/Node.h"
+#include "core/AlertBox.h"
+#include "core/SinglePanel.h"
 
-namespace eng {
-class Text;
-}  // namespace eng
-
-class SelectAlertPanel : public eng::Component {
+class SelectAlertPanel : public AlertBox, public SinglePanel<SelectAlertPanel> {
  public:
   static constexpr const char* LayoutName = "SelectAlertPanel";
   static constexpr const char* BackKey = "SelectAlertPanel";
   static constexpr float PopInTime = 0.3f;  // seconds, scale of the box from 0 to 1
 
-  // The confirmation of the live screen, or null.
-  static SelectAlertPanel* Instance();
+  SelectAlertPanel() : AlertBox(LayoutName, BackKey) {}
+  // The confirmation of the live screen, or null: Instance().
   // Builds the confirmation under `screen_root` from its layout; null when the layout is missing.
   static SelectAlertPanel* Create(eng::Node* screen_root);
   // Creates the confirmation when there is none; it stays hidden until Show.
@@ -31,17 +28,11 @@ class SelectAlertPanel : public eng::Component {
   // The button captions come from the layout; `cancel_text` and `ok_text` are not used.
   void Show(const std::string& text, const std::string& cancel_text, const std::string& ok_text,
             std::function<void(bool)> callback);
-  void OnClick(int index);
-  void Hide();
-  bool IsShown() const;
+  void OnClick(int index) override;
 
   eng::NodeRef PanelTransform;
-  eng::Text* TitleText = nullptr;
   std::function<void(bool)> CallBack;
 
   void Awake() override;
   void OnDestroy() override;
-
- private:
-  bool registered_ = false;
 };

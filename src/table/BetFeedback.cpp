@@ -161,7 +161,7 @@ void BetFeedback::Place(const eng::NodeRef& n, eng::Vec3 at) {
   // Kept on the canvas.
   const float half_w = engine->CanvasSize().x / 2, half = n->Size().x / 2;
   at.x = std::clamp(at.x, -half_w + half + 2, half_w - half - 2);
-  n->SetPosition(at);
+  table_rects::PlaceAt(n.Get(), at);
 }
 
 void BetFeedback::Undo() {

@@ -21,6 +21,7 @@
 #include "table/Player.h"
 #include "table/PokerCard.h"
 #include "table/ResultText.h"
+#include "table/TableRects.h"
 
 namespace {
 TableFeedback* g_instance = nullptr;
@@ -167,7 +168,7 @@ void TableFeedback::UpdateHandTag(NewGamePage* page) {
   // Left of the hand's score badge, above its cards.
   if (eng::Node* badge = active->ScoreBg.Get()) {
     const float shift = (badge->Size().x + tag_->Size().x) / 2 + TagGap;
-    tag_->SetPosition(badge->Position() - eng::Vec3{shift, 0, 0});
+    table_rects::PlaceAt(tag_.Get(), badge->Position() - eng::Vec3{shift, 0, 0});
   }
 }
 
@@ -201,7 +202,7 @@ void TableFeedback::UpdateInsurance(NewGamePage* page) {
   }
   // Beside the stake, on the side away from the split hand.
   if (page->MyPlayer->BetReferTransform)
-    insurance_->SetPosition(page->MyPlayer->BetReferTransform->Position() + eng::Vec3{-175, 10, 0});
+    table_rects::PlaceAt(insurance_.Get(), page->MyPlayer->BetReferTransform->Position() + eng::Vec3{-175, 10, 0});
   insurance_age_ += PacedDeltaTime();
   if (insurance_settled_ || insurance_age_ < InsuranceHold) return;
   insurance_settled_ = true;
@@ -224,5 +225,5 @@ void TableFeedback::UpdateUpBadge(NewGamePage* page) {
   if (!on || !badge_) return;
   const int32_t up = page->TableRound.Dealer().At(0).Value();
   if (badge_text_) badge_text_->SetText(up == 1 ? "1/11" : std::to_string(up));
-  badge_->SetPosition(own->Position());
+  table_rects::PlaceAt(badge_.Get(), own->Position());
 }

@@ -161,7 +161,7 @@ void TableHints::ShowFor(eng::Button* button, bool with_key) {
     // On the button's upper right corner, where no label is.
     const eng::Vec2 size = key_tag_->Size();
     const float x = std::min(r.x + r.w - size.x / 2, half_w - size.x / 2);
-    key_tag_->SetPosition({x, r.y + r.h - size.y / 2, 0});
+    table_rects::PlaceAt(key_tag_.Get(), {x, r.y + r.h - size.y / 2, 0});
   }
   const std::string why = WhyDisabled(button);
   if (reason_) {
@@ -175,7 +175,7 @@ void TableHints::ShowFor(eng::Button* button, bool with_key) {
       const float x = std::clamp(r.Center().x, -half_w + size.x / 2 + Gap, half_w - size.x / 2 - Gap);
       float y = r.y - LabelDepth - Gap - size.y / 2;
       if (y - size.y / 2 < -half_h + Gap) y = r.y + r.h + Gap + size.y / 2;
-      reason_->SetPosition({x, y, 0});
+      table_rects::PlaceAt(reason_.Get(), {x, y, 0});
     }
   }
 }

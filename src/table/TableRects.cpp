@@ -1,6 +1,7 @@
 #include "table/TableRects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "chips/UserBetController.h"
 #include "table/NewGamePage.h"
@@ -21,6 +22,13 @@ eng::Rect OnCanvas(const eng::Node* node) {
 
 bool Overlap(const eng::Rect& a, const eng::Rect& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+void PlaceAt(eng::Node* node, eng::Vec3 canvas) {
+  if (!node) return;
+  const eng::Vec3 now = node->Position();
+  if (std::fabs(now.x - canvas.x) < 0.01f && std::fabs(now.y - canvas.y) < 0.01f) return;
+  node->SetPosition(canvas);
 }
 
 std::vector<eng::Rect> KeepClear() {

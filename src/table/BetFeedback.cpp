@@ -190,12 +190,18 @@ void BetFeedback::Undo() {
 void BetFeedback::RefreshChips(NewGamePage* page, bool in_round) {
   const std::vector<int64_t>& list = page->RoomBetList();
   const int64_t free = PlayerData::Instance()->UserChips - page->MyPlayer->BetAmount;
+  // The faces are looked up once per set of chip buttons, not every frame.
+  if (face_of_ != page->BetItemBtn) {
+    face_of_ = page->BetItemBtn;
+    faces_.clear();
+    for (eng::Button* b : face_of_) faces_.push_back(ChipFace(b));
+  }
   for (size_t i = 0; i < page->BetItemBtn.size(); ++i) {
     eng::Button* b = page->BetItemBtn[i];
     const bool exists = i < list.size();
     // Pressable between rounds, the ones the balance does not cover too (they say so).
     if (b->Interactable() != (exists && !in_round)) b->SetInteractable(exists && !in_round);
-    if (eng::Image* face = ChipFace(b)) {
+    if (eng::Image* face = faces_[i]) {
       const eng::Color want = !in_round && exists && free >= list[i] ? eng::Color::White() : DimmedChip;
       if (!(face->GetColor() == want)) face->SetColor(want);
     }

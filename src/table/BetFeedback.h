@@ -15,6 +15,7 @@
 
 namespace eng {
 class Button;
+class Image;
 class Text;
 }
 class NewGamePage;
@@ -48,6 +49,8 @@ class BetFeedback : public eng::Component {
   };
   void WrapChipButtons(NewGamePage* page);
   void RefreshChips(NewGamePage* page, bool in_round);
+  std::vector<eng::Button*> face_of_;  // the chip buttons faces_ was looked up for
+  std::vector<eng::Image*> faces_;
   void FollowStake(NewGamePage* page, bool bet_phase);
   void RoundEnded(NewGamePage* page);
   void Refused(int32_t index);

@@ -48,7 +48,6 @@ class DealerOdds {
   // time), else in plain C++.
   static constexpr size_t Batch = 32;
   static constexpr int Streams = 4;  // parts of the tree walked side by side
-  size_t Steps(int up) const { return steps_[static_cast<size_t>(up - 1)].size() / Streams; }
   void FinalsBatch(std::span<const ShoeCounts> left, int up, std::span<DealerTotals> out) const;
 
   // The sets share their leading (value, times) steps, so they are kept as a

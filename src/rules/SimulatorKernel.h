@@ -41,7 +41,6 @@ struct KernelShoe {
   int32_t Unpicked = 0;  // cards not yet picked
   int32_t Decks = 0;
   int32_t Count = 0;     // cards left in the shoe, picked ahead or not
-  int32_t Discards = 0;  // cards in the discard pile
   bool FromIsFull = false;  // From holds every card of the decks in the build order
   LazyTwister Picks;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // The live instance of a panel a screen holds at most one of: claimed when
-// the panel wakes, released when it is destroyed with its screen.
+// the panel wakes, released when it is closed or destroyed with its screen.
+#include "core/Res.h"
+#include "platform/Node.h"
+
 template <class T>
 class SinglePanel {
  public:
@@ -12,6 +15,11 @@ class SinglePanel {
   }
 
  protected:
+  // A T on a new copy of the layout T::LayoutName under `parent`; null when the layout is missing.
+  static T* FromLayout(eng::Node* parent) {
+    eng::Node* n = Res::LayoutCreate(T::LayoutName, parent);
+    return n ? n->AddComponent<T>() : nullptr;
+  }
   static void Claim(T* self) { instance_ = self; }
   static void Release(T* self) {
     if (instance_ == self) instance_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include "chips/UserChipsShowController.h"
 #include "core/BackKeyManager.h"
-#include "core/Res.h"
 #include "core/Sound.h"
 #include "core/UiHelpers.h"
 #include "data/PlayerData.h"
@@ -15,21 +14,16 @@
 
 namespace {
 
-AchievementPanel* g_instance = nullptr;
-
 bool Waiting(const AchieveCompleteInfo& info) { return info.RewardStep < info.FinishStep; }
 
 }  // namespace
 
-AchievementPanel* AchievementPanel::Instance() { return g_instance; }
-
 AchievementPanel* AchievementPanel::Create(eng::Node* screen_root) {
-  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
-  return n ? n->AddComponent<AchievementPanel>() : nullptr;
+  return FromLayout(screen_root);
 }
 
 AchievementPanel* AchievementPanel::Open(eng::Node* screen_root) {
-  AchievementPanel* panel = g_instance ? g_instance : Create(screen_root);
+  AchievementPanel* panel = Instance() ? Instance() : Create(screen_root);
   if (panel) panel->Show();
   return panel;
 }
@@ -49,7 +43,7 @@ std::vector<int32_t> AchievementPanel::RowOrder() {
 }
 
 void AchievementPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   TopUi = ui::Find(root, "TopUi", LayoutName);
   ScrollView = ui::Find(root, "ScrollView", LayoutName);
@@ -69,7 +63,7 @@ void AchievementPanel::OnDestroy() {
   RescindBackKey();
   Rows.clear();
   UserChips = nullptr;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void AchievementPanel::ApplyLongScreen() {
@@ -107,7 +101,7 @@ void AchievementPanel::BuildRows() {
 
 void AchievementPanel::Hide() {
   RescindBackKey();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
   GetNode()->Destroy();
 }
 

@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "core/SinglePanel.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
 
 class AchieveElement;
 class UserChipsShowController;
 
-class AchievementPanel : public eng::Component {
+class AchievementPanel : public eng::Component, public SinglePanel<AchievementPanel> {
  public:
   static constexpr const char* LayoutName = "AchievementPanel";
   static constexpr const char* BackKey = "AchievementPanel";
@@ -25,8 +26,6 @@ class AchievementPanel : public eng::Component {
   static constexpr float RowHeight = 114;           // canvas units per row
   static constexpr float LongScreenListTop = -130;  // the list's top offset on a long screen
 
-  // The screen while it is open, or null.
-  static AchievementPanel* Instance();
   // Builds the screen under `screen_root` from its layout; null when the layout is missing.
   static AchievementPanel* Create(eng::Node* screen_root);
   // What the lobby's achievements button calls: creates the screen when there is none, then shows it.

@@ -7,7 +7,6 @@
 
 #include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
-#include "core/Res.h"
 #include "core/UiHelpers.h"
 #include "data/ShoeHistory.h"
 #include "platform/Format.h"
@@ -17,7 +16,6 @@
 
 namespace {
 
-FairnessPanel* g_instance = nullptr;
 constexpr const char* kFile = "Fairness";
 
 constexpr eng::Color kInside{0.55f, 0.90f, 0.60f, 1};
@@ -36,15 +34,12 @@ std::string PText(double p) {
 
 }  // namespace
 
-FairnessPanel* FairnessPanel::Instance() { return g_instance; }
-
 FairnessPanel* FairnessPanel::Create(eng::Node* screen_root) {
-  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
-  return n ? n->AddComponent<FairnessPanel>() : nullptr;
+  return FromLayout(screen_root);
 }
 
 FairnessPanel* FairnessPanel::Open(eng::Node* screen_root) {
-  FairnessPanel* panel = g_instance ? g_instance : Create(screen_root);
+  FairnessPanel* panel = Instance() ? Instance() : Create(screen_root);
   if (panel) panel->Show();
   return panel;
 }
@@ -68,7 +63,7 @@ std::string FairnessPanel::LineLabel(const rules::FairnessLine& line) {
 }
 
 void FairnessPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   TopUi = ui::Find(root, "TopUi", LayoutName);
   Verdict = ui::FindText(root, "VerdictText", LayoutName);
@@ -84,7 +79,7 @@ void FairnessPanel::Awake() {
 void FairnessPanel::OnDestroy() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void FairnessPanel::Show() {
@@ -178,7 +173,7 @@ void FairnessPanel::FillRow(eng::Node* row, const rules::FairnessLine& line) {
 void FairnessPanel::Hide() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
   GetNode()->Destroy();
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 #include "rules/FairnessReport.h"
 
@@ -19,13 +20,12 @@ namespace eng {
 class Text;
 }  // namespace eng
 
-class FairnessPanel : public eng::Component {
+class FairnessPanel : public eng::Component, public SinglePanel<FairnessPanel> {
  public:
   static constexpr const char* LayoutName = "FairnessPanel";
   static constexpr const char* BackKey = "FairnessPanel";
   static constexpr float RowHeight = 62;  // canvas units per row
 
-  static FairnessPanel* Instance();
   static FairnessPanel* Create(eng::Node* screen_root);
   // Creates the panel when there is none, reads the kept rounds and shows it.
   static FairnessPanel* Open(eng::Node* screen_root);

@@ -8,17 +8,14 @@
 #include "platform/Text.h"
 
 namespace {
-ShoePanel* g_instance = nullptr;
 
 std::string Say(const std::string& key, const std::vector<std::string>& args = {}) {
   return LanguageService::Instance()->GetFromFile("Fairness", key, key, args);
 }
 }  // namespace
 
-ShoePanel* ShoePanel::Instance() { return g_instance; }
-
 ShoePanel* ShoePanel::Open(eng::Node* screen_root) {
-  ShoePanel* panel = g_instance;
+  ShoePanel* panel = Instance();
   if (!panel) {
     eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
     panel = n ? n->AddComponent<ShoePanel>() : nullptr;
@@ -33,7 +30,7 @@ std::string ShoePanel::TwoLines(const std::string& hex) {
 }
 
 void ShoePanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   CommitmentText = ui::FindText(root, "CommitmentText", LayoutName);
   LastSeedText = ui::FindText(root, "LastSeedText", LayoutName);
@@ -46,7 +43,7 @@ void ShoePanel::Awake() {
 void ShoePanel::OnDestroy() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void ShoePanel::Show() {
@@ -79,7 +76,7 @@ void ShoePanel::Refresh() {
 void ShoePanel::Hide() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
   GetNode()->Destroy();
 }
 

@@ -7,18 +7,18 @@
 // "HiddenText", "LastLabel", "LastSeedText", "CheckText". Click 0 closes.
 #include <string>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
 namespace eng {
 class Text;
 }  // namespace eng
 
-class ShoePanel : public eng::Component {
+class ShoePanel : public eng::Component, public SinglePanel<ShoePanel> {
  public:
   static constexpr const char* LayoutName = "ShoePanel";
   static constexpr const char* BackKey = "ShoePanel";
 
-  static ShoePanel* Instance();
   static ShoePanel* Open(eng::Node* screen_root);
 
   // 64 hex digits as two lines of 32, so the whole of it can be read off.

@@ -4,7 +4,6 @@
 
 #include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
-#include "core/Res.h"
 #include "core/SelectAlertPanel.h"
 #include "core/UiHelpers.h"
 #include "data/PlayerData.h"
@@ -22,8 +21,6 @@
 namespace {
 using ui::PlayClick;
 
-StatisticsPanel* g_instance = nullptr;
-
 std::string UiText(const std::string& key) { return LanguageService::Instance()->GetFromFile("UI", key, key); }
 
 }  // namespace
@@ -33,21 +30,18 @@ std::function<void(eng::Node*)>& StatisticsPanel::AddCoachGraph() {
   return add;
 }
 
-StatisticsPanel* StatisticsPanel::Instance() { return g_instance; }
-
 StatisticsPanel* StatisticsPanel::Create(eng::Node* screen_root) {
-  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
-  return n ? n->AddComponent<StatisticsPanel>() : nullptr;
+  return FromLayout(screen_root);
 }
 
 StatisticsPanel* StatisticsPanel::Open(eng::Node* screen_root) {
-  StatisticsPanel* panel = g_instance ? g_instance : Create(screen_root);
+  StatisticsPanel* panel = Instance() ? Instance() : Create(screen_root);
   if (panel) panel->Show();
   return panel;
 }
 
 void StatisticsPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   TopUi = ui::Find(root, "TopUi", LayoutName);
   TitleText = ui::FindText(root, "TitleText", LayoutName);
@@ -77,7 +71,7 @@ void StatisticsPanel::Awake() {
 void StatisticsPanel::OnDestroy() {
   // Leaving the screen destroys the panel without Hide.
   RescindBackKey();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void StatisticsPanel::BuildPages(eng::Node* pages, eng::Node* page_temp) {
@@ -157,7 +151,7 @@ void StatisticsPanel::Refresh() {
 
 void StatisticsPanel::Hide() {
   RescindBackKey();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
   GetNode()->Destroy();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
 class StaticsItem;
@@ -24,7 +25,7 @@ class Button;
 class Text;
 }  // namespace eng
 
-class StatisticsPanel : public eng::Component {
+class StatisticsPanel : public eng::Component, public SinglePanel<StatisticsPanel> {
  public:
   static constexpr const char* LayoutName = "StatisticsPanel";
   static constexpr const char* BackKey = "StatisticsPanel";
@@ -32,8 +33,6 @@ class StatisticsPanel : public eng::Component {
   static constexpr float LongScreenPageTop = -240;    // the pages' top offset on a long screen
   static constexpr float DotSpacing = 36;             // canvas units between page dots
 
-  // The screen while it is open, or null.
-  static StatisticsPanel* Instance();
   // Builds the screen under `screen_root` from its layout; null when the layout is missing.
   static StatisticsPanel* Create(eng::Node* screen_root);
   // What the lobby's statistics button calls: creates the screen when there is none, then shows it.

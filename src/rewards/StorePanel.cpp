@@ -21,13 +21,10 @@
 #include "rewards/VideoController.h"
 
 namespace {
-StorePanel* g_instance = nullptr;
 }
 
-StorePanel* StorePanel::Instance() { return g_instance; }
-
 StorePanel* StorePanel::Open() {
-  if (!g_instance) {
+  if (!Instance()) {
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return nullptr;
     eng::Node* node = Res::LayoutCreate(LayoutName, engine->ScreenRoot());
@@ -37,12 +34,12 @@ StorePanel* StorePanel::Open() {
     }
     node->AddComponent<StorePanel>();
   }
-  if (g_instance) g_instance->Show();
-  return g_instance;
+  if (Instance()) Instance()->Show();
+  return Instance();
 }
 
 void StorePanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   TopUi = ui::Find(root, "TopUi", LayoutName);
   if (eng::Node* display = ui::Find(root, "UserChips", LayoutName)) {
@@ -67,7 +64,7 @@ void StorePanel::Awake() {
 void StorePanel::OnDestroy() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void StorePanel::Show() {
@@ -117,7 +114,7 @@ void StorePanel::Hide() {
   // Withdrawn now, not at the end of the frame, so a panel opened again at once can register.
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
   GetNode()->Destroy();
 }
 

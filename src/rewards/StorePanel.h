@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SinglePanel.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
 
@@ -20,12 +21,11 @@ namespace eng {
 class Text;
 }
 
-class StorePanel : public eng::Component {
+class StorePanel : public eng::Component, public SinglePanel<StorePanel> {
  public:
   static constexpr const char* LayoutName = "StorePanel";
   static constexpr const char* BackKey = "StorePanel";
 
-  static StorePanel* Instance();  // the open panel, or null
   // Creates the panel over the current screen when there is none, then shows it.
   static StorePanel* Open();
 

@@ -13,13 +13,10 @@
 #include "rewards/VideoController.h"
 
 namespace {
-VideoShowPanel* g_instance = nullptr;
 }
 
-VideoShowPanel* VideoShowPanel::Instance() { return g_instance; }
-
 VideoShowPanel* VideoShowPanel::Open() {
-  if (!g_instance) {
+  if (!Instance()) {
     eng::Engine* engine = eng::Engine::Current();
     if (!engine) return nullptr;
     eng::Node* node = Res::LayoutCreate(LayoutName, engine->ScreenRoot());
@@ -29,12 +26,12 @@ VideoShowPanel* VideoShowPanel::Open() {
     }
     node->AddComponent<VideoShowPanel>();
   }
-  if (g_instance) g_instance->Show();
-  return g_instance;
+  if (Instance()) Instance()->Show();
+  return Instance();
 }
 
 void VideoShowPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   if (eng::Text* desc = ui::FindText(root, "DescText", LayoutName)) {
     std::string reward = std::to_string(XmlConfigManager::Instance()->XmlConfig.VideoPlayReward);
@@ -46,7 +43,7 @@ void VideoShowPanel::Awake() {
 void VideoShowPanel::OnDestroy() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void VideoShowPanel::Show() {
@@ -78,6 +75,6 @@ void VideoShowPanel::Hide() {
   // Withdrawn now, not at the end of the frame, so an offer opened again at once can register.
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
   GetNode()->Destroy();
 }

@@ -4,14 +4,14 @@
 // closes. Built from its layout when needed and destroyed on close.
 #include <string>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
-class VideoShowPanel : public eng::Component {
+class VideoShowPanel : public eng::Component, public SinglePanel<VideoShowPanel> {
  public:
   static constexpr const char* LayoutName = "VideoShowPanel";
   static constexpr const char* BackKey = "VideoShowPanel";
 
-  static VideoShowPanel* Instance();
   // Creates the offer over the current screen when absent, then shows it.
   static VideoShowPanel* Open();
 

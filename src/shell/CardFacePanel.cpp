@@ -16,27 +16,22 @@
 namespace {
 using ui::PlayClick;
 
-CardFacePanel* g_instance = nullptr;
-
 void TableRefreshCardFace() { SettingEvents::Raise(SettingChange::CardFace); }
 
 }  // namespace
 
-CardFacePanel* CardFacePanel::Instance() { return g_instance; }
-
 CardFacePanel* CardFacePanel::Create(eng::Node* parent) {
-  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
-  return n ? n->AddComponent<CardFacePanel>() : nullptr;
+  return FromLayout(parent);
 }
 
 CardFacePanel* CardFacePanel::Open(eng::Node* parent) {
-  CardFacePanel* panel = g_instance ? g_instance : Create(parent);
+  CardFacePanel* panel = Instance() ? Instance() : Create(parent);
   if (panel) panel->Show();
   return panel;
 }
 
 void CardFacePanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   if (eng::Node* list = ui::Find(root, "CardFaceList", LayoutName)) {
     for (size_t i = 0; i < list->ChildCount(); ++i) CardFaceList.emplace_back(list->Child(i));
@@ -68,7 +63,7 @@ void CardFacePanel::ShowFaces() {
 
 void CardFacePanel::OnDestroy() {
   RescindBackKey();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void CardFacePanel::Show() {
@@ -116,7 +111,7 @@ void CardFacePanel::Hide() {
   ui::SaveSettingsNow();
   GetNode()->Destroy();
   // The node lives until the end of the frame; a new Open in this frame builds a fresh page.
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void CardFacePanel::RescindBackKey() {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
-class CardFacePanel : public eng::Component {
+class CardFacePanel : public eng::Component, public SinglePanel<CardFacePanel> {
  public:
   static constexpr const char* LayoutName = "CardFacePanel";
   static constexpr const char* BackKey = "CardFacePanel";
 
-  static CardFacePanel* Instance();
   static CardFacePanel* Create(eng::Node* parent);
   // Creates the page under `parent` when there is none, then shows it.
   static CardFacePanel* Open(eng::Node* parent);

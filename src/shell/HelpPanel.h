@@ -1,16 +1,15 @@
 #pragma once
 // The help page (how to play): a scroll list of the sections of "Help.Text", created
 // for each use and destroyed on close.
+#include "core/SinglePanel.h"
 #include "shell/InfoPagePanel.h"
 
-class HelpPanel : public InfoPagePanel {
+class HelpPanel : public InfoPagePanel, public SinglePanel<HelpPanel> {
  public:
   static constexpr const char* LayoutName = "HelpPanel";
   static constexpr const char* BackKey = "HelpPanel";
   static constexpr const char* TextKey = "Help.Text";
 
-  // The page of the live screen, or null.
-  static HelpPanel* Instance();
   // Builds the page under `screen_root` from its layout; null when the layout is missing.
   static HelpPanel* Create(eng::Node* screen_root);
   // Creates the page under `screen_root` when there is none, then shows it.

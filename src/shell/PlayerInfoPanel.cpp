@@ -1,7 +1,6 @@
 #include "shell/PlayerInfoPanel.h"
 
 #include "core/BackKeyManager.h"
-#include "core/Res.h"
 #include "core/Sound.h"
 #include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
@@ -9,25 +8,18 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 
-namespace {
-PlayerInfoPanel* g_instance = nullptr;
-}  // namespace
-
-PlayerInfoPanel* PlayerInfoPanel::Instance() { return g_instance; }
-
 PlayerInfoPanel* PlayerInfoPanel::Create(eng::Node* screen_root) {
-  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
-  return n ? n->AddComponent<PlayerInfoPanel>() : nullptr;
+  return FromLayout(screen_root);
 }
 
 PlayerInfoPanel* PlayerInfoPanel::Open(eng::Node* screen_root) {
-  PlayerInfoPanel* panel = g_instance && !g_instance->closed_ ? g_instance : Create(screen_root);
+  PlayerInfoPanel* panel = Instance() && !Instance()->closed_ ? Instance() : Create(screen_root);
   if (panel) panel->Show();
   return panel;
 }
 
 void PlayerInfoPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   if (eng::Node* field = ui::Find(root, "InputField", LayoutName)) InputField = field->GetComponent<eng::InputField>();
   if (eng::Node* list = ui::Find(root, "CardBackList", LayoutName))
@@ -40,7 +32,7 @@ void PlayerInfoPanel::Awake() {
 
 void PlayerInfoPanel::OnDestroy() {
   RescindBackKey();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void PlayerInfoPanel::Show() {

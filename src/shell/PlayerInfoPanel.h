@@ -9,21 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
 namespace eng {
 class InputField;
 }  // namespace eng
 
-class PlayerInfoPanel : public eng::Component {
+class PlayerInfoPanel : public eng::Component, public SinglePanel<PlayerInfoPanel> {
  public:
   static constexpr const char* LayoutName = "PlayerInfoPanel";
   static constexpr const char* BackKey = "PlayerInfoPanel";
   static constexpr const char* DefaultName = "Player";
   static constexpr int CloseIndex = -1;
 
-  // The panel of the live screen, or null.
-  static PlayerInfoPanel* Instance();
   // Builds the panel under `screen_root` from its layout; null when the layout is missing.
   static PlayerInfoPanel* Create(eng::Node* screen_root);
   // Creates the panel under `screen_root` when there is none, then shows it.

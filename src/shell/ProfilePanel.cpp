@@ -24,29 +24,24 @@
 
 namespace {
 
-ProfilePanel* g_instance = nullptr;
-
 void OpenMakerPageStandIn() {
   eng::Log::Mine(eng::LogLevel::Info, "ProfilePanel: the maker's store page is not part of this game");
 }
 
 }  // namespace
 
-ProfilePanel* ProfilePanel::Instance() { return g_instance; }
-
 ProfilePanel* ProfilePanel::Create(eng::Node* screen_root) {
-  eng::Node* n = Res::LayoutCreate(LayoutName, screen_root);
-  return n ? n->AddComponent<ProfilePanel>() : nullptr;
+  return FromLayout(screen_root);
 }
 
 ProfilePanel* ProfilePanel::Open(eng::Node* screen_root) {
-  ProfilePanel* menu = g_instance && !g_instance->GetNode()->PendingDestroy() ? g_instance : Create(screen_root);
+  ProfilePanel* menu = Instance() && !Instance()->GetNode()->PendingDestroy() ? Instance() : Create(screen_root);
   if (menu) menu->Show();
   return menu;
 }
 
 void ProfilePanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   Parent = ui::Find(root, "Parent", LayoutName);
   ChipsText = ui::FindText(root, "ChipsText", LayoutName);
@@ -72,7 +67,7 @@ void ProfilePanel::StackEntries() {
 
 void ProfilePanel::OnDestroy() {
   RescindBackKey();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void ProfilePanel::Show() {

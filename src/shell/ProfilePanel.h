@@ -11,13 +11,14 @@
 // and the player's "BtnPlayer" (avatar), "PlayerAvatar", "PlayerName".
 #include <string>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
 namespace eng {
 class Text;
 }  // namespace eng
 
-class ProfilePanel : public eng::Component {
+class ProfilePanel : public eng::Component, public SinglePanel<ProfilePanel> {
  public:
   static constexpr const char* LayoutName = "ProfilePanel";
   static constexpr const char* BackKey = "ProfilePanel";
@@ -26,8 +27,6 @@ class ProfilePanel : public eng::Component {
   static constexpr float SlideTime = 0.5f; // seconds, either way
   static constexpr float EntrySpacing = 8;
 
-  // The menu of the live screen, or null.
-  static ProfilePanel* Instance();
   // Builds the menu under `screen_root` from its layout; null when the layout is missing.
   static ProfilePanel* Create(eng::Node* screen_root);
   // Creates the menu under `screen_root` when there is none, then shows it.

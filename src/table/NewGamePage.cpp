@@ -54,6 +54,7 @@
 #include "table/PokerCard.h"
 #include "table/HintController.h"
 #include "table/QuitPlayPanel.h"
+#include "table/TableBooks.h"
 #include "table/WashCardElement.h"
 
 namespace {
@@ -109,29 +110,13 @@ void Skin(PokerCard* view, rules::Card card) {
   view->Initialize(static_cast<Suit>(static_cast<int32_t>(card.CardSuit)), card.CardNumber);
 }
 
-int64_t UserChips() { return PlayerData::Instance()->UserChips; }
-Tombstone* Ledger() { return Tombstone::Instance(); }
-
-void PlaySound(const std::string& name) {
-  Sound::PlayOneShot(name);
-}
-
-void Commit(int64_t total) {
-  if (UserChipsController* display = UserChipsController::Instance()) display->BetChips(total);
-}
-
-size_t RoomIndex() { return static_cast<size_t>(std::max(0, GameData::Instance()->RoomId)); }
-
-template <typename T>
-void RaiseAt(std::vector<T>& list, T amount) {
-  // Saturating: a counter at its cap stays there instead of wrapping.
-  if (RoomIndex() < list.size()) list[RoomIndex()] = RecordRanges::AddCount(list[RoomIndex()], amount);
-}
-
-template <typename T>
-void MaxAt(std::vector<T>& list, T value) {
-  if (RoomIndex() < list.size()) list[RoomIndex()] = std::max(list[RoomIndex()], value);
-}
+using table_books::Ledger;
+using table_books::MaxAt;
+using table_books::PlaySound;
+using table_books::RaiseAt;
+using table_books::RoomIndex;
+using table_books::UserChips;
+void Commit(int64_t total) { table_books::CommitOnDisplay(total); }
 
 eng::Vec3 CanvasToLocal(eng::Node* parent, eng::Vec3 canvas) {
   if (!parent) return canvas;

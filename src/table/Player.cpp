@@ -26,32 +26,17 @@
 #include "rules/Settlement.h"
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
+#include "table/TableBooks.h"
 
 namespace {
 
 NewGamePage* Page() { return NewGamePage::Instance(); }
-int64_t UserChips() { return PlayerData::Instance()->UserChips; }
-Tombstone* Ledger() { return Tombstone::Instance(); }
-
-void PlaySound(const std::string& name) {
-  Sound::PlayOneShot(name);
-}
-
-void CommitOnDisplay(int64_t total) {
-  if (UserChipsController* display = UserChipsController::Instance()) display->BetChips(total);
-}
-
-template <typename T>
-void RaiseAtRoom(std::vector<T>& list, T amount) {
-  auto room = static_cast<size_t>(std::max(0, GameData::Instance()->RoomId));
-  if (room < list.size()) list[room] = RecordRanges::AddCount(list[room], amount);  // saturating
-}
-
-template <typename T>
-void MaxAtRoom(std::vector<T>& list, T value) {
-  auto room = static_cast<size_t>(std::max(0, GameData::Instance()->RoomId));
-  if (room < list.size()) list[room] = std::max(list[room], value);
-}
+using table_books::CommitOnDisplay;
+using table_books::Ledger;
+using table_books::MaxAt;
+using table_books::PlaySound;
+using table_books::RaiseAt;
+using table_books::UserChips;
 
 eng::Node* Require(eng::Node* root, const char* name) { return eng::Layout::Require(root, name, "NewMain"); }
 
@@ -194,7 +179,7 @@ void Player::CalcScore(bool landed) {
 
   if (bust) SetBadgeSprite("ico_lose");
   if (IsDealer()) {
-    if (blackjack) RaiseAtRoom(pd->DealBjList, 1);
+    if (blackjack) RaiseAt(pd->DealBjList, 1);
     // The dealer plays by the soft-17 rule of the deal, whatever the setting says now.
     const bool hits_soft17 = Page() ? Page()->RoundRules.DealerHitsSoft17 : CommonSetting::Instance()->IsS17StandNeeed;
     if (bust || ScoreExtend == 21 || rules::HandValue::DealerStands(Score, ScoreExtend, hits_soft17)) IsStand = true;
@@ -206,11 +191,11 @@ void Player::CalcScore(bool landed) {
       IsStand = true;
       if (blackjack) IsOperateComplete = true;
     }
-    if (blackjack) RaiseAtRoom(pd->PlayerBjList, 1);
+    if (blackjack) RaiseAt(pd->PlayerBjList, 1);
   }
   if ((doubled || IsStand) && ScoreExtend <= 21) Score = ScoreExtend;
   if (IsDealer() && bust && !blackjack) {
-    RaiseAtRoom(pd->DealerBustList, 1);
+    RaiseAt(pd->DealerBustList, 1);
     eng::Log::Info("house bush");
   }
   IsSplitEnable = Id == MyPlayerId && DealCardList.size() == 2 && !split &&
@@ -245,10 +230,10 @@ void Player::HitToDo() {
 
 void Player::DoubleToDo() {
   PlayerData* pd = PlayerData::Instance();
-  RaiseAtRoom(pd->TotalBetList, BetAmount);
+  RaiseAt(pd->TotalBetList, BetAmount);
   Ledger()->AchieveRichMan();
   BetAmount *= 2;
-  MaxAtRoom(pd->BiggestBetList, BetAmount);
+  MaxAt(pd->BiggestBetList, BetAmount);
   if (UserBetAction) {
     eng::Vec3 row = UserBetAction->BetTempImage ? UserBetAction->BetTempImage->LocalPosition() : eng::Vec3{};
     UserBetAction->MoveToLocalTarget(row - eng::Vec3{TableDistances::DoubleChipShift, 0, 0}, nullptr, 0);

@@ -154,10 +154,13 @@ void CoachReplayPanel::Refresh() {
 
   const bool insurance = round.Phase() == rules::RoundPhase::Insurance;
   const int64_t chips = rules::PracticeRound::PracticeChips;
+  // A play not on offer looks it, as at the table: the button greyed, its label dimmed.
   auto show = [this](const char* name, bool on, bool live) {
     if (eng::Button* b = ui::FindButton(GetNode(), name, LayoutName)) {
       b->GetNode()->SetActive(on);
       b->SetInteractable(live);
+      if (eng::Node* label = b->GetNode()->FindDeep("Label"))
+        if (auto* text = label->GetComponent<eng::Text>()) text->SetColor(live ? BrightLabel : DimmedLabel);
     }
   };
   const bool playing = round.Phase() == rules::RoundPhase::Playing;
@@ -170,9 +173,12 @@ void CoachReplayPanel::Refresh() {
   std::vector<eng::Node*> plays;
   for (const char* name : {"BtnHit", "BtnStand", "BtnDouble", "BtnSplit", "BtnSurrender"})
     if (eng::Node* b = GetNode()->FindDeep(name); b && b->ActiveSelf()) plays.push_back(b);
-  for (size_t i = 0; i < plays.size(); ++i)
-    plays[i]->SetAnchoredPosition(
-        {(static_cast<float>(i) - static_cast<float>(plays.size() - 1) / 2) * PlaySpacing, plays[i]->AnchoredPosition().y});
+  const float width = plays.size() > 4 ? NarrowPlay : WidePlay;
+  for (size_t i = 0; i < plays.size(); ++i) {
+    plays[i]->SetSizeDelta({width, plays[i]->SizeDelta().y});
+    plays[i]->SetAnchoredPosition({(static_cast<float>(i) - static_cast<float>(plays.size() - 1) / 2) * (width + PlayGap),
+                                   plays[i]->AnchoredPosition().y});
+  }
   show("BtnInsure", insurance, insurance);
   show("BtnDecline", insurance, insurance);
 

@@ -20,7 +20,13 @@ class CoachReplayPanel : public eng::Component {
   static constexpr float CardScale = 1.2f;
   static constexpr float CardStep = 80;  // canvas units between cards of a hand
   static constexpr eng::Vec2 ShoeCorner{260, 330};  // in the felt, where new cards come from
-  static constexpr float PlaySpacing = 124;  // canvas units between the play buttons' centres
+  // The play buttons' widths: four fit wide enough for the longest label
+  // ("Verdoppeln") at its full size; five, with the surrender, narrower.
+  static constexpr float WidePlay = 150;
+  static constexpr float NarrowPlay = 118;
+  static constexpr float PlayGap = 6;  // canvas units between two play buttons
+  static constexpr eng::Color BrightLabel{1, 1, 1, 1};
+  static constexpr eng::Color DimmedLabel{0.5f, 0.5f, 0.5f, 1};  // a play's label while it is not on offer
   static constexpr float CardSlide = 0.3f;  // seconds for a new card to slide in from the shoe's corner
 
   static CoachReplayPanel* Instance();

@@ -7,9 +7,11 @@
 
 #include "data/CoachHistory.h"
 #include "platform/Button.h"
+#include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/PrefStore.h"
 #include "platform/Services.h"
+#include "platform/Text.h"
 #include "shell/CoachHistoryPanel.h"
 #include "shell/CoachReplayPanel.h"
 #include "shell/CoachReviewPanel.h"
@@ -204,6 +206,48 @@ TEST_F(CoachReviewTest, PlayItAgainDealsTheKeptCardsAndTouchesNothing) {
   EXPECT_EQ(Hint()->Session().Ledger.Entries().size(), decisions);
   EXPECT_EQ(CoachHistory(*eng::Services::Prefs()).Count(), kept);
   EXPECT_EQ(eng::Services::Prefs()->GetInt(room_key, 0), room);
+}
+
+TEST_F(CoachReviewTest, PracticePlaysLookDisabledOnceTheRoundIsOver) {
+  Open({.Chips = 10000, .LastBet = 100});
+  LoseAStand();
+  OpenMenuReview();
+  ASSERT_TRUE(Game().Press("BtnReplay0"));
+  Game().Frames(1);
+  CoachReplayPanel* replay = CoachReplayPanel::Instance();
+  ASSERT_NE(replay, nullptr);
+  auto button = [&](const char* name) { return replay->GetNode()->FindDeep(name)->GetComponent<eng::Button>(); };
+  auto label = [&](const char* name) {
+    return replay->GetNode()->FindDeep(name)->FindDeep("Label")->GetComponent<eng::Text>()->GetColor();
+  };
+  auto tint = [&](const char* name) {
+    return replay->GetNode()->FindDeep(name)->GetComponent<eng::Image>()->StateTint;
+  };
+  // 5,6 against a 6: every play but the split is on offer and looks it.
+  for (const char* name : {"BtnHit", "BtnStand", "BtnDouble"}) {
+    EXPECT_TRUE(Game().Engine().CanPress(button(name))) << name;
+    EXPECT_EQ(label(name), CoachReplayPanel::BrightLabel) << name;
+    EXPECT_EQ(tint(name), button(name)->NormalColor) << name;
+  }
+  EXPECT_EQ(label("BtnSplit"), CoachReplayPanel::DimmedLabel);
+
+  ASSERT_TRUE(Game().Engine().PressButton(button("BtnStand")));
+  Game().Frames(1);
+  ASSERT_EQ(replay->Practice().Table().Phase(), rules::RoundPhase::Over);
+  for (const char* name : {"BtnHit", "BtnStand", "BtnDouble", "BtnSplit"}) {
+    EXPECT_FALSE(Game().Engine().CanPress(button(name))) << name << " beside \"Deal again\"";
+    EXPECT_EQ(label(name), CoachReplayPanel::DimmedLabel) << name;
+    EXPECT_EQ(tint(name), button(name)->DisabledColor) << name;
+  }
+  const std::vector<std::string> dealer = replay->SpritesOf("DealerCards");
+  EXPECT_FALSE(Game().Engine().PressButton(button("BtnHit")));
+  Game().Frames(1);
+  EXPECT_EQ(replay->SpritesOf("DealerCards"), dealer);
+
+  ASSERT_TRUE(Game().Engine().PressButton(button("BtnDealAgain")));
+  Game().Frames(1);
+  EXPECT_TRUE(Game().Engine().CanPress(button("BtnHit")));
+  EXPECT_EQ(label("BtnHit"), CoachReplayPanel::BrightLabel) << "lit again for the new deal";
 }
 
 TEST_F(CoachReviewTest, TheHistoryPagesByTwentyFiveNewestFirstAndDealsAnyRoundAgain) {

@@ -13,6 +13,9 @@ struct CoachSession {
   int64_t StartBalance = 0;  // when the table opened
   rules::MistakeLedger Ledger;
   std::vector<CoachRound> Rounds;  // in order of play; a LedgerEntry's Round indexes it
+  // Chips staked on the table, not yet won or lost, when the review opened:
+  // still the player's, so in the balance, though the top bar leaves them out.
+  int64_t OnTable = 0;
 
   // The balance when the table opened, then after each round.
   std::vector<int64_t> Balances() const {

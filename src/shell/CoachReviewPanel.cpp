@@ -94,10 +94,13 @@ void CoachReviewPanel::Fill() {
     SetText("BalanceText", Say("Review.NoRounds", "No rounds played yet."));
   } else {
     const int64_t change = balances.back() - balances.front();
-    SetText("BalanceText", Say("Review.Balance", "{0} → {1} ({2})",
-                               {coach::ChipsText(static_cast<double>(balances.front())),
-                                coach::ChipsText(static_cast<double>(balances.back())),
-                                change == 0 ? "±0" : coach::ChipsText(static_cast<double>(change), true)}));
+    const std::vector<std::string> args{coach::ChipsText(static_cast<double>(balances.front())),
+                                        coach::ChipsText(static_cast<double>(balances.back())),
+                                        change == 0 ? "±0" : coach::ChipsText(static_cast<double>(change), true),
+                                        coach::ChipsText(static_cast<double>(session_.OnTable))};
+    SetText("BalanceText", session_.OnTable > 0
+                               ? Say("Review.BalanceOnTable", "{0} → {1} ({2}), {3} of it on the table", args)
+                               : Say("Review.Balance", "{0} → {1} ({2})", args));
   }
 
   costliest_ = session_.Ledger.Costliest(Shown);

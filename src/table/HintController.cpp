@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "chips/UserChipsController.h"
 #include "data/GameData.h"
 #include "data/TableShoes.h"
 #include "platform/DateTime.h"
@@ -175,16 +176,22 @@ void HintController::WatchInsurance() {
   Booked(session_.Ledger.Entries().back());
 }
 
+CoachSession HintController::Reviewed() const {
+  CoachSession shown = session_;
+  if (const UserChipsController* bar = UserChipsController::Instance()) shown.OnTable = bar->totalBet;
+  return shown;
+}
+
 void HintController::OpenReview() {
   // Over the table's screen, above its panels.
   if (eng::Node* screen = GetNode()->Parent() ? GetNode()->Parent()->Parent() : nullptr)
-    CoachReviewPanel::Open(screen, session_);
+    CoachReviewPanel::Open(screen, Reviewed());
 }
 
 bool HintController::OfferReviewOnLeave(std::function<void()> leave) {
   if (session_.Rounds.size() < ReviewAfterRounds || CoachReviewPanel::Instance()) return false;
   eng::Node* screen = GetNode()->Parent() ? GetNode()->Parent()->Parent() : nullptr;
-  return screen && CoachReviewPanel::Open(screen, session_, std::move(leave)) != nullptr;
+  return screen && CoachReviewPanel::Open(screen, Reviewed(), std::move(leave)) != nullptr;
 }
 
 void HintController::BeginRound() {

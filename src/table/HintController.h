@@ -64,6 +64,8 @@ class HintController : public eng::Component {
   void Update() override;
 
  private:
+  // The session as the review shows it, with the stake lying on the table.
+  CoachSession Reviewed() const;
   // What identifies a decision: the cards of both hands and the active seat.
   std::string SpotKey() const;
   void Hide();

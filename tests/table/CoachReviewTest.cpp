@@ -77,7 +77,9 @@ TEST_F(CoachReviewTest, AScriptedSessionIsReviewedExactly) {
   EXPECT_DOUBLE_EQ(review->BestFraction(), 0.5);
   eng::Node* best = CoachReviewPanel::Instance()->GetNode()->FindDeep("Bar")->Find("Best");
   EXPECT_FLOAT_EQ(best->RectInfo().AnchorMax.x, 0.5f);
-  EXPECT_EQ(review->TextOf("BalanceText"), "10,000 → 10,100 (+100)");
+  // The next bet already lies on the table: the top bar leaves it out, the review says it is still there.
+  EXPECT_EQ(Chips() - Display(), 100);
+  EXPECT_EQ(review->TextOf("BalanceText"), "10,000 → 10,100 (+100), 100 of it on the table");
   EXPECT_EQ(review->TextOf("Cards"), "5,6 against 6");
   EXPECT_EQ(review->TextOf("Plays"), "Played: Stand · Best: Double");
   EXPECT_TRUE(review->GetNode()->FindDeep("Row0")->ActiveSelf());

@@ -42,10 +42,22 @@
 // Every process-wide object registered itself when it was made.
 void ResetWorldState() { eng::Singletons::ResetAll(); }
 
+namespace {
+// Only a repeatable run (--seed) may stack the shoe: a stacked shoe would not
+// be the shoe its commitment promised, and a player's own run stays fair.
+bool g_repeatable_run = false;
+}  // namespace
+
 // Screenshots of chosen rounds: BJ_TEST_STACK="8,10,8,8" puts these ranks,
 // suits in turn, on top of the table's first shoe; BJ_TEST_RULES="insurance,surrender"
 // switches those options on for this run.
 void StackFromEnvironment() {
+  if (!g_repeatable_run) {
+    if (std::getenv("BJ_TEST_RULES") || std::getenv("BJ_TEST_STACK")) {
+      eng::Log::Mine(eng::LogLevel::Warning, "#### BJ_TEST_STACK and BJ_TEST_RULES need --seed; ignored");
+    }
+    return;
+  }
   if (const char* rules = std::getenv("BJ_TEST_RULES")) {
     const std::string_view on(rules);
     CommonSetting* setting = CommonSetting::Instance();
@@ -94,6 +106,7 @@ GameWorld::GameWorld(eng::IPlatform& platform, std::unique_ptr<eng::PrefStore> p
   // The cards' only source of randomness: secure seeds, or under --seed the
   // seeds derived from it, one per shoe.
   TableShoes::Create(setup.Seed);
+  g_repeatable_run = setup.Seed.has_value();
   eng::Assets::SetRoot(setup.AssetsDir);
   if (setup.Seed) {
     eng::Random::Seed(*setup.Seed);

@@ -23,18 +23,9 @@ run_all() {
   ctest --test-dir "$build" --output-on-failure -j"$window_jobs" --timeout 900 -L e2e
 }
 
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
-  display=":$(( 90 + RANDOM % 400 ))"
-  # Large enough for a 2560 x 1440 desktop window and a 1080 x 2340 phone one.
-  Xvfb "$display" -screen 0 2560x2400x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  for _ in $(seq 1 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-  done
-  export DISPLAY="$display"
-fi
+# shellcheck source=scripts/display.sh
+. "$(dirname "$0")/display.sh"
+use_display
 # No sound card is needed: the game runs silent without one.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 run_all

@@ -13,21 +13,10 @@ build=${1:-build}
 out=${2:-build/screens/coach}
 mkdir -p "$out"
 data=$(mktemp -d)
-trap 'rm -rf "$data"' EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  display=":$(( 500 + RANDOM % 400 ))"
-  Xvfb "$display" -screen 0 2600x2400x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$data"' EXIT
-  for _ in $(seq 1 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-  done
-  export DISPLAY="$display"
-fi
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-# Off the network: nothing listens on the discard port.
-export BJ_TIME_ENDPOINT_PRIMARY=http://127.0.0.1:9/now BJ_TIME_ENDPOINT_SECONDARY=http://127.0.0.1:9/now
+# shellcheck source=scripts/display.sh
+. "$(dirname "$0")/display.sh"
+use_display 'rm -rf "$data"'
+offline_game
 
 # Seeds: a prefs file with the practice notes on, and one with a history.
 mkdir -p "$data/notes" "$data/history"

@@ -195,14 +195,22 @@ void BetFeedback::RefreshChips(NewGamePage* page, bool in_round) {
     face_of_ = page->BetItemBtn;
     faces_.clear();
     for (eng::Button* b : face_of_) faces_.push_back(ChipFace(b));
+    dimmed_for_.reset();
   }
+  // Others set the chips' Interactable too (the balance checks), so it is put right every frame.
   for (size_t i = 0; i < page->BetItemBtn.size(); ++i) {
     eng::Button* b = page->BetItemBtn[i];
-    const bool exists = i < list.size();
     // Pressable between rounds, the ones the balance does not cover too (they say so).
-    if (b->Interactable() != (exists && !in_round)) b->SetInteractable(exists && !in_round);
+    const bool pressable = i < list.size() && !in_round;
+    if (b->Interactable() != pressable) b->SetInteractable(pressable);
+  }
+  // Only this sets the faces' colour: it changes with the phase, the free balance or the room's chips.
+  const DimKey key{in_round, free, list.data(), list.size()};
+  if (dimmed_for_ && *dimmed_for_ == key) return;
+  dimmed_for_ = key;
+  for (size_t i = 0; i < faces_.size(); ++i) {
     if (eng::Image* face = faces_[i]) {
-      const eng::Color want = !in_round && exists && free >= list[i] ? eng::Color::White() : DimmedChip;
+      const eng::Color want = !in_round && i < list.size() && free >= list[i] ? eng::Color::White() : DimmedChip;
       if (!(face->GetColor() == want)) face->SetColor(want);
     }
   }

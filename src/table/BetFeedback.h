@@ -7,6 +7,7 @@
 // while a round is dealt and played. Built from the BetFeedback layout under
 // the table page's node.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ class BetFeedback : public eng::Component {
   void RefreshChips(NewGamePage* page, bool in_round);
   std::vector<eng::Button*> face_of_;  // the chip buttons faces_ was looked up for
   std::vector<eng::Image*> faces_;
+  struct DimKey {
+    bool InRound = false;
+    int64_t Free = 0;
+    const int64_t* List = nullptr;
+    size_t Count = 0;
+    bool operator==(const DimKey&) const = default;
+  };
+  std::optional<DimKey> dimmed_for_;  // what the faces' colour was last set for
   void FollowStake(NewGamePage* page, bool bet_phase);
   void RoundEnded(NewGamePage* page);
   void Refused(int32_t index);

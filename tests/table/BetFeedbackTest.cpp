@@ -126,3 +126,25 @@ TEST_F(TableWorld, ChipsRestWhileARoundIsPlayed) {
   EXPECT_TRUE(Game().CanPress("BetItemBtn0"));
   EXPECT_FALSE(dimmed(0));
 }
+
+TEST_F(TableWorld, TheChipsDimmingFollowsTheBalanceAtOnce) {
+  TableOptions o;
+  o.Chips = 550;  // 100 on the spot
+  Open(o);
+  Game().Frames(1);
+  auto dimmed = [&](size_t i) {
+    eng::Node* face = Page()->BetItemBtn[i]->GetNode()->Find("Image");
+    return !(face->GetComponent<eng::Image>()->GetColor() == eng::Color::White());
+  };
+  ASSERT_TRUE(dimmed(4));
+  ASSERT_FALSE(dimmed(3));
+  PlayerData::Instance()->UserChips = 5000;  // a gift, a purchase: nothing else on the table moves
+  Game().Frames(1);
+  EXPECT_FALSE(dimmed(4));
+  PlayerData::Instance()->UserChips = 150;
+  Game().Frames(1);
+  EXPECT_TRUE(dimmed(4));
+  EXPECT_TRUE(dimmed(3)) << "50 free does not cover 100";
+  EXPECT_FALSE(dimmed(0));
+  EXPECT_TRUE(Game().CanPress("BetItemBtn4")) << "still pressable, to say it is not covered";
+}

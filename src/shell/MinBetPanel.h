@@ -3,16 +3,12 @@
 // opens the chips panel. Destroyed on close.
 #include <cstdint>
 
-#include "core/TablePanel.h"
+#include "core/TablePrompt.h"
 
-class MinBetPanel : public TablePanel {
+class MinBetPanel : public TablePrompt<MinBetPanel> {
  public:
   static constexpr const char* Key = "MinBetPanel";
-  static MinBetPanel* Instance();
   static MinBetPanel* Show(int32_t room_id, eng::Node* parent);
 
-  MinBetPanel() : TablePanel(Key) {}
-  void Awake() override;
-  void OnDestroy() override;
   void OnClick(int32_t index) override;
 };

@@ -10,52 +10,30 @@
 #include "table/NewGamePage.h"
 
 namespace {
-NoBetPanel* g_instance = nullptr;
-
 void SetText(eng::Node* root, const char* child, const std::string& key, const std::vector<std::string>& args) {
   if (eng::Node* n = eng::Layout::Require(root, child, NoBetPanel::Key))
     if (auto* t = n->GetComponent<eng::Text>()) t->SetText(LanguageService::Instance()->GetFromFile("UI", key, key, args));
 }
 }  // namespace
 
-NoBetPanel* NoBetPanel::Instance() { return g_instance; }
-
 NoBetPanel* NoBetPanel::Show(int64_t minbet, eng::Node* parent) {
-  if (!g_instance) {
-    eng::Node* node = Build(Key, parent);
-    if (!node) return nullptr;
-    node->AddComponent<NoBetPanel>();
-  }
-  NoBetPanel* panel = g_instance;
+  NoBetPanel* panel = LiveOrBuild(parent);
   if (!panel) return nullptr;
   panel->CanAfford = PlayerData::Instance()->UserChips >= minbet;
   const std::string which = panel->CanAfford ? "0" : "1";
   SetText(panel->GetNode(), "DescText", "NoBetPanel.Desc" + which, {std::to_string(minbet)});
   SetText(panel->GetNode(), "SureText", "NoBetPanel.BtnSure" + which, {});
-  panel->GetNode()->SetActive(true);
-  panel->RegisterBackKey();
+  panel->Present();
   return panel;
-}
-
-void NoBetPanel::Awake() {
-  g_instance = this;
-  BindButtons();
-}
-
-void NoBetPanel::OnDestroy() {
-  TablePanel::OnDestroy();
-  if (g_instance == this) g_instance = nullptr;
 }
 
 void NoBetPanel::OnClick(int32_t index) {
   Sound::PlayOneShot("button_click");
   if (index == 0) {
-    Close(true);
-    g_instance = nullptr;
+    Dismiss();
   } else if (index == 1) {
     bool afford = CanAfford;
-    Close(true);
-    g_instance = nullptr;
+    Dismiss();
     if (afford) {
       if (NewGamePage* page = NewGamePage::Instance()) page->OnBetMinChip();
     } else if (auto& open = ChipsPanelLink::OpenStorePanel()) {

@@ -3,18 +3,14 @@
 // or, when the balance cannot cover it, the chips panel. Destroyed on close.
 #include <cstdint>
 
-#include "core/TablePanel.h"
+#include "core/TablePrompt.h"
 
-class NoBetPanel : public TablePanel {
+class NoBetPanel : public TablePrompt<NoBetPanel> {
  public:
   static constexpr const char* Key = "NoBetPanel";
-  static NoBetPanel* Instance();
   static NoBetPanel* Show(int64_t minbet, eng::Node* parent);
 
   bool CanAfford = false;  // the balance covers the minimum
 
-  NoBetPanel() : TablePanel(Key) {}
-  void Awake() override;
-  void OnDestroy() override;
   void OnClick(int32_t index) override;
 };

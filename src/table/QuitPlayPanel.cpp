@@ -2,40 +2,18 @@
 
 #include "core/Sound.h"
 
-namespace {
-QuitPlayPanel* g_instance = nullptr;
-}
-
-QuitPlayPanel* QuitPlayPanel::Instance() { return g_instance; }
-
 QuitPlayPanel* QuitPlayPanel::Show(std::function<void(bool)> callback, eng::Node* parent) {
-  if (!g_instance) {
-    eng::Node* node = Build(Key, parent);
-    if (!node) return nullptr;
-    node->AddComponent<QuitPlayPanel>();
-  }
-  if (!g_instance) return nullptr;
-  g_instance->CallBack = std::move(callback);
-  g_instance->GetNode()->SetActive(true);
-  g_instance->RegisterBackKey();
-  return g_instance;
-}
-
-void QuitPlayPanel::Awake() {
-  g_instance = this;
-  BindButtons();
-}
-
-void QuitPlayPanel::OnDestroy() {
-  TablePanel::OnDestroy();
-  if (g_instance == this) g_instance = nullptr;
+  QuitPlayPanel* panel = LiveOrBuild(parent);
+  if (!panel) return nullptr;
+  panel->CallBack = std::move(callback);
+  panel->Present();
+  return panel;
 }
 
 void QuitPlayPanel::OnClick(int32_t index) {
   Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
   auto callback = std::move(CallBack);
-  Close(true);
-  g_instance = nullptr;
+  Dismiss();
   if (index == 1 && callback) callback(true);
 }

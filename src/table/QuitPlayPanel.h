@@ -3,18 +3,14 @@
 // index 0 and the back key stay. Destroyed on close.
 #include <functional>
 
-#include "core/TablePanel.h"
+#include "core/TablePrompt.h"
 
-class QuitPlayPanel : public TablePanel {
+class QuitPlayPanel : public TablePrompt<QuitPlayPanel> {
  public:
   static constexpr const char* Key = "QuitPlayPanel";
-  static QuitPlayPanel* Instance();
   static QuitPlayPanel* Show(std::function<void(bool)> callback, eng::Node* parent);
 
   std::function<void(bool)> CallBack;
 
-  QuitPlayPanel() : TablePanel(Key) {}
-  void Awake() override;
-  void OnDestroy() override;
   void OnClick(int32_t index) override;
 };

@@ -13,7 +13,7 @@ std::unique_ptr<GameData>& GameData::Slot() {
 }
 
 GameData* GameData::Instance() {
-  auto& slot = Slot();
+  static std::unique_ptr<GameData>& slot = Slot();  // once: the slot lives as long as the program
   if (!slot) {
     std::optional<GameData> loaded = RecordStore::Load<GameData>(StoreKey);
     if (loaded) {

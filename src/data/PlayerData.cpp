@@ -14,7 +14,7 @@ std::unique_ptr<PlayerData>& PlayerData::Slot() {
 }
 
 PlayerData* PlayerData::Instance() {
-  auto& slot = Slot();
+  static std::unique_ptr<PlayerData>& slot = Slot();  // once: the slot lives as long as the program
   if (!slot) {
     std::optional<PlayerData> loaded = RecordStore::Load<PlayerData>(StoreKey);
     if (loaded) RecordRanges::Clamp(*loaded);

@@ -94,5 +94,5 @@ for lang in English German; do
 done
 
 # The German table with a hand in play.
-shot table 720x1280 German "10,9,6,7" "" "" 5.0
-shot table 1920x1080 German "10,9,6,7" "" "" 5.0
+shot table_hand 720x1280 German "10,9,6,7" "" "" 5.0
+shot table_hand 1920x1080 German "10,9,6,7" "" "" 5.0

@@ -1,7 +1,10 @@
 #pragma once
 // The live instance of a panel a screen holds at most one of: claimed when
 // the panel wakes, released when it is closed or destroyed with its screen.
+#include <string>
+
 #include "core/Res.h"
+#include "platform/Log.h"
 #include "platform/Node.h"
 
 template <class T>
@@ -19,6 +22,17 @@ class SinglePanel {
   static T* FromLayout(eng::Node* parent) {
     eng::Node* n = Res::LayoutCreate(T::LayoutName, parent);
     return n ? n->AddComponent<T>() : nullptr;
+  }
+  // A T on a new copy of the layout, above the other children of `parent`;
+  // null, and an error logged, when the layout is missing.
+  static T* OnTopFromLayout(eng::Node* parent) {
+    eng::Node* n = Res::LayoutCreate(T::LayoutName, parent);
+    if (!n) {
+      eng::Log::Mine(eng::LogLevel::Error, "the layout {0} is missing", std::string(T::LayoutName));
+      return nullptr;
+    }
+    n->SetAsLastSibling();
+    return n->AddComponent<T>();
   }
   static void Claim(T* self) { instance_ = self; }
   static void Release(T* self) {

@@ -19,8 +19,6 @@
 
 namespace {
 
-CoachHistoryPanel* g_instance = nullptr;
-
 constexpr eng::Color kLine{1.0f, 0.894f, 0.604f, 1};
 constexpr eng::Color kTick{1, 1, 1, 0.35f};
 
@@ -55,23 +53,16 @@ std::string RoundCards(const CoachRound& r) {
 
 }  // namespace
 
-CoachHistoryPanel* CoachHistoryPanel::Instance() { return g_instance; }
-
 CoachHistoryPanel* CoachHistoryPanel::Open(eng::Node* parent) {
-  if (g_instance) g_instance->Close();
-  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
-  if (!n) {
-    eng::Log::Mine(eng::LogLevel::Error, "the layout {0} is missing", std::string(LayoutName));
-    return nullptr;
-  }
-  n->SetAsLastSibling();
-  auto* panel = n->AddComponent<CoachHistoryPanel>();
+  if (Instance()) Instance()->Close();
+  auto* panel = OnTopFromLayout(parent);
+  if (!panel) return nullptr;
   panel->ShowPage(0);
   return panel;
 }
 
 void CoachHistoryPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
   BackKeyManager::Init()->ReceiveDelegateArgsFunc(
       BackKey, [this](const std::string&) { Close(); return false; }, false, 1);
@@ -91,7 +82,7 @@ void CoachHistoryPanel::Awake() {
 void CoachHistoryPanel::OnDestroy() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 int64_t CoachHistoryPanel::Pages() const { return std::max<int64_t>(1, (count_ + PerPage - 1) / PerPage); }
@@ -176,5 +167,5 @@ void CoachHistoryPanel::Close() {
   registered_ = false;
   GetNode()->SetActive(false);
   GetNode()->Destroy();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "data/CoachHistory.h"
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
-class CoachHistoryPanel : public eng::Component {
+class CoachHistoryPanel : public eng::Component, public SinglePanel<CoachHistoryPanel> {
  public:
   static constexpr const char* LayoutName = "CoachHistoryPanel";
   static constexpr const char* BackKey = "CoachHistoryPanel";
   static constexpr int64_t PerPage = 25;
   static constexpr float RowSpacing = 8;
 
-  static CoachHistoryPanel* Instance();
   static CoachHistoryPanel* Open(eng::Node* parent);
 
   void ShowPage(int64_t page);

@@ -18,8 +18,6 @@
 
 namespace {
 
-CoachReplayPanel* g_instance = nullptr;
-
 std::string Say(const char* key, const char* fallback, const std::vector<std::string>& args = {}) {
   return LanguageService::Instance()->GetFromFile("Coach", key, fallback, args);
 }
@@ -38,17 +36,10 @@ size_t CardFace() {
 
 }  // namespace
 
-CoachReplayPanel* CoachReplayPanel::Instance() { return g_instance; }
-
 CoachReplayPanel* CoachReplayPanel::Open(eng::Node* parent, const CoachRound& round) {
-  if (g_instance) g_instance->Close();
-  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
-  if (!n) {
-    eng::Log::Mine(eng::LogLevel::Error, "the layout {0} is missing", std::string(LayoutName));
-    return nullptr;
-  }
-  n->SetAsLastSibling();
-  auto* panel = n->AddComponent<CoachReplayPanel>();
+  if (Instance()) Instance()->Close();
+  auto* panel = OnTopFromLayout(parent);
+  if (!panel) return nullptr;
   panel->kept_ = round;
   const int64_t stake = std::min(round.Bet, rules::PracticeRound::PracticeChips / 4);
   if (!panel->practice_.Deal(round.Rules, round.Cards, stake)) {
@@ -61,7 +52,7 @@ CoachReplayPanel* CoachReplayPanel::Open(eng::Node* parent, const CoachRound& ro
 }
 
 void CoachReplayPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
   BackKeyManager::Init()->ReceiveDelegateArgsFunc(
       BackKey, [this](const std::string&) { Close(); return false; }, false, 1);
@@ -71,7 +62,7 @@ void CoachReplayPanel::Awake() {
 void CoachReplayPanel::OnDestroy() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void CoachReplayPanel::OnClick(int index) {
@@ -204,5 +195,5 @@ void CoachReplayPanel::Close() {
   registered_ = false;
   GetNode()->SetActive(false);
   GetNode()->Destroy();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }

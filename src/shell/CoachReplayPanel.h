@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "data/CoachHistory.h"
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 #include "rules/PracticeRound.h"
 
-class CoachReplayPanel : public eng::Component {
+class CoachReplayPanel : public eng::Component, public SinglePanel<CoachReplayPanel> {
  public:
   static constexpr const char* LayoutName = "CoachReplayPanel";
   static constexpr const char* BackKey = "CoachReplayPanel";
@@ -29,7 +30,6 @@ class CoachReplayPanel : public eng::Component {
   static constexpr eng::Color DimmedLabel{0.5f, 0.5f, 0.5f, 1};  // a play's label while it is not on offer
   static constexpr float CardSlide = 0.3f;  // seconds for a new card to slide in from the shoe's corner
 
-  static CoachReplayPanel* Instance();
   // Deals `round` again over `parent`; null when its cards cannot be dealt.
   static CoachReplayPanel* Open(eng::Node* parent, const CoachRound& round);
 

@@ -17,8 +17,6 @@
 
 namespace {
 
-CoachReviewPanel* g_instance = nullptr;
-
 constexpr eng::Color kLine{1.0f, 0.894f, 0.604f, 1};   // the balance, gold
 constexpr eng::Color kTick{1, 1, 1, 0.35f};
 
@@ -28,17 +26,10 @@ std::string Say(const char* key, const char* fallback, const std::vector<std::st
 
 }  // namespace
 
-CoachReviewPanel* CoachReviewPanel::Instance() { return g_instance; }
-
 CoachReviewPanel* CoachReviewPanel::Open(eng::Node* parent, const CoachSession& session, std::function<void()> leave) {
-  if (g_instance) g_instance->Close();
-  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
-  if (!n) {
-    eng::Log::Mine(eng::LogLevel::Error, "the layout {0} is missing", std::string(LayoutName));
-    return nullptr;
-  }
-  n->SetAsLastSibling();
-  auto* panel = n->AddComponent<CoachReviewPanel>();
+  if (Instance()) Instance()->Close();
+  auto* panel = OnTopFromLayout(parent);
+  if (!panel) return nullptr;
   panel->session_ = session;
   panel->leave_ = std::move(leave);
   panel->Fill();
@@ -46,7 +37,7 @@ CoachReviewPanel* CoachReviewPanel::Open(eng::Node* parent, const CoachSession& 
 }
 
 void CoachReviewPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
   BackKeyManager::Init()->ReceiveDelegateArgsFunc(
       BackKey, [this](const std::string& key) { return OnBackKeyPressed(key); }, false, 1);
@@ -56,7 +47,7 @@ void CoachReviewPanel::Awake() {
 void CoachReviewPanel::OnDestroy() {
   if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
   registered_ = false;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 double CoachReviewPanel::BestFraction() const {
@@ -165,5 +156,5 @@ void CoachReviewPanel::Close() {
   registered_ = false;
   GetNode()->SetActive(false);
   GetNode()->Destroy();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }

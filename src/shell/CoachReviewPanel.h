@@ -13,19 +13,19 @@
 #include <string>
 
 #include "data/CoachSession.h"
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
 namespace eng {
 class Text;
 }
 
-class CoachReviewPanel : public eng::Component {
+class CoachReviewPanel : public eng::Component, public SinglePanel<CoachReviewPanel> {
  public:
   static constexpr const char* LayoutName = "CoachReviewPanel";
   static constexpr const char* BackKey = "CoachReviewPanel";
   static constexpr size_t Shown = 3;  // costliest decisions listed
 
-  static CoachReviewPanel* Instance();
   // Shows `session` over `parent`; with `leave`, the close button reads
   // "Leave table" and calls it.
   static CoachReviewPanel* Open(eng::Node* parent, const CoachSession& session, std::function<void()> leave = {});

@@ -30,8 +30,6 @@
 namespace {
 using ui::PlayClick;
 
-SettingPanel* g_instance = nullptr;
-
 constexpr const char* kAtlas = "Setting";
 constexpr eng::Color kDeckInk{0.114f, 0.122f, 0.141f, 1};  // dark digits on a white segment
 
@@ -43,21 +41,18 @@ void TableRefreshSoft17() { SettingEvents::Raise(SettingChange::DealerSoft17); }
 
 }  // namespace
 
-SettingPanel* SettingPanel::Instance() { return g_instance; }
-
 SettingPanel* SettingPanel::Create(eng::Node* parent) {
-  eng::Node* n = Res::LayoutCreate(LayoutName, parent);
-  return n ? n->AddComponent<SettingPanel>() : nullptr;
+  return FromLayout(parent);
 }
 
 SettingPanel* SettingPanel::Open(eng::Node* parent) {
-  SettingPanel* panel = g_instance ? g_instance : Create(parent);
+  SettingPanel* panel = Existing(parent);
   if (panel) panel->Show();
   return panel;
 }
 
 void SettingPanel::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   auto button = [root](const char* name) { return ui::FindButton(root, name, LayoutName); };
   BtnMusic = button("BtnMusic");
@@ -89,7 +84,7 @@ void SettingPanel::Awake() {
 void SettingPanel::OnDestroy() {
   // Leaving the screen destroys the panel without Hide.
   RescindBackKey();
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void SettingPanel::StackRows() {

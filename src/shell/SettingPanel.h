@@ -11,6 +11,7 @@
 // the rows, stacked top-down by the panel so hidden rows leave no gap).
 #include <string>
 
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 #include "shell/AccessSettingRows.h"
 #include "shell/CoachSettingRows.h"
@@ -22,7 +23,7 @@ class Image;
 class Text;
 }  // namespace eng
 
-class SettingPanel : public eng::Component {
+class SettingPanel : public eng::Component, public SinglePanel<SettingPanel> {
  public:
   static constexpr const char* LayoutName = "SettingPanelIOS";
   static constexpr const char* BackKey = "SettingPanel";
@@ -31,8 +32,6 @@ class SettingPanel : public eng::Component {
   static constexpr float RowSpacing = 12;
   static constexpr float RowsBottom = 40;
 
-  // The panel of the live screen, or null.
-  static SettingPanel* Instance();
   // Builds the panel under `parent` (a screen root) from its layout; null when the layout is missing.
   static SettingPanel* Create(eng::Node* parent);
   // What the settings buttons call: creates the panel under `parent` when there is none, then shows it.

@@ -235,7 +235,9 @@ void BetFeedback::FollowStake(NewGamePage* page, bool bet_phase) {
   const Player* me = page->MyPlayer;
   if (!bet_phase) {
     history_.clear();
-    seen_ = {me->BetAmount, me->UserBetChipList};
+    // Copied only when it changed: this runs every frame of a round.
+    if (seen_.Amount != me->BetAmount || seen_.Chips != me->UserBetChipList)
+      seen_ = {me->BetAmount, me->UserBetChipList};
     return;
   }
   if (me->BetAmount != seen_.Amount) {

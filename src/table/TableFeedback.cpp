@@ -224,6 +224,9 @@ void TableFeedback::UpdateUpBadge(NewGamePage* page) {
   Show(badge_, on);
   if (!on || !badge_) return;
   const int32_t up = page->TableRound.Dealer().At(0).Value();
-  if (badge_text_) badge_text_->SetText(up == 1 ? "1/11" : std::to_string(up));
+  if (badge_text_ && up != badge_up_) {  // written when the up card changes, not every frame
+    badge_text_->SetText(up == 1 ? "1/11" : std::to_string(up));
+    badge_up_ = up;
+  }
   table_rects::PlaceAt(badge_.Get(), own->Position());
 }

@@ -55,6 +55,7 @@ class TableFeedback : public eng::Component {
   eng::Text* tag_text_ = nullptr;
   eng::NodeRef badge_;
   eng::Text* badge_text_ = nullptr;
+  int32_t badge_up_ = 0;  // the up card the badge's text says
   eng::NodeRef insurance_;
   eng::NodeRef insurance_chip_;
   eng::Text* insurance_text_ = nullptr;

@@ -126,3 +126,18 @@ TEST_F(TableWorld, LandscapeResultsCoverNoCard) {
               << c.Name << ": " << n->Name() << " covers " << card->CardInfo();
   }
 }
+
+// The badge on the dealer's up card follows the card of each round, the ace as "1/11".
+TEST_F(TableWorld, TheUpCardBadgeFollowsEachRound) {
+  Open();
+  const std::vector<std::pair<std::vector<Card>, std::string>> rounds = {
+      {Ranks({10, 9, 7, 10}), "9"}, {Ranks({10, 1, 8, 6}), "1/11"}, {Ranks({10, 9, 8, 10}), "9"}};
+  for (const auto& [cards, want] : rounds) {
+    Stack(cards);
+    Deal();
+    ASSERT_TRUE(Game().RunUntil([&] { return TableFeedback::Instance()->UpBadgeShown() != ""; }, 5)) << want;
+    EXPECT_EQ(TableFeedback::Instance()->UpBadgeShown(), want);
+    Press("BtnStand");
+    RunToSettled();
+  }
+}

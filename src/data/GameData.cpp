@@ -12,8 +12,14 @@ std::unique_ptr<GameData>& GameData::Slot() {
   return instance;
 }
 
+namespace {
+// The live instance, read on many calls a frame: no look-up past the first.
+GameData* g_current = nullptr;
+}  // namespace
+
 GameData* GameData::Instance() {
-  static std::unique_ptr<GameData>& slot = Slot();  // once: the slot lives as long as the program
+  if (g_current) return g_current;
+  auto& slot = Slot();
   if (!slot) {
     std::optional<GameData> loaded = RecordStore::Load<GameData>(StoreKey);
     if (loaded) {
@@ -23,10 +29,14 @@ GameData* GameData::Instance() {
     }
     slot = std::make_unique<GameData>(loaded ? std::move(*loaded) : CreateFresh());
   }
-  return slot.get();
+  g_current = slot.get();
+  return g_current;
 }
 
-void GameData::DestroyInstance() { Slot().reset(); }
+void GameData::DestroyInstance() {
+  Slot().reset();
+  g_current = nullptr;
+}
 
 GameData GameData::CreateFresh() {
   GameData fresh;

@@ -121,7 +121,11 @@ void ExactOdds::ListDealerShoes(std::span<const int> hand) {
     hard += v;
     ace = ace || v == 1;
   }
-  if (Best(hard, ace) == 21) return;
+  // A 21 only stands: the dealer's results for the shoe as it is are all it reads.
+  if (Best(hard, ace) == 21) {
+    ComputeListed();
+    return;
+  }
   seen_.Clear();
   ListHits(hard, ace, seen_);  // hit, and the double's cards among them
   if (hand.size() == 2 && hand[0] == hand[1]) {

@@ -63,18 +63,25 @@ TEST(ExactOdds, StandIsTheDealersFinalsSummed) {
   for (bool h17 : {false, true}) {
     ExactOdds odds(Rules(6, h17, false));
     for (int up = 1; up <= 10; ++up) {
-      for (int second : {2, 7, 8, 9}) {
-        const int hand[] = {10, second};
+      // Two-card totals, and the 21s of three cards, hard and soft, that only stand.
+      const std::vector<std::vector<int>> hands = {{10, 2}, {10, 7}, {10, 8}, {10, 9}, {10, 5, 6}, {1, 4, 6}};
+      for (const std::vector<int>& hand : hands) {
         ShoeCounts left = ShoeCounts::Fresh(6);
-        left.Remove(10);
-        left.Remove(second);
+        int hard = 0;
+        for (int v : hand) {
+          left.Remove(v);
+          hard += v;
+        }
         left.Remove(up);
         DealerTotals d = DealerOdds::For(h17).Finals(left, up).GivenNoBlackjack();
-        int total = 10 + second;
+        const int total = hand[0] == 1 ? hard + 10 : hard;
         double expected = d.Of(DealerFinal::Bust);
         for (int t = 17; t <= 21; ++t) expected += t < total ? d.P[t - 17] : t > total ? -d.P[t - 17] : 0;
-        EXPECT_NEAR(odds.Advise(left, hand, up).EvOf(PlayAction::Stand), expected, 1e-12)
-            << "h17 " << h17 << " up " << up << " total " << total;
+        const Advice advice = odds.Advise(left, hand, up);
+        EXPECT_NEAR(advice.EvOf(PlayAction::Stand), expected, 1e-12)
+            << "h17 " << h17 << " up " << up << " total " << total << " cards " << hand.size();
+        EXPECT_NEAR(advice.Dealer.Of(DealerFinal::Bust), d.Of(DealerFinal::Bust), 1e-12)
+            << "h17 " << h17 << " up " << up << " cards " << hand.size();
       }
     }
   }

@@ -381,11 +381,18 @@ bool AutoPlayer::Play(int64_t rounds, std::string* error) {
   int64_t frames_start = eng::Time::FrameCount();
   auto last_progress = wall_start;
   idle_since_ = eng::Time::RealtimeSinceStartup();
+  // A run that stops early still reports the time it played.
+  auto book_time = [&] {
+    stats_.frames += eng::Time::FrameCount() - frames_start;
+    stats_.game_seconds += eng::Time::TimeSinceStartup() - game_start;
+    stats_.wall_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  };
   while (stats_.rounds < rounds) {
     int64_t before = stats_.rounds;
     Act();
     if (!world_.Step()) {
       *error = "the game ended during automated play";
+      book_time();
       return false;
     }
     if (stats_.rounds != before) idle_since_ = eng::Time::RealtimeSinceStartup();
@@ -397,6 +404,7 @@ bool AutoPlayer::Play(int64_t rounds, std::string* error) {
       } else {
         *error = "the table stopped answering after " + std::to_string(stats_.rounds) + " rounds";
       }
+      book_time();
       return false;
     }
     if (!options_.Quiet && (stats_.rounds & 1023) == 0 && stats_.rounds != before) {
@@ -408,9 +416,7 @@ bool AutoPlayer::Play(int64_t rounds, std::string* error) {
       }
     }
   }
-  stats_.frames += eng::Time::FrameCount() - frames_start;
-  stats_.game_seconds += eng::Time::TimeSinceStartup() - game_start;
-  stats_.wall_seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_start).count();
+  book_time();
   return true;
 }
 

@@ -71,4 +71,21 @@ TEST_F(AutoplayReuseTest, ALockedRoomIsRefusedWithTheBalanceItNeeds) {
   EXPECT_NE(err.find("room 5 opens at 100,000 chips"), std::string::npos) << err;
 }
 
+// A run the balance stops early still says how long it played.
+TEST_F(AutoplayReuseTest, ARunTheBalanceEndsReportsTheTimeItPlayed) {
+  Options poor = Run(200);
+  poor.Decks = 1;
+  poor.Room = 3;
+  poor.Seed = 4;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  EXPECT_NE(RunAutoplay(poor, HeadlessGame::DefaultAssets()), 0);
+  const std::string out = testing::internal::GetCapturedStdout();
+  const std::string err = testing::internal::GetCapturedStderr();
+  ASSERT_NE(err.find("no longer covers the bet"), std::string::npos) << err;
+  EXPECT_EQ(out.find("\"rounds\":0,"), std::string::npos) << "some rounds were played: " << out;
+  EXPECT_EQ(out.find("\"frames\":0,"), std::string::npos) << out;
+  EXPECT_EQ(out.find("\"game_seconds\":0.000,"), std::string::npos) << out;
+}
+
 }  // namespace

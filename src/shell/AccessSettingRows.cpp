@@ -9,27 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-
-namespace {
-
-constexpr const char* kAtlas = "Setting";
-constexpr eng::Color kInk{0.114f, 0.122f, 0.141f, 1};  // dark text on a white segment
-
-void SetSegment(eng::Button* button, const char* plain, const char* lit, bool selected) {
-  if (!button) return;
-  eng::Node* n = button->GetNode();
-  if (auto* image = n->GetComponent<eng::Image>()) image->SetSprite(Res::SpriteGet(kAtlas, selected ? lit : plain));
-  if (eng::Node* label = n->Find("Label"))
-    if (auto* text = label->GetComponent<eng::Text>()) text->SetColor(selected ? eng::Color::White() : kInk);
-}
-
-void SetToggle(eng::Button* toggle, bool on) {
-  if (!toggle) return;
-  if (auto* image = toggle->GetNode()->GetComponent<eng::Image>())
-    image->SetSprite(Res::SpriteGet(kAtlas, on ? "btn_on" : "btn_off"));
-}
-
-}  // namespace
+#include "shell/SettingControls.h"
 
 void AccessSettingRows::Build(eng::Node* content, eng::Node* before) {
   if (!content) return;
@@ -52,13 +32,13 @@ void AccessSettingRows::Refresh() {
   for (int i = 0; i < 4; ++i) {
     const char* plain = i == 0 ? "btn_left_white" : i == 3 ? "btn_right_white" : "btn_middle_white";
     const char* lit = i == 0 ? "btn_left_blue" : i == 3 ? "btn_right_blue" : "btn_middle_blue";
-    SetSegment(BtnSpeed[i], plain, lit, speed == i);
+    settings::SetSegment(BtnSpeed[i], plain, lit, speed == i);
   }
-  SetToggle(BtnReducedMotion, AccessSettings::ReducedMotion());
-  SetToggle(BtnHighContrast, AccessSettings::HighContrast());
+  settings::SetToggle(BtnReducedMotion, AccessSettings::ReducedMotion());
+  settings::SetToggle(BtnHighContrast, AccessSettings::HighContrast());
   const bool large = AccessSettings::Text() == TextSize::Large;
-  SetSegment(BtnTextNormal, "btn_left_white", "btn_left_blue", !large);
-  SetSegment(BtnTextLarge, "btn_right_white", "btn_right_blue", large);
+  settings::SetSegment(BtnTextNormal, "btn_left_white", "btn_left_blue", !large);
+  settings::SetSegment(BtnTextLarge, "btn_right_white", "btn_right_blue", large);
 }
 
 bool AccessSettingRows::OnClick(int index) {

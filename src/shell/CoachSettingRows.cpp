@@ -7,21 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
-
-namespace {
-
-constexpr const char* kAtlas = "Setting";
-constexpr eng::Color kInk{0.114f, 0.122f, 0.141f, 1};  // dark text on a white segment
-
-void SetSegment(eng::Button* button, const char* plain, const char* lit, bool selected) {
-  if (!button) return;
-  eng::Node* n = button->GetNode();
-  if (auto* image = n->GetComponent<eng::Image>()) image->SetSprite(Res::SpriteGet(kAtlas, selected ? lit : plain));
-  if (eng::Node* label = n->Find("Label"))
-    if (auto* text = label->GetComponent<eng::Text>()) text->SetColor(selected ? eng::Color::White() : kInk);
-}
-
-}  // namespace
+#include "shell/SettingControls.h"
 
 void CoachSettingRows::Build(eng::Node* content, eng::Node* before) {
   if (!content) return;
@@ -39,12 +25,10 @@ void CoachSettingRows::Build(eng::Node* content, eng::Node* before) {
 
 void CoachSettingRows::Refresh() {
   const HintMode mode = CoachSettings::Mode();
-  SetSegment(BtnHintOff, "btn_left_white", "btn_left_blue", mode == HintMode::Off);
-  SetSegment(BtnHintOnRequest, "btn_middle_white", "btn_middle_blue", mode == HintMode::OnRequest);
-  SetSegment(BtnHintAlways, "btn_right_white", "btn_right_blue", mode == HintMode::Always);
-  if (BtnCoachNotes)
-    if (auto* image = BtnCoachNotes->GetNode()->GetComponent<eng::Image>())
-      image->SetSprite(Res::SpriteGet(kAtlas, CoachSettings::PracticeNotes() ? "btn_on" : "btn_off"));
+  settings::SetSegment(BtnHintOff, "btn_left_white", "btn_left_blue", mode == HintMode::Off);
+  settings::SetSegment(BtnHintOnRequest, "btn_middle_white", "btn_middle_blue", mode == HintMode::OnRequest);
+  settings::SetSegment(BtnHintAlways, "btn_right_white", "btn_right_blue", mode == HintMode::Always);
+  settings::SetToggle(BtnCoachNotes, CoachSettings::PracticeNotes());
 }
 
 bool CoachSettingRows::OnClick(int index) {

@@ -25,13 +25,12 @@
 #include "shell/HelpPanel.h"
 #include "shell/MenuScene.h"
 #include "shell/RulesPanel.h"
+#include "shell/SettingControls.h"
 #include "shell/SupportMail.h"
 
 namespace {
 using ui::PlayClick;
 
-constexpr const char* kAtlas = "Setting";
-constexpr eng::Color kDeckInk{0.114f, 0.122f, 0.141f, 1};  // dark digits on a white segment
 
 // The open table hears of the settings it shows.
 void TableShowSurrenderButton() { SettingEvents::Raise(SettingChange::Surrender); }
@@ -153,36 +152,22 @@ bool SettingPanel::BackKeyPressed(const std::string& /*args*/) {
   return false;
 }
 
-void SettingPanel::SetToggle(eng::Button* toggle, bool on) {
-  if (!toggle) return;
-  if (auto* image = toggle->GetNode()->GetComponent<eng::Image>())
-    image->SetSprite(Res::SpriteGet(kAtlas, on ? "btn_on" : "btn_off"));
-}
-
-void SettingPanel::SetDeckButton(eng::Button* button, const char* plain, const char* selected_sprite, bool selected) {
-  if (!button) return;
-  eng::Node* n = button->GetNode();
-  if (auto* image = n->GetComponent<eng::Image>()) image->SetSprite(Res::SpriteGet(kAtlas, selected ? selected_sprite : plain));
-  if (eng::Node* label = n->Find("Label"))
-    if (auto* text = label->GetComponent<eng::Text>()) text->SetColor(selected ? eng::Color::White() : kDeckInk);
-}
-
 void SettingPanel::Refresh(SettingType type) {
   const CommonSetting* setting = CommonSetting::Instance();
   switch (type) {
-    case SettingType::Music: SetToggle(BtnMusic, setting->IsMusic); break;
-    case SettingType::Sound: SetToggle(BtnSound, setting->IsSound); break;
-    case SettingType::Insurance: SetToggle(BtnInsurance, setting->Insurance); break;
-    case SettingType::Surrender: SetToggle(BtnSurrender, setting->Surrender); break;
-    case SettingType::HandDrag: SetToggle(BtnHandDrag, setting->HandDrag); break;
-    case SettingType::Soft17: SetToggle(BtnSoft, setting->IsS17StandNeeed); break;
+    case SettingType::Music: settings::SetToggle(BtnMusic, setting->IsMusic); break;
+    case SettingType::Sound: settings::SetToggle(BtnSound, setting->IsSound); break;
+    case SettingType::Insurance: settings::SetToggle(BtnInsurance, setting->Insurance); break;
+    case SettingType::Surrender: settings::SetToggle(BtnSurrender, setting->Surrender); break;
+    case SettingType::HandDrag: settings::SetToggle(BtnHandDrag, setting->HandDrag); break;
+    case SettingType::Soft17: settings::SetToggle(BtnSoft, setting->IsS17StandNeeed); break;
     case SettingType::Deck:
       // Whatever the count in force, its button is the one lit.
-      SetDeckButton(BtnDeck1, "btn_deck_small", "btn_deck_small_blue", setting->CardDeck == 1);
-      SetDeckButton(BtnDeck2, "btn_deck_small", "btn_deck_small_blue", setting->CardDeck == 2);
-      SetDeckButton(BtnDeck4, "btn_left_white", "btn_left_blue", setting->CardDeck == 4);
-      SetDeckButton(BtnDeck6, "btn_middle_white", "btn_middle_blue", setting->CardDeck == 6);
-      SetDeckButton(BtnDeck8, "btn_right_white", "btn_right_blue", setting->CardDeck == 8);
+      settings::SetSegment(BtnDeck1, "btn_deck_small", "btn_deck_small_blue", setting->CardDeck == 1);
+      settings::SetSegment(BtnDeck2, "btn_deck_small", "btn_deck_small_blue", setting->CardDeck == 2);
+      settings::SetSegment(BtnDeck4, "btn_left_white", "btn_left_blue", setting->CardDeck == 4);
+      settings::SetSegment(BtnDeck6, "btn_middle_white", "btn_middle_blue", setting->CardDeck == 6);
+      settings::SetSegment(BtnDeck8, "btn_right_white", "btn_right_blue", setting->CardDeck == 8);
       break;
     case SettingType::CardFace: {
       if (!ImageCardFace) break;

@@ -77,7 +77,5 @@ class SettingPanel : public eng::Component, public SinglePanel<SettingPanel> {
   void RescindBackKey();
   void OpenCardFacePanel();
   void OpenPrivacyPage();
-  static void SetToggle(eng::Button* toggle, bool on);
-  static void SetDeckButton(eng::Button* button, const char* plain, const char* selected_sprite, bool selected);
   bool registered_ = false;
 };

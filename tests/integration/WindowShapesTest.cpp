@@ -94,6 +94,23 @@ struct Shape {
   const char* language;
 };
 
+// The five window sizes the game is played at, and any others given, each in
+// both languages.
+std::vector<Shape> ShapesAnd(std::initializer_list<std::pair<int, int>> more) {
+  std::vector<std::pair<int, int>> sizes = {{540, 960}, {1080, 2340}, {1920, 1080}, {1366, 768}, {2560, 1440}};
+  sizes.insert(sizes.end(), more.begin(), more.end());
+  std::vector<Shape> shapes;
+  for (auto [w, h] : sizes) {
+    shapes.push_back({w, h, "English"});
+    shapes.push_back({w, h, "German"});
+  }
+  return shapes;
+}
+
+std::string ShapeName(const ::testing::TestParamInfo<Shape>& p) {
+  return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
+}
+
 class WindowShapes : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override { eng::Log::SetEcho(false); }
@@ -134,14 +151,8 @@ TEST_P(WindowShapes, EveryControlIsOnTheCanvasAndApartFromTheOthers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowShapes,
-                         ::testing::Values(Shape{540, 960, "English"}, Shape{540, 960, "German"},
-                                           Shape{1080, 2340, "English"}, Shape{1080, 2340, "German"},
-                                           Shape{1920, 1080, "English"}, Shape{1920, 1080, "German"},
-                                           Shape{1366, 768, "English"}, Shape{1366, 768, "German"},
-                                           Shape{2560, 1440, "English"}, Shape{2560, 1440, "German"}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
-                         });
+                         ::testing::ValuesIn(ShapesAnd({})),
+                         ShapeName);
 
 TEST(WindowShapeChange, TurningThePhoneWindowIntoADesktopOneMidHandKeepsTheHandAndItsStake) {
   eng::Log::SetEcho(false);
@@ -352,16 +363,8 @@ TEST_P(SplitHands, FiveCardsEachStayOnTheWindowAndClearOfTheControls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,
-                         ::testing::Values(Shape{540, 960, "English"}, Shape{540, 960, "German"},
-                                           Shape{1080, 2340, "English"}, Shape{1080, 2340, "German"},
-                                           Shape{1920, 1080, "English"}, Shape{1920, 1080, "German"},
-                                           Shape{1366, 768, "English"}, Shape{1366, 768, "German"},
-                                           Shape{2560, 1440, "English"}, Shape{2560, 1440, "German"},
-                                           Shape{2560, 1080, "English"}, Shape{2560, 1080, "German"},
-                                           Shape{1280, 1024, "English"}, Shape{1280, 1024, "German"}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
-                         });
+                         ::testing::ValuesIn(ShapesAnd({{2560, 1080}, {1280, 1024}})),
+                         ShapeName);
 
 // ---- the insurance question through a change of shape ------------------------
 
@@ -482,8 +485,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, ComfortShapes,
                          ::testing::Values(Shape{540, 960, "English"}, Shape{540, 960, "German"},
                                            Shape{1080, 2340, "German"}, Shape{1920, 1080, "English"},
                                            Shape{1920, 1080, "German"}, Shape{1366, 768, "German"}),
-                         [](const auto& p) {
-                           return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
-                         });
+                         ShapeName);
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "presentation/BalanceGraph.h"
-#include "core/BackKeyManager.h"
 #include "shell/CoachReplayPanel.h"
 #include "shell/CoachText.h"
 #include "core/LanguageService.h"
@@ -62,11 +61,7 @@ CoachHistoryPanel* CoachHistoryPanel::Open(eng::Node* parent) {
 }
 
 void CoachHistoryPanel::Awake() {
-  Claim(this);
-  ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey, [this](const std::string&) { Close(); return false; }, false, 1);
-  registered_ = true;
+  BackKeyPanel::Awake();
   // The balance over every kept round, a tick where each session begins.
   CoachBalanceSeries series;
   if (eng::PrefStore* prefs = eng::Services::Prefs()) {
@@ -77,12 +72,6 @@ void CoachHistoryPanel::Awake() {
   }
   BalanceGraph::Draw(ui::Find(GetNode(), "Area", LayoutName), BalanceGraph::Make(series.Balances, series.Starts),
                      Res::SpriteGet("Common", "white"), kLine, kTick);
-}
-
-void CoachHistoryPanel::OnDestroy() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-  Release(this);
 }
 
 int64_t CoachHistoryPanel::Pages() const { return std::max<int64_t>(1, (count_ + PerPage - 1) / PerPage); }
@@ -160,12 +149,4 @@ void CoachHistoryPanel::OnClick(int index) {
 
 void CoachHistoryPanel::Replay(size_t row) {
   if (row < shown_.size() && GetNode()->Parent()) CoachReplayPanel::Open(GetNode()->Parent(), shown_[row]);
-}
-
-void CoachHistoryPanel::Close() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-  GetNode()->SetActive(false);
-  GetNode()->Destroy();
-  Release(this);
 }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/CoachHistory.h"
-#include "core/SinglePanel.h"
+#include "core/BackKeyPanel.h"
 #include "platform/Node.h"
 
-class CoachHistoryPanel : public eng::Component, public SinglePanel<CoachHistoryPanel> {
+class CoachHistoryPanel : public BackKeyPanel<CoachHistoryPanel> {
  public:
   static constexpr const char* LayoutName = "CoachHistoryPanel";
   static constexpr const char* BackKey = "CoachHistoryPanel";
@@ -26,10 +26,8 @@ class CoachHistoryPanel : public eng::Component, public SinglePanel<CoachHistory
   // The rows' nodes, in the order shown.
   std::vector<eng::Node*> Rows() const;
   void OnClick(int index);
-  void Close();
 
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Replay(size_t row);
@@ -37,5 +35,4 @@ class CoachHistoryPanel : public eng::Component, public SinglePanel<CoachHistory
   std::vector<eng::NodeRef> rows_;
   int64_t page_ = 0;
   int64_t count_ = 0;
-  bool registered_ = false;
 };

@@ -10,7 +10,6 @@
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "presentation/Config.h"
-#include "core/BackKeyManager.h"
 #include "shell/CoachText.h"
 #include "core/LanguageService.h"
 #include "core/Res.h"
@@ -49,20 +48,6 @@ CoachReplayPanel* CoachReplayPanel::Open(eng::Node* parent, const CoachRound& ro
   }
   panel->Refresh();
   return panel;
-}
-
-void CoachReplayPanel::Awake() {
-  Claim(this);
-  ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey, [this](const std::string&) { Close(); return false; }, false, 1);
-  registered_ = true;
-}
-
-void CoachReplayPanel::OnDestroy() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-  Release(this);
 }
 
 void CoachReplayPanel::OnClick(int index) {
@@ -188,12 +173,4 @@ void CoachReplayPanel::Refresh() {
   }
   if (eng::Text* t = ui::FindText(GetNode(), "BalanceText", LayoutName))
     t->SetText(Say("Replay.Balance", "Practice chips: {0}", {coach::ChipsText(static_cast<double>(practice_.Balance()))}));
-}
-
-void CoachReplayPanel::Close() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-  GetNode()->SetActive(false);
-  GetNode()->Destroy();
-  Release(this);
 }

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "data/CoachHistory.h"
-#include "core/SinglePanel.h"
+#include "core/BackKeyPanel.h"
 #include "platform/Node.h"
 #include "rules/PracticeRound.h"
 
-class CoachReplayPanel : public eng::Component, public SinglePanel<CoachReplayPanel> {
+class CoachReplayPanel : public BackKeyPanel<CoachReplayPanel> {
  public:
   static constexpr const char* LayoutName = "CoachReplayPanel";
   static constexpr const char* BackKey = "CoachReplayPanel";
@@ -37,10 +37,6 @@ class CoachReplayPanel : public eng::Component, public SinglePanel<CoachReplayPa
   // The sprite names shown in a hand's row, "card_back" for a card face down.
   std::vector<std::string> SpritesOf(const char* area) const;
   void OnClick(int index);
-  void Close();
-
-  void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Refresh();
@@ -49,5 +45,4 @@ class CoachReplayPanel : public eng::Component, public SinglePanel<CoachReplayPa
   std::map<std::string, size_t> shown_;
   rules::PracticeRound practice_;
   CoachRound kept_;
-  bool registered_ = false;
 };

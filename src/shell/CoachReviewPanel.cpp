@@ -7,7 +7,6 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "presentation/BalanceGraph.h"
-#include "core/BackKeyManager.h"
 #include "shell/CoachHistoryPanel.h"
 #include "shell/CoachReplayPanel.h"
 #include "shell/CoachText.h"
@@ -34,20 +33,6 @@ CoachReviewPanel* CoachReviewPanel::Open(eng::Node* parent, const CoachSession& 
   panel->leave_ = std::move(leave);
   panel->Fill();
   return panel;
-}
-
-void CoachReviewPanel::Awake() {
-  Claim(this);
-  ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey, [this](const std::string& key) { return OnBackKeyPressed(key); }, false, 1);
-  registered_ = true;
-}
-
-void CoachReviewPanel::OnDestroy() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-  Release(this);
 }
 
 double CoachReviewPanel::BestFraction() const {
@@ -143,18 +128,4 @@ void CoachReviewPanel::Replay(size_t row) {
   if (row >= costliest_.size()) return;
   const CoachRound* round = session_.RoundOf(costliest_[row]);
   if (round && GetNode()->Parent()) CoachReplayPanel::Open(GetNode()->Parent(), *round);
-}
-
-bool CoachReviewPanel::OnBackKeyPressed(const std::string& /*key*/) {
-  // Escape closes the review; it never leaves the table.
-  Close();
-  return false;
-}
-
-void CoachReviewPanel::Close() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-  GetNode()->SetActive(false);
-  GetNode()->Destroy();
-  Release(this);
 }

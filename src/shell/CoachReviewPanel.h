@@ -3,7 +3,8 @@
 // play, the chips given away, a bar of best and other decisions, the
 // session's balance, and the three costliest decisions with "Play it again".
 // Opened from the table's game menu, and first when the player leaves after
-// enough rounds (then with "Leave table"). Destroyed on every close.
+// enough rounds (then with "Leave table"); Escape closes it, never leaving the
+// table. Destroyed on every close.
 //
 // Children looked up in Awake (layout "CoachReviewPanel"): SummaryText,
 // GivenText, Bar (with Best), BarLegend, Graph/Area, BalanceText, Row0..Row2
@@ -13,14 +14,14 @@
 #include <string>
 
 #include "data/CoachSession.h"
-#include "core/SinglePanel.h"
+#include "core/BackKeyPanel.h"
 #include "platform/Node.h"
 
 namespace eng {
 class Text;
 }
 
-class CoachReviewPanel : public eng::Component, public SinglePanel<CoachReviewPanel> {
+class CoachReviewPanel : public BackKeyPanel<CoachReviewPanel> {
  public:
   static constexpr const char* LayoutName = "CoachReviewPanel";
   static constexpr const char* BackKey = "CoachReviewPanel";
@@ -30,17 +31,12 @@ class CoachReviewPanel : public eng::Component, public SinglePanel<CoachReviewPa
   // "Leave table" and calls it.
   static CoachReviewPanel* Open(eng::Node* parent, const CoachSession& session, std::function<void()> leave = {});
 
-  void Close();
   void OnClick(int index);
-  bool OnBackKeyPressed(const std::string& key);
 
   const CoachSession& Session() const { return session_; }
   // The best share of the decisions, 0..1 (0 with none): the bar's fill.
   double BestFraction() const;
   std::string TextOf(const std::string& child) const;
-
-  void Awake() override;
-  void OnDestroy() override;
 
  private:
   void Fill();
@@ -49,5 +45,4 @@ class CoachReviewPanel : public eng::Component, public SinglePanel<CoachReviewPa
   CoachSession session_;
   std::vector<rules::LedgerEntry> costliest_;
   std::function<void()> leave_;
-  bool registered_ = false;
 };

@@ -100,11 +100,11 @@ void Player::SlideLocalX(const eng::NodeRef& node, float x, float time) {
   }
 }
 
-void Player::DealCard(PokerCard* pokerCard, bool opencard, float delay) {
-  if (!pokerCard) return;
-  DealCardList.push_back(pokerCard);
+void Player::DealCard(PokerCard* poker_card, bool open_card, float delay) {
+  if (!poker_card) return;
+  DealCardList.push_back(poker_card);
   ++dealingGettingCardCount;
-  LayOutRow(delay, pokerCard, opencard);
+  LayOutRow(delay, poker_card, open_card);
   // One "card_deal" per card of the hand when the new card sets off.
   size_t count = DealCardList.size();
   auto play = [count] {
@@ -117,14 +117,14 @@ void Player::DealCard(PokerCard* pokerCard, bool opencard, float delay) {
   }
 }
 
-void Player::LayOutRow(float delay, PokerCard* dealt, bool opencard) {
+void Player::LayOutRow(float delay, PokerCard* dealt, bool open_card) {
   const size_t n = DealCardList.size();
   const float middle = (static_cast<float>(n) - 1) / 2;
   for (size_t i = 0; i < n; ++i) {
     PokerCard* card = DealCardList[i];
     eng::Vec3 target = dealCardPos + DeltaPos * (static_cast<float>(i) - middle);
     if (card == dealt) {
-      card->DealCard(target, TableTimings::CardFlight, delay, opencard, DealCardStorageTransform.Get(),
+      card->DealCard(target, TableTimings::CardFlight, delay, open_card, DealCardStorageTransform.Get(),
                      [this] { DealingCardComplete(); });
     } else {
       card->MoveTo(target, TableTimings::CardFlight, delay, nullptr);
@@ -263,12 +263,12 @@ void Player::SplitToDoSplit() {
     UserBetAction->SplitPlayerBet(page->MyPlayer->UserBetChipList, page->MyPlayer->BetAmount);
 }
 
-void Player::SplitCards(PokerCard* pokerCard) {
-  if (!pokerCard) return;
-  DealCardList.push_back(pokerCard);
+void Player::SplitCards(PokerCard* poker_card) {
+  if (!poker_card) return;
+  DealCardList.push_back(poker_card);
   eng::Vec3 target = DealCardPosTransform ? DealCardPosTransform->LocalPosition() : dealCardPos;
-  if (eng::Node* storage = DealCardStorageTransform.Get()) pokerCard->GetNode()->SetParent(storage, true);
-  pokerCard->MoveTo(target, TableTimings::CardFlight, 0, [this] { CalcScore(); });
+  if (eng::Node* storage = DealCardStorageTransform.Get()) poker_card->GetNode()->SetParent(storage, true);
+  poker_card->MoveTo(target, TableTimings::CardFlight, 0, [this] { CalcScore(); });
   CalcScore();
 }
 
@@ -500,11 +500,11 @@ void Player::InsuranceResult(bool paid, int64_t stake) {
 
 void Player::WinBetShow() { WinBetShow(UserWinAmount()); }
 
-void Player::WinBetShow(int64_t winAmount) {
+void Player::WinBetShow(int64_t win_amount) {
   PlaySound("chips_add");
   if (!UserWinBetAction) return;
   const std::vector<int64_t>& list = Page() ? Page()->RoomBetList() : GameConfig::ChipValueList;
-  int64_t rest = winAmount;
+  int64_t rest = win_amount;
   for (int32_t shown = 0; rest > 0 && shown < GameConfig::WinShowMaxChipCount; ++shown) {
     int32_t id = ExtensionHelper::ChipValueMaxUnderGetId(list, rest);
     if (id <= 0) break;
@@ -512,7 +512,7 @@ void Player::WinBetShow(int64_t winAmount) {
     UserWinBetAction->DealBet(value);
     rest -= value;
   }
-  UserWinBetAction->ShowBetAmount(winAmount, true);
+  UserWinBetAction->ShowBetAmount(win_amount, true);
   if (eng::Node* label = UserWinBetAction->BetShowGo.Get()) label->SetActive(false);
   UserWinBetAction->WinBetMoveComplete1();
   eng::Timers::After(TableTimings::ChipFlight + TableTimings::WinStackPause, [this] { WinBetMoveComplete(); }, true, GetNode());
@@ -585,12 +585,12 @@ void Player::JudgeLuckySevens() {
 
 // ---- bet phase ---------------------------------------------------------
 
-void Player::BetChips(int32_t betindex, eng::SpritePtr betSprite) {
+void Player::BetChips(int32_t bet_index, eng::SpritePtr bet_sprite) {
   NewGamePage* page = Page();
   if (!page) return;
   const std::vector<int64_t>& list = page->RoomBetList();
-  if (betindex < 0 || static_cast<size_t>(betindex) >= list.size()) return;
-  int64_t v = list[static_cast<size_t>(betindex)];
+  if (bet_index < 0 || static_cast<size_t>(bet_index) >= list.size()) return;
+  int64_t v = list[static_cast<size_t>(bet_index)];
   if (BetAmount + v > page->MaxBet()) {
     page->SetBet2XBtnEnable(false);
     return;
@@ -599,7 +599,7 @@ void Player::BetChips(int32_t betindex, eng::SpritePtr betSprite) {
   UserBetChipList.push_back(v);
   BetAmount += v;
   CommitOnDisplay(BetAmount);
-  if (UserBetAction) UserBetAction->PlayerBetClick(v, BetAmount, std::move(betSprite));
+  if (UserBetAction) UserBetAction->PlayerBetClick(v, BetAmount, std::move(bet_sprite));
   RefreshBet2XBtn();
 }
 

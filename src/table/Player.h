@@ -77,7 +77,7 @@ class Player : public eng::Component {
 
   // Round.
   void Init();
-  void DealCard(PokerCard* pokerCard, bool opencard, float delay);
+  void DealCard(PokerCard* poker_card, bool open_card, float delay);
   void DealingCardComplete();
   // The totals and the badge from the cards on the table. `landed`: a card of
   // this hand has just landed, and the turn ends if the round ended the hand with it.
@@ -87,7 +87,7 @@ class Player : public eng::Component {
   void DoubleToDo();
   void SurrenderToDo();
   void SplitToDoSplit();
-  void SplitCards(PokerCard* pokerCard);
+  void SplitCards(PokerCard* poker_card);
   void SplitToDo();
   void SplitSwitch();
   void SplitSwitchMyPlayer();
@@ -104,7 +104,7 @@ class Player : public eng::Component {
   // The insurance's outcome: `paid` against a dealer blackjack, `stake` the insurance stake.
   void InsuranceResult(bool paid, int64_t stake);
   void WinBetShow();
-  void WinBetShow(int64_t winAmount);
+  void WinBetShow(int64_t win_amount);
   void WinBetMoveComplete();
   void LostBetShow();
   void SurrenderLostBet();
@@ -115,7 +115,7 @@ class Player : public eng::Component {
   void JudgeLuckySevens();
 
   // Bet phase (main seat).
-  void BetChips(int32_t betindex, eng::SpritePtr betSprite);
+  void BetChips(int32_t bet_index, eng::SpritePtr bet_sprite);
   void BetMinChips(int64_t bet);
   void Bet2XChips();
   void RefreshBet2XBtn();
@@ -146,7 +146,7 @@ class Player : public eng::Component {
   bool IsCardInFlight() const { return dealingGettingCardCount > 0; }
 
  private:
-  void LayOutRow(float delay, PokerCard* dealt, bool opencard);
+  void LayOutRow(float delay, PokerCard* dealt, bool open_card);
   void SetBadgeSprite(const char* sprite);
   void ShowScoreBadge();
   void SetLocalX(const eng::NodeRef& node, float x);

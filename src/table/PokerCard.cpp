@@ -60,16 +60,16 @@ void PokerCard::LookUpNodes() {
   }
 }
 
-void PokerCard::Initialize(Suit cardSuit, int32_t cardNumber) {
+void PokerCard::Initialize(Suit card_suit, int32_t card_number) {
   eng::Node* n = GetNode();
   n->SetLocalScale(GameConfig::CardCommonScale);
   if (scaleSpecial) scaleSpecial->localScale = GameConfig::CardCommonScale;
   LookUpNodes();
 
-  CardSuit = cardSuit;
-  CardNumber = cardNumber;
-  CardVirtualNumber = cardNumber < 10 ? cardNumber : 10;
-  n->SetName(std::string(SuitName(cardSuit)) + std::to_string(cardNumber));
+  CardSuit = card_suit;
+  CardNumber = card_number;
+  CardVirtualNumber = card_number < 10 ? card_number : 10;
+  n->SetName(std::string(SuitName(card_suit)) + std::to_string(card_number));
 
   RefreshCardFace();
   SetActiveFront(false);
@@ -97,9 +97,9 @@ void PokerCard::RefreshCardFace() {
   CardContrast::Mark(*this, set);
 }
 
-void PokerCard::SetActiveFront(bool isActive) {
-  SetNodeActive(face_, isActive);
-  SetNodeActive(back_, !isActive);
+void PokerCard::SetActiveFront(bool is_active) {
+  SetNodeActive(face_, is_active);
+  SetNodeActive(back_, !is_active);
 }
 
 void PokerCard::SetShadowShow(bool show) { SetNodeActive(shadow_, show); }
@@ -131,7 +131,7 @@ void PokerCard::RefreshScale() {
   if (scaleSpecial) scaleSpecial->SetScaleToScale();
 }
 
-void PokerCard::DealCard(eng::Vec3 target_pos, float time, float delay, bool opencard, eng::Node* parent,
+void PokerCard::DealCard(eng::Vec3 target_pos, float time, float delay, bool open_card, eng::Node* parent,
                          std::function<void()> callback) {
   eng::Node* n = GetNode();
   eng::NodeRef parent_ref = parent;
@@ -157,9 +157,9 @@ void PokerCard::DealCard(eng::Vec3 target_pos, float time, float delay, bool ope
   if (pending_turn_) eng::Timers::Cancel(pending_turn_);
   pending_turn_ = eng::Timers::After(
       time + delay + TableTimings::CardSettle,
-      [this, opencard, callback = std::move(callback)] {
+      [this, open_card, callback = std::move(callback)] {
         pending_turn_ = 0;
-        if (opencard) {
+        if (open_card) {
           is_back_ = false;
           SetActiveFront(true);
           if (eng::Node* back = back_.Get()) back->SetLocalScale({1, 1, 1});

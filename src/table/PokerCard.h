@@ -26,11 +26,11 @@ class PokerCard : public eng::Component {
   // Creates a card node from the layout under `parent`, with this component.
   static PokerCard* Create(eng::Node* parent);
 
-  void Initialize(Suit cardSuit, int32_t cardNumber);
+  void Initialize(Suit card_suit, int32_t card_number);
   std::string CardInfo() const;  // "Spade_12", for log lines
 
   void RefreshCardFace();
-  void SetActiveFront(bool isActive);
+  void SetActiveFront(bool is_active);
   void SetShadowShow(bool show);
   bool IsBack() const { return is_back_; }
   void SetIsBack(bool value);  // an instant turn, no animation
@@ -42,8 +42,8 @@ class PokerCard : public eng::Component {
 
   // The deal movement into a hand: `target_pos` is local to `parent` (the hand's
   // container, which the card joins when it sets off). Turns face up when
-  // `opencard` TableTimings::CardSettle after landing, then calls `callback`.
-  void DealCard(eng::Vec3 target_pos, float time, float delay, bool opencard, eng::Node* parent,
+  // `open_card` TableTimings::CardSettle after landing, then calls `callback`.
+  void DealCard(eng::Vec3 target_pos, float time, float delay, bool open_card, eng::Node* parent,
                 std::function<void()> callback);
   // The re-layout movement within a hand.
   void MoveTo(eng::Vec3 target_pos, float time, float delay, std::function<void()> callback);

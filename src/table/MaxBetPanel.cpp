@@ -7,11 +7,11 @@
 #include "platform/Layout.h"
 #include "platform/Text.h"
 
-MaxBetPanel* MaxBetPanel::Show(int32_t roomId, eng::Node* parent) {
+MaxBetPanel* MaxBetPanel::Show(int32_t room_id, eng::Node* parent) {
   MaxBetPanel* panel = LiveOrBuild(parent);
   if (!panel) return nullptr;
   const auto& rooms = XmlConfigManager::Instance()->XmlConfig.RoomItemList;
-  int32_t max_bet = roomId >= 0 && static_cast<size_t>(roomId) < rooms.size() ? rooms[static_cast<size_t>(roomId)].MaxBet : 0;
+  int32_t max_bet = room_id >= 0 && static_cast<size_t>(room_id) < rooms.size() ? rooms[static_cast<size_t>(room_id)].MaxBet : 0;
   if (eng::Node* n = eng::Layout::Require(panel->GetNode(), "DescText", Key))
     if (auto* t = n->GetComponent<eng::Text>())
       t->SetText(LanguageService::Instance()->GetFromFile("UI", "MaxBetPanel.Desc", "MaxBetPanel.Desc",

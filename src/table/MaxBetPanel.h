@@ -7,7 +7,7 @@
 class MaxBetPanel : public TablePrompt<MaxBetPanel> {
  public:
   static constexpr const char* Key = "MaxBetPanel";
-  static MaxBetPanel* Show(int32_t roomId, eng::Node* parent);
+  static MaxBetPanel* Show(int32_t room_id, eng::Node* parent);
 
   void OnClick(int32_t index) override;
 };

@@ -1366,9 +1366,9 @@ void NewGamePage::HideStartButton() {
   SetButtonVisible(BtnDeal, false);
 }
 
-void NewGamePage::SetBet2XBtnEnable(bool clickenable) {
-  if (BtnDoubleBet) BtnDoubleBet->SetInteractable(clickenable);
-  DimLabel(DoubleBetText, clickenable);
+void NewGamePage::SetBet2XBtnEnable(bool click_enable) {
+  if (BtnDoubleBet) BtnDoubleBet->SetInteractable(click_enable);
+  DimLabel(DoubleBetText, click_enable);
 }
 
 void NewGamePage::RefreshBet2XStatus() {
@@ -1418,22 +1418,22 @@ void NewGamePage::ShowSurrenderButton() {
                    State() == GameState::Playing && RoundRules.Surrender && CommonSetting::Instance()->Surrender);
 }
 
-void NewGamePage::SetSurrenderButton(bool _enable) {
+void NewGamePage::SetSurrenderButton(bool enable) {
   if (!BtnSurrender) return;
-  BtnSurrender->SetInteractable(_enable);
-  if (SurrenderImage) SurrenderImage->SetColor(_enable ? eng::Color::White() : BtnSurrender->DisabledColor);
+  BtnSurrender->SetInteractable(enable);
+  if (SurrenderImage) SurrenderImage->SetColor(enable ? eng::Color::White() : BtnSurrender->DisabledColor);
 }
 
-void NewGamePage::SetHitButton(bool _enable) {
-  if (BtnHit) BtnHit->SetInteractable(_enable);
+void NewGamePage::SetHitButton(bool enable) {
+  if (BtnHit) BtnHit->SetInteractable(enable);
 }
 
-void NewGamePage::SetStandButton(bool _enable) {
-  if (BtnStand) BtnStand->SetInteractable(_enable);
+void NewGamePage::SetStandButton(bool enable) {
+  if (BtnStand) BtnStand->SetInteractable(enable);
 }
 
-void NewGamePage::SetDoubleBtnEnable(bool clickenable) {
-  bool enabled = clickenable && UserChips() >= 2 * MyPlayer->BetAmount;
+void NewGamePage::SetDoubleBtnEnable(bool click_enable) {
+  bool enabled = click_enable && UserChips() >= 2 * MyPlayer->BetAmount;
   if (BtnDouble) BtnDouble->SetInteractable(enabled);
   DimLabel(DoubleText, enabled);
 }

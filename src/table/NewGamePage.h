@@ -169,17 +169,17 @@ class NewGamePage : public eng::Component {
   // Controls.
   void ShowStartButton();
   void HideStartButton();
-  void SetBet2XBtnEnable(bool clickenable);
+  void SetBet2XBtnEnable(bool click_enable);
   void RefreshBet2XStatus();
   void RefreshBetStatus();
   void RefreshBetBtnStatus();
   void ShowPlayingButton();
   void HidePlayingButton();
   void ShowSurrenderButton();
-  void SetSurrenderButton(bool _enable);
-  void SetHitButton(bool _enable);
-  void SetStandButton(bool _enable);  // off only while a split hand's second card flies
-  void SetDoubleBtnEnable(bool clickenable);
+  void SetSurrenderButton(bool enable);
+  void SetHitButton(bool enable);
+  void SetStandButton(bool enable);  // off only while a split hand's second card flies
+  void SetDoubleBtnEnable(bool click_enable);
   void SplitOperateShow();
   void OnPlayerDragController(int32_t index);
   // Leaving the table: at once between rounds, else after the player confirms.

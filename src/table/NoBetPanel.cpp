@@ -16,12 +16,12 @@ void SetText(eng::Node* root, const char* child, const std::string& key, const s
 }
 }  // namespace
 
-NoBetPanel* NoBetPanel::Show(int64_t minbet, eng::Node* parent) {
+NoBetPanel* NoBetPanel::Show(int64_t min_bet, eng::Node* parent) {
   NoBetPanel* panel = LiveOrBuild(parent);
   if (!panel) return nullptr;
-  panel->CanAfford = PlayerData::Instance()->UserChips >= minbet;
+  panel->CanAfford = PlayerData::Instance()->UserChips >= min_bet;
   const std::string which = panel->CanAfford ? "0" : "1";
-  SetText(panel->GetNode(), "DescText", "NoBetPanel.Desc" + which, {std::to_string(minbet)});
+  SetText(panel->GetNode(), "DescText", "NoBetPanel.Desc" + which, {std::to_string(min_bet)});
   SetText(panel->GetNode(), "SureText", "NoBetPanel.BtnSure" + which, {});
   panel->Present();
   return panel;

@@ -8,7 +8,7 @@
 class NoBetPanel : public TablePrompt<NoBetPanel> {
  public:
   static constexpr const char* Key = "NoBetPanel";
-  static NoBetPanel* Show(int64_t minbet, eng::Node* parent);
+  static NoBetPanel* Show(int64_t min_bet, eng::Node* parent);
 
   bool CanAfford = false;  // the balance covers the minimum
 

@@ -18,7 +18,4 @@ class GameOverItem : public eng::Component {
   void Awake() override;
   void Init();  // hides the banner
   void Show(GameOverStatus status);
-
- private:
-  void ShowRulePill(bool on);
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 #include "chips/UserBetController.h"
@@ -79,6 +80,11 @@ void TableFeedback::Awake() {
   insurance_ = ui::Find(root, "InsuranceStake", LayoutName);
   insurance_chip_ = insurance_ ? insurance_->FindDeep("Chip") : nullptr;
   insurance_text_ = ChildText(insurance_.Get(), "Text");
+  eng::Node* table = root->Parent();
+  const char* const pill_names[] = {"Soft17Back", "Soft17Image"};
+  static_assert(std::size(pill_names) == std::extent_v<decltype(pill_)>);
+  for (size_t i = 0; i < std::size(pill_names); ++i)
+    pill_[i] = table ? table->Find(pill_names[i]) : nullptr;
 }
 
 void TableFeedback::OnDestroy() {
@@ -98,6 +104,7 @@ void TableFeedback::Update() {
   if (!page || !page->MyPlayer || !page->SplitPlayer || !page->EnemyPlayer) return;
   UpdateResult(page);
   KeepBannersOffSplitHands(page);
+  KeepRulePillClear(page);
   UpdateHandTag(page);
   UpdateInsurance(page);
   UpdateUpBadge(page);
@@ -141,6 +148,28 @@ void TableFeedback::KeepBannersOffSplitHands(NewGamePage* page) {
       nodes[i]->SetLocalPosition(banner_homes_[i]);
     }
   }
+}
+
+void TableFeedback::KeepRulePillClear(NewGamePage* page) {
+  // The pill steps aside only where a result's banner or line lies over it
+  // (the portrait banners, a split round's banners in landscape); once aside
+  // it stays so until the result is gone, so a banner's pop never flickers it.
+  GameOverEffect* effect = GameOverEffect::Instance();
+  const eng::Node* banners[] = {page->GameOverItem ? page->GameOverItem->GetNode() : nullptr,
+                                effect ? effect->YouWinImage.Get() : nullptr,
+                                effect ? effect->BlackJackImage.Get() : nullptr, result_.Get()};
+  bool shown = false, covered = false;
+  for (const eng::Node* banner : banners) {
+    if (!banner || !banner->ActiveInHierarchy()) continue;
+    shown = true;
+    if (pill_hidden_) break;
+    for (const eng::NodeRef& part : pill_)
+      covered = covered || (part && table_rects::Overlap(table_rects::OnCanvas(banner), table_rects::OnCanvas(part.Get())));
+  }
+  const bool hide = shown && (pill_hidden_ || covered);
+  if (hide == pill_hidden_) return;
+  pill_hidden_ = hide;
+  for (const eng::NodeRef& part : pill_) Show(part, !hide);
 }
 
 void TableFeedback::Dim(const Player* seat, bool dim) {

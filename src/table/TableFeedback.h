@@ -41,6 +41,7 @@ class TableFeedback : public eng::Component {
  private:
   void UpdateResult(NewGamePage* page);
   void KeepBannersOffSplitHands(NewGamePage* page);
+  void KeepRulePillClear(NewGamePage* page);
   void UpdateHandTag(NewGamePage* page);
   void UpdateInsurance(NewGamePage* page);
   void UpdateUpBadge(NewGamePage* page);
@@ -64,6 +65,8 @@ class TableFeedback : public eng::Component {
   float insurance_age_ = 0;         // seconds since the insurance went on the table
   bool insurance_settled_ = false;
   bool banners_moved_ = false;      // a split round's banners stand apart (landscape)
+  eng::NodeRef pill_[2];            // the dealer's rule pill: its frame and its sign
+  bool pill_hidden_ = false;        // a banner on show covers the pill
   static constexpr size_t BannerCount = 3;  // the result banner, the win effect, the result line
-  eng::Vec3 banner_homes_[BannerCount]{};  // their layout places meanwhile  // the outcome is on show for this round
+  eng::Vec3 banner_homes_[BannerCount]{};  // their layout places meanwhile
 };

@@ -127,6 +127,52 @@ TEST_F(TableWorld, LandscapeResultsCoverNoCard) {
   }
 }
 
+// The dealer's rule pill gives way only where a result's banner or line lies
+// over it: under the portrait banners and a split round's banners in
+// landscape, not beside the landscape player's hand; it is back at the deal.
+TEST_F(TableWorld, TheRulePillGivesWayOnlyWhereAResultCoversIt) {
+  struct Case {
+    const char* Name;
+    int Width, Height;
+    std::vector<Card> Cards;
+    std::vector<const char*> Presses;
+    bool PillShown;
+  };
+  const Case cases[] = {
+      {"portrait win", 720, 1280, Ranks({10, 10, 10, 8}), {"BtnStand"}, false},
+      {"portrait push", 720, 1280, Ranks({10, 10, 8, 8}), {"BtnStand"}, false},
+      {"landscape win", 1920, 1080, Ranks({10, 10, 10, 8}), {"BtnStand"}, true},
+      {"landscape push", 1920, 1080, Ranks({10, 10, 8, 8}), {"BtnStand"}, true},
+      {"landscape blackjack", 1920, 1080, Ranks({1, 9, 13, 8}), {}, true},
+      {"landscape split", 1920, 1080, Ranks({8, 10, 8, 8, 10, 3}), {"BtnSplit", "BtnStand", "BtnStand"}, false},
+  };
+  for (const Case& c : cases) {
+    TableOptions o;
+    o.Width = c.Width;
+    o.Height = c.Height;
+    Open(o);
+    eng::Node* table = Page()->GetNode();
+    eng::Node* pill[] = {table->FindDeep("Soft17Back"), table->FindDeep("Soft17Image")};
+    for (eng::Node* part : pill) ASSERT_NE(part, nullptr);
+    Stack(c.Cards);
+    Deal();
+    for (const char* press : c.Presses) Press(press);
+    RunToResult();
+    Game().Seconds(0.6f);
+    for (eng::Node* part : pill) EXPECT_EQ(part->ActiveInHierarchy(), c.PillShown) << c.Name << ": " << part->Name();
+    for (const char* name : {"YouWinImage", "BlackJackImage", "GameOverItem", "ResultLine"}) {
+      eng::Node* n = table->FindDeep(name);
+      if (!n || !n->ActiveInHierarchy() || !pill[1]->ActiveInHierarchy()) continue;
+      EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(pill[1])))
+          << c.Name << ": " << name << " covers the pill on show";
+    }
+    ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnDeal"); }, 5)) << c.Name;
+    Stack(Ranks({10, 9, 7, 8}));
+    Deal();
+    for (eng::Node* part : pill) EXPECT_TRUE(part->ActiveInHierarchy()) << c.Name << ": back at the deal";
+  }
+}
+
 // The badge on the dealer's up card follows the card of each round, the ace as "1/11".
 TEST_F(TableWorld, TheUpCardBadgeFollowsEachRound) {
   Open();

@@ -1,7 +1,6 @@
 // How a split pair is booked, and when insurance is offered at all.
 #include "table/InsurancePanel.h"
 #include "TableWorld.h"
-#include "platform/Image.h"
 
 namespace {
 PlayerData* Record() { return PlayerData::Instance(); }
@@ -58,12 +57,8 @@ TEST_F(TableWorld, SplitPairBookkeepingByOutcome) {
     EXPECT_EQ(Chips(), c.Chips);
     EXPECT_EQ(Me()->BetAmount, 100);
     EXPECT_EQ(Split()->BetAmount, 0);
-    // The dealer's rule pill lies under the banner: it gives way while a result shows, and is back at the next deal.
-    eng::Node* pill = Page()->Soft17Image->GetNode();
-    EXPECT_EQ(pill->ActiveSelf(), Banner().empty());
     Stack(Ranks({10, 9, 7, 8}));
     Deal();
-    EXPECT_TRUE(pill->ActiveSelf());
     EXPECT_EQ(Banner(), "");
   }
 }

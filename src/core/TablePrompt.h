@@ -1,7 +1,8 @@
 #pragma once
 // A table prompt a screen holds at most one of: built on first show, then
-// reshown with its back key; a button that answers it destroys it at once,
-// so the next show builds a fresh one even in the same frame.
+// reshown with its back key. Dismiss() destroys it at once, so the next show
+// builds a fresh one even in the same frame; a prompt kept after its first
+// show hides with Close(false) instead.
 #include "core/SinglePanel.h"
 #include "core/TablePanel.h"
 

@@ -9,25 +9,18 @@
 #include "platform/Tween.h"
 
 namespace {
-HandDragGuidePanel* g_instance = nullptr;
 bool g_closed_this_run = false;
 }  // namespace
 
 void HandDragGuidePanel::ForgetClosed() { g_closed_this_run = false; }
 
-HandDragGuidePanel* HandDragGuidePanel::Instance() { return g_instance; }
-
 HandDragGuidePanel* HandDragGuidePanel::Show(eng::Node* parent) {
-  if (g_instance) return g_instance;
-  if (g_closed_this_run) return nullptr;
-  eng::Node* node = Build(Key, parent);
-  if (!node) return nullptr;
-  return node->AddComponent<HandDragGuidePanel>();
+  if (!Instance() && g_closed_this_run) return nullptr;
+  return LiveOrBuild(parent);
 }
 
 void HandDragGuidePanel::Awake() {
-  g_instance = this;
-  BindButtons();
+  TablePrompt::Awake();
   eng::Node* root = GetNode();
   Panel = eng::Layout::Require(root, "Panel", Key);
   // Hidden (and untouchable) until it appears.
@@ -46,11 +39,6 @@ void HandDragGuidePanel::Awake() {
       false, root);
 }
 
-void HandDragGuidePanel::OnDestroy() {
-  TablePanel::OnDestroy();
-  if (g_instance == this) g_instance = nullptr;
-}
-
 void HandDragGuidePanel::OnClick(int32_t index) {
   Sound::PlayOneShot("button_click");
   if (index != 0 && index != 1) return;
@@ -58,6 +46,5 @@ void HandDragGuidePanel::OnClick(int32_t index) {
       eng::Singletons::Add("HandDragGuidePanel.Closed", &ForgetClosed, [] { return g_closed_this_run; });
   g_closed_this_run = true;
   if (index == 1) CommonSetting::Instance()->HandDragGuide = true;
-  Close(true);
-  g_instance = nullptr;
+  Dismiss();
 }

@@ -2,12 +2,11 @@
 // The swipe-gesture guide: appears 0.5 s after the table opens, growing in
 // over 0.2 s. Index 0 ("Got It") closes it for the rest of the run, index 1
 // ("Don't Show Again") for good. Destroyed on close.
-#include "core/TablePanel.h"
+#include "core/TablePrompt.h"
 
-class HandDragGuidePanel : public TablePanel {
+class HandDragGuidePanel : public TablePrompt<HandDragGuidePanel> {
  public:
   static constexpr const char* Key = "HandDragGuidePanel";
-  static HandDragGuidePanel* Instance();
   // Null, showing nothing, once it was closed in this run.
   static HandDragGuidePanel* Show(eng::Node* parent);
   // A new run (a new game world) may show it again.
@@ -16,8 +15,6 @@ class HandDragGuidePanel : public TablePanel {
   eng::NodeRef Panel;
   bool Visible = false;  // the delayed appearance has happened
 
-  HandDragGuidePanel() : TablePanel(Key) {}
   void Awake() override;
-  void OnDestroy() override;
   void OnClick(int32_t index) override;
 };

@@ -17,8 +17,6 @@
 #include "table/TableRects.h"
 
 namespace {
-InsurancePanel* g_instance = nullptr;
-
 constexpr float Margin = 8;  // canvas units kept from the cards, labels and edges
 
 void SetRect(eng::Node* n, eng::Vec2 pos, eng::Vec2 size) {
@@ -27,8 +25,6 @@ void SetRect(eng::Node* n, eng::Vec2 pos, eng::Vec2 size) {
   n->SetSizeDelta(size);
 }
 }  // namespace
-
-InsurancePanel* InsurancePanel::Instance() { return g_instance; }
 
 InsurancePanel* InsurancePanel::Ask(const rules::Round& round, eng::Node* parent) {
   return Ask(round, round.Main().IsBlackjack(), parent);
@@ -50,23 +46,18 @@ InsurancePanel* InsurancePanel::Ask(const rules::Round& round, bool even_money, 
 }
 
 InsurancePanel* InsurancePanel::Show(const std::string& title, eng::Node* parent) {
-  if (!g_instance) {
-    eng::Node* node = Build(Key, parent);
-    if (!node) return nullptr;
-    node->AddComponent<InsurancePanel>();
-  }
-  if (!g_instance) return nullptr;
-  if (g_instance->TitleText) g_instance->TitleText->SetText(title);
-  g_instance->GetNode()->SetActive(true);
-  g_instance->GetNode()->SetAsLastSibling();
-  g_instance->RegisterBackKey();
-  g_instance->placed_ = false;
-  g_instance->Place();
-  return g_instance;
+  InsurancePanel* panel = LiveOrBuild(parent);
+  if (!panel) return nullptr;
+  if (panel->TitleText) panel->TitleText->SetText(title);
+  panel->Present();
+  panel->GetNode()->SetAsLastSibling();
+  panel->placed_ = false;
+  panel->Place();
+  return panel;
 }
 
 void InsurancePanel::Awake() {
-  g_instance = this;
+  TablePrompt::Awake();
   eng::Node* root = GetNode();
   auto find = [root](const char* name) { return eng::Layout::Require(root, name, Key); };
   if (eng::Node* t = find("TitleText")) TitleText = t->GetComponent<eng::Text>();
@@ -79,7 +70,6 @@ void InsurancePanel::Awake() {
     if (auto* image = dim->GetComponent<eng::Image>()) image->SetColor({0, 0, 0, 0.15f});
   AddKeyTag(BtnYes, "Y");
   AddKeyTag(BtnNo, "N");
-  BindButtons();
 }
 
 void InsurancePanel::AddKeyTag(eng::Button* button, const char* key) {
@@ -93,11 +83,6 @@ void InsurancePanel::AddKeyTag(eng::Button* button, const char* key) {
   text->FontSize = 20;
   text->Bold = true;
   text->SetColor({1, 1, 1, 0.8f});
-}
-
-void InsurancePanel::OnDestroy() {
-  TablePanel::OnDestroy();
-  if (g_instance == this) g_instance = nullptr;
 }
 
 void InsurancePanel::Update() {

@@ -7,7 +7,7 @@
 // the window changes shape.
 #include <string>
 
-#include "core/TablePanel.h"
+#include "core/TablePrompt.h"
 #include "platform/Node.h"
 
 namespace eng {
@@ -18,10 +18,9 @@ namespace rules {
 class Round;
 }
 
-class InsurancePanel : public TablePanel {
+class InsurancePanel : public TablePrompt<InsurancePanel> {
  public:
   static constexpr const char* Key = "InsurancePanel";
-  static InsurancePanel* Instance();
   // The question for the round's offer: its title and what it costs and pays, in the player's language.
   static InsurancePanel* Ask(const rules::Round& round, eng::Node* parent);
   // The same with the offer's own word on whether it is even money.
@@ -35,14 +34,12 @@ class InsurancePanel : public TablePanel {
   eng::Button* BtnNo = nullptr;
   eng::NodeRef Panel;
 
-  InsurancePanel() : TablePanel(Key) {}
   void Awake() override;
-  void OnDestroy() override;
   bool WantsUpdate() const override { return true; }
   void Update() override;
   void OnClick(int32_t index) override;
   // Hides it without an answer (the table was reset under it).
-  void Dismiss() { Close(false); }
+  void Hide() { Close(false); }
   // Puts the question where the table's shape leaves room for it.
   void Place();
 

@@ -1641,7 +1641,7 @@ void NewGamePage::ResetTable() {
   IsBlackJackComplete = false;
   IsDealerOperateComplete = false;
   bookkeeping_done_ = false;
-  if (InsurancePanel* panel = InsurancePanel::Instance(); panel && panel->GetNode()->ActiveSelf()) panel->Dismiss();
+  if (InsurancePanel* panel = InsurancePanel::Instance(); panel && panel->GetNode()->ActiveSelf()) panel->Hide();
   if (WashCardElement) WashCardElement->GetNode()->SetActive(false);
   // Every card object goes; StartGame builds the shoe anew.
   for (auto* list : {&initialCardsList, &washedCardsList, &CompleteCardsList}) {

@@ -9,19 +9,8 @@
 #include "table/HintController.h"
 #include "table/NewGamePage.h"
 
-namespace {
-NewGamePanel* g_instance = nullptr;
-}
-
-NewGamePanel* NewGamePanel::Instance() { return g_instance; }
-
 NewGamePanel* NewGamePanel::Show(eng::Node* parent) {
-  if (!g_instance) {
-    eng::Node* node = Build(Key, parent);
-    if (!node) return nullptr;
-    node->AddComponent<NewGamePanel>();
-  }
-  NewGamePanel* p = g_instance;
+  NewGamePanel* p = LiveOrBuild(parent);
   if (!p) return nullptr;
   p->IsHiding = false;
   p->GetNode()->SetActive(true);
@@ -37,14 +26,8 @@ NewGamePanel* NewGamePanel::Show(eng::Node* parent) {
 }
 
 void NewGamePanel::Awake() {
-  g_instance = this;
+  TablePrompt::Awake();
   Panel = eng::Layout::Require(GetNode(), "Panel", Key);
-  BindButtons();
-}
-
-void NewGamePanel::OnDestroy() {
-  TablePanel::OnDestroy();
-  if (g_instance == this) g_instance = nullptr;
 }
 
 void NewGamePanel::Hide() {

@@ -3,18 +3,19 @@
 // the panel wakes, released when it is closed or destroyed with its screen.
 #include <string>
 
+#include "core/LiveInstance.h"
 #include "core/Res.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
 
 template <class T>
-class SinglePanel {
+class SinglePanel : public LiveInstance<T> {
  public:
-  static T* Instance() { return instance_; }
   // The live panel, or a new one from T::Create(parent).
   template <class Parent>
   static T* Existing(Parent* parent) {
-    return instance_ ? instance_ : T::Create(parent);
+    T* live = LiveInstance<T>::Instance();
+    return live ? live : T::Create(parent);
   }
 
  protected:
@@ -34,11 +35,4 @@ class SinglePanel {
     n->SetAsLastSibling();
     return n->AddComponent<T>();
   }
-  static void Claim(T* self) { instance_ = self; }
-  static void Release(T* self) {
-    if (instance_ == self) instance_ = nullptr;
-  }
-
- private:
-  static inline T* instance_ = nullptr;
 };

@@ -19,12 +19,6 @@
 #include "platform/Tween.h"
 #include "progress/AchieveElement.h"
 
-namespace {
-AchieveFinishElement* g_instance = nullptr;
-}  // namespace
-
-AchieveFinishElement* AchieveFinishElement::Instance() { return g_instance; }
-
 void InstallAchievementNotice(eng::Node* overlay_root) {
   if (!overlay_root) return;
   if (eng::Node* existing = overlay_root->Find(AchieveFinishElement::LayoutName))
@@ -34,7 +28,7 @@ void InstallAchievementNotice(eng::Node* overlay_root) {
 }
 
 void AchieveFinishElement::Awake() {
-  g_instance = this;
+  Claim(this);
   eng::Node* root = GetNode();
   IconImage = ui::FindImage(root, "IconImage", LayoutName);
   TitleText = ui::FindText(root, "TitleText", LayoutName);
@@ -43,7 +37,7 @@ void AchieveFinishElement::Awake() {
 }
 
 void AchieveFinishElement::OnDestroy() {
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 bool AchieveFinishElement::RoundUnderWay() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/LiveInstance.h"
 #include "platform/Node.h"
 
 namespace eng {
@@ -19,14 +20,14 @@ class Image;
 class Text;
 }  // namespace eng
 
-class AchieveFinishElement : public eng::Component {
+// Instance() is the notice of this run, or null before it is installed. Not a
+// panel: it outlives every screen and takes no back key, so it shares only
+// the live instance with the panels.
+class AchieveFinishElement : public eng::Component, public LiveInstance<AchieveFinishElement> {
  public:
   static constexpr const char* LayoutName = "AchieveFinishElement";
   static constexpr float SlideTime = 0.2f;  // seconds, in and out
   static constexpr float StayTime = 2.0f;   // seconds from the start of the slide in to the start of the slide out
-
-  // The notice of this run, or null before it is installed.
-  static AchieveFinishElement* Instance();
 
   eng::Image* IconImage = nullptr;
   eng::Text* TitleText = nullptr;

@@ -38,7 +38,6 @@
 
 namespace {
 using ui::PlayClick;
-MenuScene* g_instance = nullptr;
 
 void LoadTable() {
   if (eng::Engine* engine = eng::Engine::Current()) engine->LoadScreen("NewMain");
@@ -46,10 +45,8 @@ void LoadTable() {
 
 }  // namespace
 
-MenuScene* MenuScene::Instance() { return g_instance; }
-
 void MenuScene::Awake() {
-  g_instance = this;
+  Claim(this);
   FindWidgets();
   ui::BindClicks(GetNode(), [this](int index) { OnClick(index); });
 
@@ -80,7 +77,7 @@ void MenuScene::OnDestroy() {
   Tombstone::GetHooks().RefreshAchieveCount = nullptr;
   RoomList.clear();
   UserChipsController = nullptr;
-  if (g_instance == this) g_instance = nullptr;
+  Release(this);
 }
 
 void MenuScene::FindWidgets() {

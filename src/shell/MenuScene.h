@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/LiveInstance.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
 #include "platform/Tween.h"
@@ -22,7 +23,10 @@ class ScrollArea;
 class Text;
 }  // namespace eng
 
-class MenuScene : public eng::Component {
+// Instance() is the live lobby, or null while the table is shown. A screen,
+// not a panel (the screen switch makes it; nothing opens it over another), so
+// it shares only the live instance with the panels.
+class MenuScene : public eng::Component, public LiveInstance<MenuScene> {
  public:
   static constexpr const char* LayoutName = "Menu";
   static constexpr const char* BackKey = "MenuScreen";
@@ -30,9 +34,6 @@ class MenuScene : public eng::Component {
   static constexpr float SnapTime = 0.25f;         // seconds to ease a released strip onto a card
   static constexpr float SnapLookAhead = 0.12f;    // seconds of release speed counted when choosing the card
   static constexpr int QuitDelayFrames = 4;        // frames between the quit save and the end of the run
-
-  // The live lobby, or null while the table is shown.
-  static MenuScene* Instance();
 
   std::vector<RoomElement*> RoomList;  // strip order
   float DeltaX = 400;     // distance between neighbouring cards, strip units

@@ -49,17 +49,25 @@ std::string FileStem(const std::string& file_name) {
 
 }  // namespace
 
+namespace {
+// The live instance, read on many calls a frame: no look-up past the first.
+LanguageService* g_current = nullptr;
+}  // namespace
+
 LanguageService* LanguageService::Instance() {
+  if (g_current) return g_current;
   auto& slot = Slot();
   if (!slot) {
     slot = std::make_unique<LanguageService>();
     slot->Languages = {LanguageInfo::English};
     slot->ReadLanguageList();
   }
-  return slot.get();
+  g_current = slot.get();
+  return g_current;
 }
 
 void LanguageService::DestroyInstance() {
+  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
   Slot().reset();
   eng::SetNumberMarks("", "");
 }

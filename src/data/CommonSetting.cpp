@@ -14,7 +14,13 @@ std::unique_ptr<CommonSetting>& CommonSetting::Slot() {
   return instance;
 }
 
+namespace {
+// The live instance, read on many calls a frame: no look-up past the first.
+CommonSetting* g_current = nullptr;
+}  // namespace
+
 CommonSetting* CommonSetting::Instance() {
+  if (g_current) return g_current;
   auto& slot = Slot();
   if (!slot) {
     std::optional<CommonSetting> loaded = RecordStore::Load<CommonSetting>(StoreKey);
@@ -28,10 +34,14 @@ CommonSetting* CommonSetting::Instance() {
     }
     slot = std::make_unique<CommonSetting>(loaded ? std::move(*loaded) : CreateFresh());
   }
-  return slot.get();
+  g_current = slot.get();
+  return g_current;
 }
 
-void CommonSetting::DestroyInstance() { Slot().reset(); }
+void CommonSetting::DestroyInstance() {
+  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
+  Slot().reset();
+}
 
 bool CommonSetting::GesturesByDefault() {
   // With a mouse, a stray click on the felt must not hit a hand: the tap and

@@ -13,8 +13,14 @@ std::unique_ptr<PlayerData>& PlayerData::Slot() {
   return instance;
 }
 
+namespace {
+// The live instance, read on many calls a frame: no look-up past the first.
+PlayerData* g_current = nullptr;
+}  // namespace
+
 PlayerData* PlayerData::Instance() {
-  static std::unique_ptr<PlayerData>& slot = Slot();  // once: the slot lives as long as the program
+  if (g_current) return g_current;
+  auto& slot = Slot();
   if (!slot) {
     std::optional<PlayerData> loaded = RecordStore::Load<PlayerData>(StoreKey);
     if (loaded) RecordRanges::Clamp(*loaded);
@@ -24,10 +30,14 @@ PlayerData* PlayerData::Instance() {
     }
     slot = std::make_unique<PlayerData>(loaded ? std::move(*loaded) : CreateFresh());
   }
-  return slot.get();
+  g_current = slot.get();
+  return g_current;
 }
 
-void PlayerData::DestroyInstance() { Slot().reset(); }
+void PlayerData::DestroyInstance() {
+  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
+  Slot().reset();
+}
 
 PlayerData PlayerData::CreateFresh() {
   PlayerData fresh;

@@ -57,13 +57,21 @@ Tombstone::Hooks& Tombstone::GetHooks() {
   return hooks;
 }
 
+namespace {
+// The live instance, read on many calls a frame: no look-up past the first.
+Tombstone* g_current = nullptr;
+}  // namespace
+
 Tombstone* Tombstone::Instance() {
+  if (g_current) return g_current;
   auto& slot = Slot();
   if (!slot) slot = std::make_unique<Tombstone>();
-  return slot.get();
+  g_current = slot.get();
+  return g_current;
 }
 
 void Tombstone::DestroyInstance() {
+  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
   Slot().reset();
   GetHooks() = Hooks{};
 }

@@ -16,13 +16,23 @@ std::unique_ptr<XmlConfigManager>& XmlConfigManager::Slot() {
   return instance;
 }
 
+namespace {
+// The live instance, read on many calls a frame: no look-up past the first.
+XmlConfigManager* g_current = nullptr;
+}  // namespace
+
 XmlConfigManager* XmlConfigManager::Instance() {
+  if (g_current) return g_current;
   auto& slot = Slot();
   if (!slot) slot = std::make_unique<XmlConfigManager>();
-  return slot.get();
+  g_current = slot.get();
+  return g_current;
 }
 
-void XmlConfigManager::DestroyInstance() { Slot().reset(); }
+void XmlConfigManager::DestroyInstance() {
+  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
+  Slot().reset();
+}
 
 void XmlConfigManager::Init() {
   std::optional<std::string> text = eng::Assets::ReadText(ConfigAsset);

@@ -13,10 +13,6 @@ bool g_dirty = true;
 size_t g_live = 0;
 uint64_t g_layout_epoch = 1;
 uint64_t g_tree_version = 1;
-// Destroy() calls the engine has not taken up yet (their subtrees are not
-// flagged node by node yet), and ones made without an engine (never taken up).
-long g_destroys_queued = 0;
-bool g_destroy_without_engine = false;
 }  // namespace
 
 NodeRef::NodeRef(Node* node) {
@@ -26,19 +22,10 @@ NodeRef::NodeRef(Node* node) {
   }
 }
 
-Node* NodeRef::Get() const {
-  // Single-threaded: a node that has not expired is alive for the whole call.
-  if (!node_ || weak_.expired()) return nullptr;
-  // A child of a destroyed node goes with it at the end of the frame: dead already.
-  return node_->PendingDestroy() ? nullptr : node_;
-}
-
 void Node::LayoutChanged() {
   ++g_layout_epoch;
   g_dirty = true;
 }
-
-void Node::DestroyQueued(int delta) { g_destroys_queued += delta; }
 
 void Node::TransformChanged() {
   g_dirty = true;
@@ -242,10 +229,7 @@ void Node::PropagateActive(bool now_active) {
   }
 }
 
-bool Node::PendingDestroy() const {
-  if (pending_destroy_) return true;
-  // Without queued destroys an ancestor's flag is on this node too.
-  if (g_destroys_queued <= 0 && !g_destroy_without_engine) return false;
+bool Node::AncestorPendingDestroy() const {
   for (const Node* n = parent_; n; n = n->parent_)
     if (n->pending_destroy_) return true;
   return false;
@@ -259,7 +243,7 @@ void Node::Destroy() {
   if (Engine* e = Engine::Current()) {
     e->QueueDestroy(this);
   } else {
-    g_destroy_without_engine = true;
+    destroyed_without_engine_ = true;
   }
 }
 

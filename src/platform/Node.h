@@ -30,7 +30,7 @@ class NodeRef {
  public:
   NodeRef() = default;
   NodeRef(Node* node);  // NOLINT(google-explicit-constructor): refs are taken everywhere
-  Node* Get() const;    // null when destroyed or pending destruction
+  Node* Get() const;    // null when destroyed or pending destruction; inline below Node
   bool Alive() const { return Get() != nullptr; }
   explicit operator bool() const { return Alive(); }
   Node* operator->() const { return Get(); }
@@ -161,7 +161,11 @@ class Node : public std::enable_shared_from_this<Node> {
   // Deferred destruction (end of frame). Safe to call twice.
   void Destroy();
   // True once this node or one of its ancestors was destroyed.
-  bool PendingDestroy() const;
+  bool PendingDestroy() const {
+    if (pending_destroy_) return true;
+    // Without queued destroys an ancestor's flag is on this node too.
+    return (destroys_queued_ > 0 || destroyed_without_engine_) && AncestorPendingDestroy();
+  }
 
   // Transform (local). Position z is kept but not drawn; rotation is euler
   // degrees, only z is drawn.
@@ -298,7 +302,12 @@ class Node : public std::enable_shared_from_this<Node> {
   static void LayoutChanged();
   // Destroy() calls not yet taken up by the engine's end of frame; while there
   // are none, every node of a destroyed subtree carries its own flag.
-  static void DestroyQueued(int delta);
+  static void DestroyQueued(int delta) { destroys_queued_ += delta; }
+  bool AncestorPendingDestroy() const;
+  // Destroy() calls the engine has not taken up yet (their subtrees are not
+  // flagged node by node yet), and ones made without an engine (never taken up).
+  static inline long destroys_queued_ = 0;
+  static inline bool destroyed_without_engine_ = false;
   friend class Engine;
   friend class NodeRef;
 
@@ -325,6 +334,15 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool world_valid_ = false;
   mutable uint64_t world_epoch_ = 0;
 };
+
+// Every timer, tween and behaviour asks this each frame: inline, and no
+// atomic increment as lock() would take (single-threaded: a node that has not
+// expired is alive for the whole call).
+inline Node* NodeRef::Get() const {
+  if (!node_ || weak_.expired()) return nullptr;
+  // A child of a destroyed node goes with it at the end of the frame: dead already.
+  return node_->PendingDestroy() ? nullptr : node_;
+}
 
 // Components that can be copied by Node::Clone implement this.
 class Cloneable {

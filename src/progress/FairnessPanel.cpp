@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <set>
 
-#include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
 #include "core/UiHelpers.h"
 #include "data/ShoeHistory.h"
@@ -77,8 +76,7 @@ void FairnessPanel::Awake() {
 }
 
 void FairnessPanel::OnDestroy() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
 }
 
@@ -99,16 +97,7 @@ void FairnessPanel::Show() {
     summary = rules::BuildFairnessReport(rounds);
   }
   Fill(summary, shoes);
-  if (!registered_) {
-    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-        BackKey,
-        [this](const std::string&) {
-          Hide();
-          return false;
-        },
-        false, 1);
-    registered_ = true;
-  }
+  back_key_.Hold(BackKey, [this] { Hide(); });
 }
 
 void FairnessPanel::Fill(const rules::FairnessSummary& summary, int64_t shoes) {
@@ -171,8 +160,7 @@ void FairnessPanel::FillRow(eng::Node* row, const rules::FairnessLine& line) {
 }
 
 void FairnessPanel::Hide() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
   GetNode()->Destroy();
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 #include "rules/FairnessReport.h"
@@ -55,5 +56,5 @@ class FairnessPanel : public eng::Component, public SinglePanel<FairnessPanel> {
   void FillRow(eng::Node* row, const rules::FairnessLine& line);
   eng::NodeRef rows_;
   eng::NodeRef row_temp_;
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

@@ -1,6 +1,5 @@
 #include "progress/ShoePanel.h"
 
-#include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
 #include "core/Res.h"
 #include "core/UiHelpers.h"
@@ -41,8 +40,7 @@ void ShoePanel::Awake() {
 }
 
 void ShoePanel::OnDestroy() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
 }
 
@@ -50,16 +48,7 @@ void ShoePanel::Show() {
   GetNode()->SetActive(true);
   GetNode()->SetAsLastSibling();
   Refresh();
-  if (!registered_) {
-    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-        BackKey,
-        [this](const std::string&) {
-          Hide();
-          return false;
-        },
-        false, 1);
-    registered_ = true;
-  }
+  back_key_.Hold(BackKey, [this] { Hide(); });
 }
 
 void ShoePanel::Refresh() {
@@ -74,8 +63,7 @@ void ShoePanel::Refresh() {
 }
 
 void ShoePanel::Hide() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
   GetNode()->Destroy();
 }

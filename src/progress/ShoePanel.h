@@ -7,6 +7,7 @@
 // "HiddenText", "LastLabel", "LastSeedText", "CheckText". Click 0 closes.
 #include <string>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 
@@ -39,5 +40,5 @@ class ShoePanel : public eng::Component, public SinglePanel<ShoePanel> {
  private:
   eng::NodeRef hidden_;
   eng::NodeRef last_label_;
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

@@ -7,7 +7,6 @@
 
 #include "chips/ExtensionHelper.h"
 #include "chips/UserChipsShowController.h"
-#include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
 #include "core/Res.h"
 #include "core/Sound.h"
@@ -62,8 +61,7 @@ void StorePanel::Awake() {
 }
 
 void StorePanel::OnDestroy() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
 }
 
@@ -71,11 +69,7 @@ void StorePanel::Show() {
   if (ChipsText) ChipsText->SetText(ExtensionHelper::NormalChipString(PlayerData::Instance()->UserChips));
   if (!StoreItemElementList.empty())
     if (eng::Node* first = StoreItemElementList[0].Get()) firstPos = first->LocalPosition();
-  if (!registered_) {
-    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-        BackKey, [this](const std::string& key) { return OnBackKeyPressed(key); }, false, 1);
-    registered_ = true;
-  }
+  back_key_.Hold(BackKey, [this] { Hide(); });
   for (size_t i = 1; i < StoreItemElementList.size(); ++i) {
     eng::Node* item = StoreItemElementList[i].Get();
     if (!item) continue;
@@ -112,8 +106,7 @@ void StorePanel::Update() {
 
 void StorePanel::Hide() {
   // Withdrawn now, not at the end of the frame, so a panel opened again at once can register.
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
   GetNode()->Destroy();
 }
@@ -121,11 +114,6 @@ void StorePanel::Hide() {
 void StorePanel::OnClick(int index) {
   Sound::PlayOneShot("button_click");
   if (index == 0) Hide();
-}
-
-bool StorePanel::OnBackKeyPressed(const std::string& key) {
-  Hide();
-  return false;
 }
 
 void StorePanel::ShowChipsAddEffect(eng::Vec3 position) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
@@ -40,7 +41,6 @@ class StorePanel : public eng::Component, public SinglePanel<StorePanel> {
   void Show();
   void Hide();
   void OnClick(int index);
-  bool OnBackKeyPressed(const std::string& key);
   void ShowChipsAddEffect(eng::Vec3 position);
   // The line about the bonus's clock: network time, the device clock, an
   // answer awaited, or the network failing with the time of the next try.
@@ -52,5 +52,5 @@ class StorePanel : public eng::Component, public SinglePanel<StorePanel> {
   void Update() override;
 
  private:
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

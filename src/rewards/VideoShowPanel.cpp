@@ -1,6 +1,5 @@
 #include "rewards/VideoShowPanel.h"
 
-#include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
 #include "core/Res.h"
 #include "core/Sound.h"
@@ -41,22 +40,12 @@ void VideoShowPanel::Awake() {
 }
 
 void VideoShowPanel::OnDestroy() {
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
 }
 
 void VideoShowPanel::Show() {
-  if (!registered_) {
-    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-        BackKey,
-        [this](const std::string&) {
-          Hide();
-          return false;
-        },
-        false, 1);
-    registered_ = true;
-  }
+  back_key_.Hold(BackKey, [this] { Hide(); });
   GetNode()->SetActive(true);
 }
 
@@ -73,8 +62,7 @@ void VideoShowPanel::OnClick(int index) {
 
 void VideoShowPanel::Hide() {
   // Withdrawn now, not at the end of the frame, so an offer opened again at once can register.
-  if (registered_) BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
+  back_key_.LetGo();
   Release(this);
   GetNode()->Destroy();
 }

@@ -4,6 +4,7 @@
 // closes. Built from its layout when needed and destroyed on close.
 #include <string>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 
@@ -23,5 +24,5 @@ class VideoShowPanel : public eng::Component, public SinglePanel<VideoShowPanel>
   void OnDestroy() override;
 
  private:
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

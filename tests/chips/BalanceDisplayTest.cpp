@@ -11,7 +11,7 @@ namespace {
 class BalanceDisplayTest : public ChipsWorld {
  protected:
   std::string Shown() const { return display_->ChipText->GetText(); }
-  bool Glowing() const { return display_->Effect->GetNode()->ActiveSelf(); }
+  bool Glowing() const { return display_->Glow->GetNode()->ActiveSelf(); }
 
   UserChipsShowController* MakeShowDisplay(const std::string& name) {
     eng::Node* root = Anchor(name, Root(), {-200, 560});
@@ -95,7 +95,7 @@ TEST_F(BalanceDisplayTest, VideoRewardIsBookedOnceByTheFirstTextToArrive) {
   lobby->ShowVideoEffect();
   panel->ShowVideoEffect();
   EXPECT_TRUE(lobby->VideoRewardText->GetNode()->ActiveSelf());
-  EXPECT_TRUE(lobby->EffectImage->GetNode()->ActiveSelf());
+  EXPECT_TRUE(lobby->Glow->GetNode()->ActiveSelf());
   EXPECT_TRUE(Glowing());
   // The table's glow stays until its text has arrived, not for the 1 s of ShowEffect.
   Seconds(2.0f);
@@ -108,7 +108,7 @@ TEST_F(BalanceDisplayTest, VideoRewardIsBookedOnceByTheFirstTextToArrive) {
   EXPECT_TRUE(lobby->VideoRewardText->GetNode()->ActiveSelf());
   Seconds(0.6f);
   EXPECT_FALSE(lobby->VideoRewardText->GetNode()->ActiveSelf());
-  EXPECT_FALSE(panel->EffectImage->GetNode()->ActiveSelf());
+  EXPECT_FALSE(panel->Glow->GetNode()->ActiveSelf());
   EXPECT_EQ(PlayerData::Instance()->UserChips, before + 500);
   EXPECT_EQ(log_.Count("reason:VideoReward"), 1u);
 }
@@ -139,7 +139,7 @@ TEST_F(BalanceDisplayTest, GrantedChipsFlyInAndAreBookedAfterTheEffect) {
   eng::Node* effect = lobby->GetNode()->Find("ChipsEffectManager");
   ASSERT_NE(effect, nullptr);
   EXPECT_FLOAT_EQ(effect->Position().y, -300);
-  EXPECT_TRUE(lobby->EffectImage->GetNode()->ActiveSelf());
+  EXPECT_TRUE(lobby->Glow->GetNode()->ActiveSelf());
   std::vector<FrameImage*> pictures;
   effect->GetComponentsInChildren<FrameImage>(pictures);
   EXPECT_EQ(pictures.size(), 8u);
@@ -149,7 +149,7 @@ TEST_F(BalanceDisplayTest, GrantedChipsFlyInAndAreBookedAfterTheEffect) {
   EXPECT_EQ(lobby->GetNode()->Find("ChipsEffectManager"), nullptr);
   EXPECT_EQ(PlayerData::Instance()->UserChips, 1500);
   EXPECT_EQ(PlayerData::Instance()->HighestChips, 1500);
-  EXPECT_FALSE(lobby->EffectImage->GetNode()->ActiveSelf());
+  EXPECT_FALSE(lobby->Glow->GetNode()->ActiveSelf());
   EXPECT_EQ(refreshed, 1);
   Tombstone::GetHooks().RefreshTableBetButtons = nullptr;
 }

@@ -122,7 +122,7 @@ TEST_F(FreeBonusTest, AClaimBooksTheBonusSavesAndRestartsTheCountdown) {
   game_->Frames(1);
   EXPECT_EQ(Amount(), UiText("Store.VideoUnComplete", {"1000", "03", "59", "59"}));
   // The chips fly to the panel's balance.
-  EXPECT_TRUE(StorePanel::Instance()->UserChipsController->EffectImage->GetNode()->ActiveSelf());
+  EXPECT_TRUE(StorePanel::Instance()->UserChipsController->Glow->GetNode()->ActiveSelf());
   game_->Seconds(2);
   EXPECT_EQ(PlayerData::Instance()->UserChips, before + 1000);
 

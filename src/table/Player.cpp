@@ -15,6 +15,8 @@
 #include "data/PlayerData.h"
 #include "data/RecordRanges.h"
 #include "data/Tombstone.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
@@ -26,7 +28,9 @@
 #include "rules/Settlement.h"
 #include "table/NewGamePage.h"
 #include "table/PokerCard.h"
+#include "table/SplitRows.h"
 #include "table/TableBooks.h"
+#include "table/TableRects.h"
 
 namespace {
 
@@ -52,6 +56,7 @@ void Player::Awake() {
   BetReferTransform = Require(n, "BetRefer");
   if (eng::Node* bg = Require(n, "ScoreBg")) {
     ScoreBg = bg;
+    badgeHomeX_ = bg->LocalPosition().x;
     ScoreBgImage = bg->GetComponent<eng::Image>();
     if (eng::Node* t = Require(bg, "ScoreText")) ScoreText = t->GetComponent<eng::Text>();
   }
@@ -72,8 +77,15 @@ void Player::Init() {
   IsSplitEnable = false;
   IsResult = false;
   if (eng::Node* pos = DealCardPosTransform.Get()) dealCardPos = pos->LocalPosition();
+  rowShift_ = 0;
+  rowSpacing_ = DeltaPos.x;
+  rowsSideBySide_ = false;
   SetBadgeSprite("ico_score");
-  if (eng::Node* bg = ScoreBg.Get()) bg->SetActive(false);
+  if (eng::Node* bg = ScoreBg.Get()) {
+    bg->SetActive(false);
+    eng::Vec3 p = bg->LocalPosition();
+    if (p.x != badgeHomeX_) bg->SetLocalPosition({badgeHomeX_, p.y, p.z});
+  }
   if (eng::Node* effect = WinEffectGo.Get()) effect->SetActive(false);
   if (Id == MyPlayerId) {
     eng::Node* container = ParentStorageTransform.Get();
@@ -104,6 +116,9 @@ void Player::DealCard(PokerCard* poker_card, bool open_card, float delay) {
   if (!poker_card) return;
   DealCardList.push_back(poker_card);
   ++dealingGettingCardCount;
+  // The hand in play grows: the finished hand beside it makes room.
+  if (NewGamePage* page = Page(); page && Id == SplitPlayerId && page->MyPlayer)
+    page->MyPlayer->FitSplitRows(TableTimings::SplitSlide, false);
   LayOutRow(delay, poker_card, open_card);
   // One "card_deal" per card of the hand when the new card sets off.
   size_t count = DealCardList.size();
@@ -117,12 +132,16 @@ void Player::DealCard(PokerCard* poker_card, bool open_card, float delay) {
   }
 }
 
+eng::Vec3 Player::RowPlace(size_t i, size_t n) const {
+  const float middle = (static_cast<float>(n) - 1) / 2;
+  return dealCardPos + eng::Vec3{rowShift_ + rowSpacing_ * (static_cast<float>(i) - middle), DeltaPos.y * (static_cast<float>(i) - middle), 0};
+}
+
 void Player::LayOutRow(float delay, PokerCard* dealt, bool open_card) {
   const size_t n = DealCardList.size();
-  const float middle = (static_cast<float>(n) - 1) / 2;
   for (size_t i = 0; i < n; ++i) {
     PokerCard* card = DealCardList[i];
-    eng::Vec3 target = dealCardPos + DeltaPos * (static_cast<float>(i) - middle);
+    eng::Vec3 target = RowPlace(i, n);
     if (card == dealt) {
       card->DealCard(target, TableTimings::CardFlight, delay, open_card, DealCardStorageTransform.Get(),
                      [this] { DealingCardComplete(); });
@@ -291,16 +310,88 @@ void Player::SplitSwitch() {
 }
 
 void Player::SplitSwitchMyPlayer() {
-  const size_t n = DealCardList.size();
-  const float a = (static_cast<float>(n) - 1) / 2;
-  for (size_t i = 0; i < n; ++i) {
-    PokerCard* card = DealCardList[i];
-    eng::Vec3 row = card->TargetPosition;
-    float x = dealCardPos.x - TableDistances::ClosedRowSpacing * a + TableDistances::ClosedRowSpacing * static_cast<float>(i);
-    card->MoveTo({x, row.y, row.z}, TableTimings::SplitSlide, 0, nullptr);
-  }
+  // The finished hand closes up only as far as the hand in play needs room.
+  rowsSideBySide_ = true;
   SlideLocalX(ParentStorageTransform, -splitMoveX, TableTimings::SplitSlide);
   if (UserBetAction) SlideLocalX(UserBetAction->GetNode(), -splitMoveX, TableTimings::SplitSlide);
+  FitSplitRows(TableTimings::SplitSlide, true);
+}
+
+void Player::ShiftRow(float shift, float spacing, float time, bool move_cards) {
+  if (shift == rowShift_ && spacing == rowSpacing_) return;
+  rowShift_ = shift;
+  rowSpacing_ = spacing;
+  const size_t n = move_cards ? DealCardList.size() : 0;
+  for (size_t i = 0; i < n; ++i) {
+    PokerCard* card = DealCardList[i];
+    const eng::Vec3 row = card->TargetPosition;
+    const eng::Vec3 to = RowPlace(i, n);
+    card->MoveTo({to.x, row.y, row.z}, time, 0, nullptr);
+  }
+  if (eng::Node* bg = ScoreBg.Get()) {
+    eng::Vec3 p = bg->LocalPosition();
+    bg->SetLocalPosition({badgeHomeX_ + shift, p.y, p.z});
+  }
+}
+
+void Player::FitSplitRows(float time, bool playing_moves) {
+  NewGamePage* page = Page();
+  Player* playing = page ? page->SplitPlayer : nullptr;
+  eng::Engine* engine = eng::Engine::Current();
+  if (!rowsSideBySide_ || !playing || !engine || Id != MyPlayerId) return;
+  // Canvas x of a row x of each seat once its container has slid into place.
+  auto row_to_canvas = [](const Player* seat) {
+    const eng::Node* container = seat->ParentStorageTransform.Get();
+    const eng::Node* cards = seat->DealCardStorageTransform.Get();
+    if (!container || !cards) return eng::Affine{};
+    const eng::Vec3 c = container->LocalPosition();
+    const eng::Vec3 k = cards->LocalPosition();
+    return seat->GetNode()->LocalToCanvas() *
+           eng::Affine::TRS({-seat->splitMoveX, c.y}, 0, {container->LocalScale().x, container->LocalScale().y}) *
+           eng::Affine::TRS({k.x, k.y}, 0, {cards->LocalScale().x, cards->LocalScale().y});
+  };
+  const eng::Affine mine = row_to_canvas(this), theirs = row_to_canvas(playing);
+  if (mine.a <= 0 || theirs.a <= 0) return;
+  const float unit = mine.a;  // canvas units per row unit
+  constexpr float CardWidth = 100, CardHeight = 150, Margin = 10;
+  const eng::Vec2 mine_at = mine.Apply(dealCardPos.xy());
+  const eng::Vec2 theirs_at = theirs.Apply(playing->dealCardPos.xy());
+
+  // The band of the rows: the canvas, less the controls and fittings beside them.
+  split_rows::Room room;
+  room.Left = -engine->CanvasSize().x / 2 + Margin;
+  room.Right = engine->CanvasSize().x / 2 - Margin;
+  room.CardWidth = CardWidth * unit;
+  room.Spacing = DeltaPos.x * unit;
+  room.ClosedSpacing = TableDistances::ClosedRowSpacing * unit;
+  room.Gap = Margin * unit;
+  const float band_low = mine_at.y - CardHeight * unit / 2, band_high = mine_at.y + CardHeight * unit / 2;
+  const float middle = (mine_at.x + theirs_at.x) / 2;
+  auto keep_out = [&](const eng::Node* n) {
+    if (!n || !n->ActiveInHierarchy()) return;
+    const eng::Rect r = table_rects::OnCanvas(n);
+    if (r.w <= 0 || r.y >= band_high || r.y + r.h <= band_low) return;
+    if (r.x + r.w / 2 < middle)
+      room.Left = std::max(room.Left, r.x + r.w + Margin);
+    else
+      room.Right = std::min(room.Right, r.x - Margin);
+  };
+  eng::Node* table = page->GetNode();
+  const eng::Node* seats = GetNode()->Parent();
+  std::vector<eng::Button*> buttons;
+  table->GetComponentsInChildren<eng::Button>(buttons, false);
+  for (const eng::Button* b : buttons)
+    if (!seats || !b->GetNode()->IsDescendantOf(seats)) keep_out(b->GetNode());
+  for (const char* name : {"Discard", "Shoe", "ChipsTray", "LogoImage", "Soft17Back"}) keep_out(table->FindDeep(name));
+
+  split_rows::Want want;
+  want.FinishedCards = DealCardList.size();
+  want.PlayingCards = playing->DealCardList.size();
+  want.FinishedCentre = mine_at.x;
+  want.PlayingCentre = theirs_at.x;
+  const split_rows::Rows rows = split_rows::Fit(room, want);
+  ShiftRow((rows.FinishedCentre - mine_at.x) / unit, rows.FinishedSpacing / unit, time, true);
+  playing->ShiftRow((rows.PlayingCentre - theirs_at.x) / theirs.a, playing->rowSpacing_, time, playing_moves);
 }
 
 void Player::SplitSwitchSplitPlayer() {

@@ -92,6 +92,10 @@ class Player : public eng::Component {
   void SplitSwitch();
   void SplitSwitchMyPlayer();
   void SplitSwitchSplitPlayer();
+  // Main seat, after the split switch: lays the finished hand and the hand in
+  // play side by side so each card's index shows (cards move in `time` s;
+  // the hand in play's only with `playing_moves`, else its next deal moves them).
+  void FitSplitRows(float time, bool playing_moves);
   void Operate();
   void OperateSplit();
   void OperateDeal();
@@ -151,4 +155,12 @@ class Player : public eng::Component {
   void ShowScoreBadge();
   void SetLocalX(const eng::NodeRef& node, float x);
   void SlideLocalX(const eng::NodeRef& node, float x, float time);
+  // Where the row stands and how far apart its cards are, in the container's units.
+  eng::Vec3 RowPlace(size_t i, size_t n) const;
+  void ShiftRow(float shift, float spacing, float time, bool move_cards);
+
+  float rowShift_ = 0;                                  // the row's centre off `dealCardPos`, x
+  float rowSpacing_ = TableDistances::CardRowSpacing;   // this round's spacing of the row
+  float badgeHomeX_ = 0;                                // the score badge's layout x
+  bool rowsSideBySide_ = false;                         // main seat: the split switch has been made
 };

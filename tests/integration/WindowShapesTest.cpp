@@ -264,6 +264,8 @@ bool Overlap(const Rect& a, const Rect& b) {
 // What of the table a card must leave clear besides the controls: the signs,
 // the shoe, the discard, the rack and the logo, and the coach's reason line.
 const char* const kFittings[] = {"Soft17Back", "Shoe", "Discard", "ChipsTray", "LogoImage", "ReasonText"};
+// The part of a card's width its index takes, from the left edge ("10" included).
+constexpr float kIndexShare = 0.45f;
 
 class SplitHands : public ::testing::TestWithParam<Shape> {
  protected:
@@ -331,6 +333,20 @@ class SplitHands : public ::testing::TestWithParam<Shape> {
       EXPECT_GE(in.w * in.h, r.w * r.h - 1) << Name(card) << " reaches past the window";
       for (const Node* c : covers)
         EXPECT_FALSE(Overlap(r, Bounds(c))) << Name(card) << " lies under " << Name(c);
+    }
+    // Each card of the pair shows its index: the strip at its left edge lies
+    // under no card dealt after it in its hand, nor under the other hand.
+    for (Player* seat : {page->MyPlayer, page->SplitPlayer}) {
+      Player* other = seat == page->MyPlayer ? page->SplitPlayer : page->MyPlayer;
+      for (size_t i = 0; i < seat->DealCardList.size(); ++i) {
+        const Node* card = seat->DealCardList[i]->GetNode();
+        Rect strip = Bounds(card);
+        strip.w *= kIndexShare;
+        std::vector<const Node*> above;
+        for (size_t j = i + 1; j < seat->DealCardList.size(); ++j) above.push_back(seat->DealCardList[j]->GetNode());
+        for (PokerCard* c : other->DealCardList) above.push_back(c->GetNode());
+        for (const Node* a : above) EXPECT_FALSE(Overlap(strip, Bounds(a))) << Name(card) << "'s index lies under " << Name(a);
+      }
     }
     for (Player* seat : {page->MyPlayer, page->SplitPlayer}) {
       const Node* label = seat->UserBetAction ? seat->UserBetAction->BetShowGo.Get() : nullptr;

@@ -57,19 +57,18 @@ void BalanceDisplay::HideEffect() {
 }
 
 void BalanceDisplay::OnClick() {
-  if (click_sound_) Sound::PlayOneShot("button_click");
-  if (auto& open = ChipsPanelLink::OpenStorePanel()) {
-    open();
-    return;
-  }
-  eng::Log::Mine(eng::LogLevel::Warning, "StorePanel is not available; the chips panel does not open");
+  OpenPanel(ChipsPanelLink::OpenStorePanel(), "StorePanel is not available; the chips panel does not open");
 }
 
 void BalanceDisplay::OnProfileClick() {
+  OpenPanel(ChipsPanelLink::OpenProfilePanel(), "the profile panel is not available");
+}
+
+void BalanceDisplay::OpenPanel(const std::function<void()>& open, const char* missing) {
   if (click_sound_) Sound::PlayOneShot("button_click");
-  if (auto& open = ChipsPanelLink::OpenProfilePanel()) {
+  if (open) {
     open();
     return;
   }
-  eng::Log::Mine(eng::LogLevel::Warning, "the profile panel is not available");
+  eng::Log::Mine(eng::LogLevel::Warning, missing);
 }

@@ -4,6 +4,7 @@
 // into the display; and the optional buttons "BtnChips" (the chips panel) and
 // "BtnProfile" (the profile panel).
 #include <cstdint>
+#include <functional>
 
 #include "platform/Math.h"
 #include "platform/Node.h"
@@ -40,5 +41,6 @@ class BalanceDisplay : public eng::Component {
   void ShowValue();
 
  private:
+  void OpenPanel(const std::function<void()>& open, const char* missing);
   bool click_sound_ = false;
 };

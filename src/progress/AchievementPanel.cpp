@@ -1,7 +1,6 @@
 #include "progress/AchievementPanel.h"
 
 #include "chips/UserChipsShowController.h"
-#include "core/BackKeyManager.h"
 #include "core/Sound.h"
 #include "core/UiHelpers.h"
 #include "data/PlayerData.h"
@@ -60,7 +59,7 @@ void AchievementPanel::Awake() {
 
 void AchievementPanel::OnDestroy() {
   // Leaving the screen destroys the panel without Hide.
-  RescindBackKey();
+  back_key_.LetGo();
   Rows.clear();
   UserChips = nullptr;
   Release(this);
@@ -75,7 +74,7 @@ void AchievementPanel::Show() {
   GetNode()->SetActive(true);
   GetNode()->SetAsLastSibling();
   BuildRows();
-  RegisterBackKey();
+  back_key_.Hold(BackKey, [this] { Hide(); });
 }
 
 void AchievementPanel::BuildRows() {
@@ -100,7 +99,7 @@ void AchievementPanel::BuildRows() {
 }
 
 void AchievementPanel::Hide() {
-  RescindBackKey();
+  back_key_.LetGo();
   Release(this);
   GetNode()->Destroy();
 }
@@ -119,22 +118,4 @@ void AchievementPanel::ShowChipsAddEffect(eng::Vec3 position) {
   eng::Timers::After(
       UserChipsShowController::BuyChipsEffectTime, [] { Tombstone::Instance()->ClearAndSaveRewards(); }, true,
       GetNode());
-}
-
-void AchievementPanel::RegisterBackKey() {
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
-  registered_ = true;
-}
-
-void AchievementPanel::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-}
-
-bool AchievementPanel::BackKeyPressed(const std::string& /*args*/) {
-  Hide();
-  return false;
 }

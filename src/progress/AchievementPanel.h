@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
@@ -45,7 +46,6 @@ class AchievementPanel : public eng::Component, public SinglePanel<AchievementPa
   void OnClick(int index);
   // Chips fly from `position` (canvas) into the balance display; the pending reward is booked when they land.
   void ShowChipsAddEffect(eng::Vec3 position);
-  bool BackKeyPressed(const std::string& args);
 
   void Awake() override;
   void OnDestroy() override;
@@ -53,7 +53,5 @@ class AchievementPanel : public eng::Component, public SinglePanel<AchievementPa
  private:
   void BuildRows();
   void ApplyLongScreen();
-  void RegisterBackKey();
-  void RescindBackKey();
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

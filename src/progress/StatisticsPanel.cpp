@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
 #include "core/SelectAlertPanel.h"
 #include "core/UiHelpers.h"
@@ -70,7 +69,7 @@ void StatisticsPanel::Awake() {
 
 void StatisticsPanel::OnDestroy() {
   // Leaving the screen destroys the panel without Hide.
-  RescindBackKey();
+  back_key_.LetGo();
   Release(this);
 }
 
@@ -132,7 +131,7 @@ void StatisticsPanel::Show() {
     Pages[i]->Init(static_cast<int32_t>(i) - 1);
     n->SetActive(false);
   }
-  RegisterBackKey();
+  back_key_.Hold(BackKey, [this] { Hide(); });
 }
 
 void StatisticsPanel::Refresh() {
@@ -150,7 +149,7 @@ void StatisticsPanel::Refresh() {
 }
 
 void StatisticsPanel::Hide() {
-  RescindBackKey();
+  back_key_.LetGo();
   Release(this);
   GetNode()->Destroy();
 }
@@ -210,22 +209,4 @@ void StatisticsPanel::Reset(bool confirmed) {
   player->ResetData();
   Tombstone::Instance()->SavePlayerNow();
   for (StaticsItem* page : Pages) page->Refresh();
-}
-
-void StatisticsPanel::RegisterBackKey() {
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
-  registered_ = true;
-}
-
-void StatisticsPanel::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-}
-
-bool StatisticsPanel::BackKeyPressed(const std::string& /*args*/) {
-  Hide();
-  return false;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 
@@ -59,7 +60,6 @@ class StatisticsPanel : public eng::Component, public SinglePanel<StatisticsPane
   void OnClick(int index);
   // Confirmed: resets every counter, saves and refills the pages. Not confirmed: nothing.
   void Reset(bool confirmed);
-  bool BackKeyPressed(const std::string& args);
 
   int32_t LastPage() const { return static_cast<int32_t>(Pages.size()) - 1; }
 
@@ -74,7 +74,5 @@ class StatisticsPanel : public eng::Component, public SinglePanel<StatisticsPane
   void ApplyLongScreen();
   void Turn(int32_t step);
   void AskReset();
-  void RegisterBackKey();
-  void RescindBackKey();
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "core/BackKeyManager.h"
 #include "core/Res.h"
 #include "core/SettingEvents.h"
 #include "core/UiHelpers.h"
@@ -62,17 +61,13 @@ void CardFacePanel::ShowFaces() {
 }
 
 void CardFacePanel::OnDestroy() {
-  RescindBackKey();
+  back_key_.LetGo();
   Release(this);
 }
 
 void CardFacePanel::Show() {
   Refresh();
-  if (!registered_) {
-    BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-        BackKey, [this](const std::string& key) { return OnBackKeyPressed(key); }, false, 1);
-    registered_ = true;
-  }
+  back_key_.Hold(BackKey, [this] { Hide(); });
 }
 
 void CardFacePanel::Refresh() {
@@ -99,23 +94,12 @@ void CardFacePanel::OnClick(int index) {
   }
 }
 
-bool CardFacePanel::OnBackKeyPressed(const std::string& /*key*/) {
-  Hide();
-  return false;
-}
-
 void CardFacePanel::Hide() {
   GetNode()->SetActive(false);
-  RescindBackKey();
+  back_key_.LetGo();
   if (SettingPanel* settings = SettingPanel::Instance()) settings->Refresh(SettingType::CardFace);
   ui::SaveSettingsNow();
   GetNode()->Destroy();
   // The node lives until the end of the frame; a new Open in this frame builds a fresh page.
   Release(this);
-}
-
-void CardFacePanel::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 
@@ -25,7 +26,6 @@ class CardFacePanel : public eng::Component, public SinglePanel<CardFacePanel> {
   void Refresh();
   void OnClick(int index);
   void Hide();
-  bool OnBackKeyPressed(const std::string& key);
 
   std::vector<eng::NodeRef> CardFaceList;
   eng::NodeRef SelectImage;
@@ -36,6 +36,5 @@ class CardFacePanel : public eng::Component, public SinglePanel<CardFacePanel> {
 
  private:
   void ShowFaces();
-  void RescindBackKey();
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

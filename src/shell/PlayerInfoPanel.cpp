@@ -1,6 +1,5 @@
 #include "shell/PlayerInfoPanel.h"
 
-#include "core/BackKeyManager.h"
 #include "core/Sound.h"
 #include "core/UiHelpers.h"
 #include "data/CommonSetting.h"
@@ -31,7 +30,7 @@ void PlayerInfoPanel::Awake() {
 }
 
 void PlayerInfoPanel::OnDestroy() {
-  RescindBackKey();
+  back_key_.LetGo();
   Release(this);
 }
 
@@ -41,15 +40,7 @@ void PlayerInfoPanel::Show() {
   const CommonSetting* setting = CommonSetting::Instance();
   MarkItem(setting->IconId);
   if (InputField) InputField->SetText(setting->UserName.empty() ? std::string(DefaultName) : setting->UserName);
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey,
-      [this](const std::string&) {
-        Close();
-        return false;
-      },
-      false, 1);
-  registered_ = true;
+  back_key_.Hold(BackKey, [this] { Close(); });
 }
 
 void PlayerInfoPanel::MarkItem(int index) {
@@ -83,13 +74,7 @@ void PlayerInfoPanel::Close() {
   GetNode()->SetActive(false);
   CommonSetting* setting = CommonSetting::Instance();
   if (InputField) setting->UserName = InputField->GetText();
-  RescindBackKey();
+  back_key_.LetGo();
   ui::SaveSettingsNow();
   GetNode()->Destroy();
-}
-
-void PlayerInfoPanel::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 
@@ -41,7 +42,6 @@ class PlayerInfoPanel : public eng::Component, public SinglePanel<PlayerInfoPane
 
  private:
   void MarkItem(int index);
-  void RescindBackKey();
-  bool registered_ = false;
+  BackKeyHold back_key_;
   bool closed_ = false;
 };

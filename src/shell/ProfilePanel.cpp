@@ -3,7 +3,6 @@
 #include <string>
 
 #include "chips/ExtensionHelper.h"
-#include "core/BackKeyManager.h"
 #include "core/Res.h"
 #include "core/Sound.h"
 #include "core/UiHelpers.h"
@@ -66,7 +65,7 @@ void ProfilePanel::StackEntries() {
 }
 
 void ProfilePanel::OnDestroy() {
-  RescindBackKey();
+  back_key_.LetGo();
   Release(this);
 }
 
@@ -82,15 +81,7 @@ void ProfilePanel::Show() {
   GetNode()->SetAsLastSibling();
   if (ChipsText) ChipsText->SetText(ExtensionHelper::NormalChipString(PlayerData::Instance()->UserChips));
   ShowPlayer();
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey,
-      [this](const std::string&) {
-        Hide();
-        return false;
-      },
-      false, 1);
-  registered_ = true;
+  back_key_.Hold(BackKey, [this] { Hide(); });
 }
 
 void ProfilePanel::ShowPlayer() {
@@ -113,7 +104,7 @@ void ProfilePanel::Hide() {
       .SetEase(eng::Ease::InQuad)
       .OnComplete([this] {
         // The key goes with the slide's end, so a menu opened in the same frame can take it.
-        RescindBackKey();
+        back_key_.LetGo();
         GetNode()->Destroy();
       });
 }
@@ -144,10 +135,4 @@ void ProfilePanel::OpenPlayerInfo() {
   Sound::PlayOneShot("button_click");
   Hide();
   PlayerInfoPanel::Open(GetNode()->Parent());
-}
-
-void ProfilePanel::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
 }

@@ -11,6 +11,7 @@
 // and the player's "BtnPlayer" (avatar), "PlayerAvatar", "PlayerName".
 #include <string>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 
@@ -48,7 +49,6 @@ class ProfilePanel : public eng::Component, public SinglePanel<ProfilePanel> {
   void ShowPlayer();
   void OpenPlayerInfo();
   void StackEntries();
-  void RescindBackKey();
-  bool registered_ = false;
+  BackKeyHold back_key_;
   bool closing_ = false;
 };

@@ -1,6 +1,5 @@
 #include "shell/RateUsPanel.h"
 
-#include "core/BackKeyManager.h"
 #include "core/BuildSettings.h"
 #include "core/Res.h"
 #include "core/UiHelpers.h"
@@ -34,23 +33,11 @@ void RateUsPanel::DelayShow() {
   // The lobby registers its own handler right after creating the prompt; taking
   // the back key one frame later puts the prompt above it, so back closes the
   // prompt before it can quit the game.
-  eng::Timers::AfterFrames(1, [this] { RegisterBackKey(); }, GetNode());
+  eng::Timers::AfterFrames(1, [this] { back_key_.Hold(BackKey, [this] { Close(); }); }, GetNode());
   if (eng::Node* box = panel_.Get()) {
     box->SetLocalScale({0.8f, 0.8f, 1});
     eng::Tweens::Scale(box, {1, 1, 1}, PopInTime).SetEase(eng::Ease::OutBack).SetRealtime();
   }
-}
-
-void RateUsPanel::RegisterBackKey() {
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey,
-      [this](const std::string&) {
-        Close();
-        return false;
-      },
-      false, 1);
-  registered_ = true;
 }
 
 void RateUsPanel::OnRateRelease() {
@@ -80,9 +67,4 @@ void RateUsPanel::OnWorseRelease() {
 
 void RateUsPanel::Close() { GetNode()->Destroy(); }
 
-void RateUsPanel::OnDestroy() {
-  if (registered_) {
-    if (BackKeyManager* keys = BackKeyManager::Init()) keys->RescindDelegate(BackKey);
-    registered_ = false;
-  }
-}
+void RateUsPanel::OnDestroy() { back_key_.LetGo(); }

@@ -5,6 +5,7 @@
 //
 // Children looked up in Awake: "Panel" (the box), buttons "BtnRate",
 // "BtnLater", "BtnWorse".
+#include "core/BackKeyHold.h"
 #include "platform/Node.h"
 
 class RateUsPanel : public eng::Component {
@@ -25,8 +26,7 @@ class RateUsPanel : public eng::Component {
   void OnDestroy() override;
 
  private:
-  void RegisterBackKey();
   void Close();
   eng::NodeRef panel_;
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

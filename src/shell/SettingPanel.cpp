@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "core/AlertPanel.h"
-#include "core/BackKeyManager.h"
 #include "core/BuildSettings.h"
 #include "core/LanguageService.h"
 #include "core/Res.h"
@@ -82,7 +81,7 @@ void SettingPanel::Awake() {
 
 void SettingPanel::OnDestroy() {
   // Leaving the screen destroys the panel without Hide.
-  RescindBackKey();
+  back_key_.LetGo();
   Release(this);
 }
 
@@ -125,31 +124,13 @@ void SettingPanel::Show() {
     Refresh(type);
   CoachRows.Refresh();
   AccessRows.Refresh();
-  RegisterBackKey();
+  back_key_.Hold(BackKey, [this] { Hide(); });
 }
 
 void SettingPanel::Hide() {
   ui::SaveSettingsNow();
   GetNode()->SetActive(false);
-  RescindBackKey();
-}
-
-void SettingPanel::RegisterBackKey() {
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
-  registered_ = true;
-}
-
-void SettingPanel::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(BackKey);
-  registered_ = false;
-}
-
-bool SettingPanel::BackKeyPressed(const std::string& /*args*/) {
-  Hide();
-  return false;
+  back_key_.LetGo();
 }
 
 void SettingPanel::Refresh(SettingType type) {

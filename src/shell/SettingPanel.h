@@ -11,6 +11,7 @@
 // the rows, stacked top-down by the panel so hidden rows leave no gap).
 #include <string>
 
+#include "core/BackKeyHold.h"
 #include "core/SinglePanel.h"
 #include "platform/Node.h"
 #include "shell/AccessSettingRows.h"
@@ -41,7 +42,6 @@ class SettingPanel : public eng::Component, public SinglePanel<SettingPanel> {
   void Hide();
   void Refresh(SettingType type);
   void OnClick(int index);
-  bool BackKeyPressed(const std::string& args);
   // Tells the player that rule changes wait for the next round (while a round is played).
   void AlertPlayMode();
 
@@ -73,9 +73,7 @@ class SettingPanel : public eng::Component, public SinglePanel<SettingPanel> {
  private:
   void StackRows();
   void ApplyLongScreen();
-  void RegisterBackKey();
-  void RescindBackKey();
   void OpenCardFacePanel();
   void OpenPrivacyPage();
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

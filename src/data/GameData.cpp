@@ -12,13 +12,7 @@ std::unique_ptr<GameData>& GameData::Slot() {
   return instance;
 }
 
-namespace {
-// The live instance, read on many calls a frame: no look-up past the first.
-GameData* g_current = nullptr;
-}  // namespace
-
-GameData* GameData::Instance() {
-  if (g_current) return g_current;
+GameData* GameData::LoadInstance() {
   auto& slot = Slot();
   if (!slot) {
     std::optional<GameData> loaded = RecordStore::Load<GameData>(StoreKey);
@@ -29,13 +23,13 @@ GameData* GameData::Instance() {
     }
     slot = std::make_unique<GameData>(loaded ? std::move(*loaded) : CreateFresh());
   }
-  g_current = slot.get();
-  return g_current;
+  current_ = slot.get();
+  return current_;
 }
 
 void GameData::DestroyInstance() {
   Slot().reset();
-  g_current = nullptr;
+  current_ = nullptr;
 }
 
 GameData GameData::CreateFresh() {

@@ -29,7 +29,7 @@ class GameData {
   int32_t CardDeck = 0;  // decks of the shoe on the table
   int64_t QuitAndBetAmout = 0;  // chips at stake at the last save during a round; spelling is part of the saved XML
 
-  static GameData* Instance();
+  static GameData* Instance() { return current_ ? current_ : LoadInstance(); }  // read many times a frame: inline
   static void DestroyInstance();
   static GameData CreateFresh();
 
@@ -53,5 +53,7 @@ class GameData {
   }
 
  private:
+  static GameData* LoadInstance();
+  static inline GameData* current_ = nullptr;  // the live instance
   static std::unique_ptr<GameData>& Slot();
 };

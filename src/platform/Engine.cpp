@@ -23,7 +23,6 @@
 
 namespace eng {
 namespace {
-Engine* g_current = nullptr;
 
 Node* MakeStretch(const char* name, Node* parent) {
   Node* n = Node::Create(name, parent);
@@ -39,11 +38,10 @@ bool HasLive(const Node* n, bool (*pred)(const Component*)) {
 }
 }  // namespace
 
-Engine* Engine::Current() { return g_current; }
 
 Engine::Engine() {
-  previous_ = g_current;
-  g_current = this;
+  previous_ = current_;
+  current_ = this;
   Time::Reset();
   Input::Reset();
   Tweens::Reset();
@@ -93,9 +91,9 @@ void Engine::FollowScreen() {
 Engine::~Engine() {
   // An engine replaced by a newer one (a test building the next world before
   // dropping the last) tears down as itself and leaves the newer one current.
-  bool was_current = g_current == this;
-  Engine* after = was_current ? previous_ : g_current;
-  g_current = this;
+  bool was_current = current_ == this;
+  Engine* after = was_current ? previous_ : current_;
+  current_ = this;
   // Behaviours get their OnDisable/OnDestroy while the engine still exists.
   for (Node* root : {overlay_root_, screen_root_, persistent_root_}) {
     while (root->ChildCount() > 0) root->Child(root->ChildCount() - 1)->DestroyNow();
@@ -108,7 +106,7 @@ Engine::~Engine() {
     Timers::Reset();
     Input::Reset();
   }
-  g_current = after;
+  current_ = after;
 }
 
 void Engine::RegisterScreen(const std::string& name, ScreenFactory factory) { screens_[name] = std::move(factory); }

@@ -36,7 +36,7 @@ class Engine {
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
-  static Engine* Current();
+  static Engine* Current() { return current_; }  // asked many times a frame: inline
 
   // The canvas (centre origin, y up). Screens live under ScreenRoot();
   // long-lived objects may hang under PersistentRoot().
@@ -122,6 +122,7 @@ class Engine {
   Vec2 CanvasToScreen(Vec2 canvas) const;
 
  private:
+  static inline Engine* current_ = nullptr;
   void FollowScreen();
   void DispatchPointers();
   void DispatchWheelAndHover();

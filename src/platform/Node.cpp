@@ -48,8 +48,6 @@ void Node::RefreshPace() {
   for (auto& c : children_) c->RefreshPace();
 }
 
-float Component::PacedDeltaTime() const { return Time::DeltaTime() * (node_ ? node_->Pace() : 1.0f); }
-float Component::PacedUnscaledDeltaTime() const { return Time::UnscaledDeltaTime() * (node_ ? node_->Pace() : 1.0f); }
 
 void Component::SetUpdating(bool on) {
   if (update_requested_ == on) return;

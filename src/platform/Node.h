@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Time.h"
 
 namespace eng {
 
@@ -85,7 +86,7 @@ class Component {
   void SetEnabled(bool enabled);
   // The frame time of this component's subtree (Time::DeltaTime() times the
   // node's pace), for countdowns that must keep step with its tweens.
-  float PacedDeltaTime() const;
+  float PacedDeltaTime() const;          // inline below Node
   float PacedUnscaledDeltaTime() const;
   // Turns per-frame Update on or off while the component is live, for
   // behaviours that only need frames now and then (most of a card's life is idle).
@@ -334,6 +335,11 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable bool world_valid_ = false;
   mutable uint64_t world_epoch_ = 0;
 };
+
+inline float Component::PacedDeltaTime() const { return Time::DeltaTime() * (node_ ? node_->Pace() : 1.0f); }
+inline float Component::PacedUnscaledDeltaTime() const {
+  return Time::UnscaledDeltaTime() * (node_ ? node_->Pace() : 1.0f);
+}
 
 // Every timer, tween and behaviour asks this each frame: inline, and no
 // atomic increment as lock() would take (single-threaded: a node that has not

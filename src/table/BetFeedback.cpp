@@ -75,6 +75,7 @@ BetFeedback* BetFeedback::Instance() { return g_instance; }
 void BetFeedback::Awake() {
   g_instance = this;
   undo_ = ui::FindButton(GetNode(), "BtnUndo", LayoutName);
+  undo_node_ = undo_ ? undo_->GetNode() : nullptr;
   rebet_ = ui::Find(GetNode(), "RebetLine", LayoutName);
   rebet_text_ = ChildText(rebet_.Get());
   short_ = ui::Find(GetNode(), "ShortLine", LayoutName);
@@ -260,8 +261,7 @@ void BetFeedback::Update() {
   was_over_ = s == GameState::GameOver;
   FollowStake(page, bet_phase);
 
-  Show(eng::NodeRef(undo_ ? undo_->GetNode() : nullptr), bet_phase && page->BtnClearBet &&
-                                                              page->BtnClearBet->GetNode()->ActiveSelf());
+  Show(undo_node_, bet_phase && page->BtnClearBet && page->BtnClearBet->GetNode()->ActiveSelf());
   if (undo_) {
     if (undo_->Interactable() != CanUndo()) undo_->SetInteractable(CanUndo());
     eng::Engine* engine = eng::Engine::Current();
@@ -270,10 +270,12 @@ void BetFeedback::Update() {
       undo_->Click();
   }
 
-  // Beside the stake, on the side of the split hand's spot.
-  eng::Node* spot = page->MyPlayer->BetReferTransform.Get();
-  const eng::Vec3 stake = spot ? spot->Position() : eng::Vec3{};
   rebet_left_ = std::max(0.0f, rebet_left_ - PacedDeltaTime());  // skipped with the round
+  // Beside the stake, on the side of the split hand's spot: looked up only while a note is placed.
+  const bool rebet_on = rebet_ && rebet_left_ > 0 && !in_round;
+  const bool short_on = short_ && short_->ActiveSelf() && !in_round && page->MyPlayer->BetAmount <= 0;
+  eng::Node* spot = rebet_on || short_on ? page->MyPlayer->BetReferTransform.Get() : nullptr;
+  const eng::Vec3 stake = spot ? spot->Position() : eng::Vec3{};
   Show(rebet_, rebet_left_ > 0 && !in_round);
   if (rebet_ && rebet_->ActiveSelf()) Place(rebet_, stake + eng::Vec3{75 + Gap + rebet_->Size().x / 2, 10, 0});
   if (in_round || page->MyPlayer->BetAmount > 0) Show(short_, false);

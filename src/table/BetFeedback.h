@@ -66,6 +66,7 @@ class BetFeedback : public eng::Component {
   void Place(const eng::NodeRef& n, eng::Vec3 at);
 
   eng::Button* undo_ = nullptr;
+  eng::NodeRef undo_node_;
   eng::NodeRef rebet_;
   eng::Text* rebet_text_ = nullptr;
   eng::NodeRef short_;

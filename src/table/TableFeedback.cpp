@@ -115,13 +115,15 @@ void TableFeedback::UpdateResult(NewGamePage* page) {
   const bool over = GameData::Instance()->state == GameState::GameOver &&
                     page->TableRound.Phase() == rules::RoundPhase::Over;
   // Worked out once per settled round (and language), not every frame it shows.
-  const std::string& language = LanguageService::Instance()->Language.Name;
-  if (over && result_text_ && (page->TableRound.Revision() != result_for_ || language != result_language_)) {
-    result_text_->SetText(ResultText::Line(page->TableRound, ResultText::Localised(), ResultText::ChipAmount()));
-    result_for_ = page->TableRound.Revision();
-    result_language_ = language;
+  if (over && result_text_) {
+    const std::string& language = LanguageService::Instance()->Language.Name;
+    if (page->TableRound.Revision() != result_for_ || language != result_language_) {
+      result_text_->SetText(ResultText::Line(page->TableRound, ResultText::Localised(), ResultText::ChipAmount()));
+      result_for_ = page->TableRound.Revision();
+      result_language_ = language;
+    }
   }
-  if (!over) result_language_.clear();
+  if (!over && !result_language_.empty()) result_language_.clear();
   Show(result_, over && result_text_ && !result_text_->GetText().empty());
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "app/GameWorld.h"
 #include "app/HeadlessGame.h"
@@ -57,8 +58,9 @@ eng::Button* Find(eng::Engine& e, const char* name) {
     g_buttons.slots.clear();
   }
   TableButtons::Slot* slot = nullptr;
+  const std::string_view wanted = name;  // measured once, not per slot
   for (auto& s : g_buttons.slots)
-    if (s.name == name) {
+    if (s.name == wanted) {
       slot = &s;
       break;
     }

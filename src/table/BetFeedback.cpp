@@ -58,6 +58,15 @@ eng::Image* ChipFace(eng::Button* b) {
   eng::Node* n = b ? b->GetNode()->Find("Image") : nullptr;
   return n ? n->GetComponent<eng::Image>() : nullptr;
 }
+
+// The same few entries: asked every frame, so compared in place without a library call.
+template <class T>
+bool SameList(const std::vector<T>& a, const std::vector<T>& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 }  // namespace
 
 BetFeedback* BetFeedback::Attach(eng::Node* table) {
@@ -192,7 +201,7 @@ void BetFeedback::RefreshChips(NewGamePage* page, bool in_round) {
   const std::vector<int64_t>& list = page->RoomBetList();
   const int64_t free = PlayerData::Instance()->UserChips - page->MyPlayer->BetAmount;
   // The faces are looked up once per set of chip buttons, not every frame.
-  if (face_of_ != page->BetItemBtn) {
+  if (!SameList(face_of_, page->BetItemBtn)) {
     face_of_ = page->BetItemBtn;
     faces_.clear();
     for (eng::Button* b : face_of_) faces_.push_back(ChipFace(b));
@@ -237,14 +246,14 @@ void BetFeedback::FollowStake(NewGamePage* page, bool bet_phase) {
   if (!bet_phase) {
     history_.clear();
     // Copied only when it changed: this runs every frame of a round.
-    if (seen_.Amount != me->BetAmount || seen_.Chips != me->UserBetChipList)
+    if (seen_.Amount != me->BetAmount || !SameList(seen_.Chips, me->UserBetChipList))
       seen_ = {me->BetAmount, me->UserBetChipList};
     return;
   }
   if (me->BetAmount != seen_.Amount) {
     history_.push_back(seen_);
     seen_ = {me->BetAmount, me->UserBetChipList};
-  } else if (me->UserBetChipList != seen_.Chips) {
+  } else if (!SameList(me->UserBetChipList, seen_.Chips)) {
     seen_.Chips = me->UserBetChipList;
   }
 }

@@ -198,6 +198,29 @@ void Node::SetSiblingIndex(int index) {
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Node::MoveChildrenToBack(const std::vector<Node*>& children) {
+  std::vector<const Node*> listed;
+  listed.reserve(children.size());
+  for (const Node* n : children)
+    if (n && n->parent_ == this) listed.push_back(n);
+  if (listed.empty()) return;
+  std::sort(listed.begin(), listed.end());
+  if (std::adjacent_find(listed.begin(), listed.end()) != listed.end()) {
+    // A node named twice ends where its last move puts it.
+    for (Node* n : children)
+      if (n && n->parent_ == this) n->SetAsLastSibling();
+    return;
+  }
+  std::vector<std::shared_ptr<Node>> order;
+  order.reserve(children_.size());
+  for (auto& c : children_)
+    if (!std::binary_search(listed.begin(), listed.end(), c.get())) order.push_back(std::move(c));
+  for (Node* n : children)
+    if (n && n->parent_ == this) order.push_back(n->shared_from_this());
+  children_ = std::move(order);
+  MarkDirty();
+}
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
 bool Node::ActiveInHierarchy() const {

@@ -152,6 +152,10 @@ class Node : public std::enable_shared_from_this<Node> {
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   void SetAsFirstSibling();
+  // These children go behind all the others, in this order: what
+  // SetAsLastSibling on each in turn does, in one pass (a wash puts hundreds
+  // of cards on top of their pile). Nodes that are not children are skipped.
+  void MoveChildrenToBack(const std::vector<Node*>& children);
   bool IsDescendantOf(const Node* other) const;
 
   // Activity.

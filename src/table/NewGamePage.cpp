@@ -699,15 +699,22 @@ void NewGamePage::Rewash() {
     eng::Node* storage = CardStorageTransform.Get();
     const eng::Vec3 position = ShoeMarkerLocal();
     const eng::Vec3 rotation = ShoeMarkerTransform ? ShoeMarkerTransform->LocalEuler() : eng::Vec3{};
+    std::vector<eng::Node*> order;
+    order.reserve(washedCardsList.size());
     for (size_t i = 0; i < washedCardsList.size(); ++i) {
       PokerCard* card = washedCardsList[i];
       eng::Tweens::KillAll(card->GetNode(), false);
-      if (storage) card->GetNode()->SetParent(storage, false);
+      if (storage && card->GetNode()->Parent() != storage) card->GetNode()->SetParent(storage, false);
       card->SetCurentPosition(position);
       card->GetNode()->SetLocalEuler(rotation);
       Skin(card, CardShoe.At(static_cast<int32_t>(i)));
-      // The cards come back in picking order, each drawn above the last.
-      card->GetNode()->SetAsLastSibling();
+      order.push_back(card->GetNode());
+    }
+    // The cards come back in picking order, each drawn above the last.
+    if (storage) {
+      storage->MoveChildrenToBack(order);
+    } else {
+      for (eng::Node* n : order) n->SetAsLastSibling();
     }
     return;
   }

@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-#include <system_error>
-
 #include "platform/Assets.h"
 #include "platform/Log.h"
 
@@ -66,11 +63,7 @@ std::vector<std::string> SdlAudio::LoadClips(const std::string& folder) {
       if (clips_.count(name)) continue;  // a .wav wins over an .ogg of the same name
       Clip clip;
       clip.Path = *full;
-      std::error_code ec;
-      auto size = std::filesystem::file_size(clip.Path, ec);
-      clip.Bytes = ec ? 0 : static_cast<long long>(size);
-      auto& stored = clips_.emplace(name, std::move(clip)).first->second;
-      if (open_ && !loads_held_ && stored.Bytes <= PreloadBytes) ChunkOf(stored);
+      clips_.emplace(name, std::move(clip));
       names.push_back(name);
     }
   }
@@ -84,7 +77,7 @@ Mix_Chunk* SdlAudio::ChunkOf(Clip& clip) {
     clip.Chunk = Mix_LoadWAV(clip.Path.c_str());
     if (!clip.Chunk) {
       Log::Error("sound unreadable: " + clip.Path + " (" + Mix_GetError() + ")");
-      clip.Bytes = -1;  // do not retry every play
+      clip.Unreadable = true;  // not tried again at every play
     }
   }
   return clip.Chunk;
@@ -96,7 +89,7 @@ void SdlAudio::PlayEffect(const std::string& name) {
     Log::Warning("sound missing: " + name);
     return;
   }
-  if (!open_ || it->second.Bytes < 0) return;
+  if (!open_ || it->second.Unreadable) return;
   // The same clip started again at the same moment (three cards landing in
   // one frame) adds nothing to hear but doubles its level: it plays once.
   Uint64 now = SDL_GetTicks64();
@@ -131,8 +124,6 @@ void SdlAudio::ReleaseLoads() {
   if (!loads_held_) return;
   loads_held_ = false;
   if (!open_) return;
-  for (auto& [name, clip] : clips_)
-    if (clip.Bytes >= 0 && clip.Bytes <= PreloadBytes) ChunkOf(clip);
   auto it = clips_.find(music_name_);
   if (it == clips_.end() || music_) return;
   music_ = Mix_LoadMUS(it->second.Path.c_str());

@@ -23,8 +23,6 @@ namespace eng {
 class SdlAudio : public IAudio {
  public:
   static constexpr int Channels = 24;
-  // Effects larger than this are loaded when first played, not up front.
-  static constexpr long long PreloadBytes = 1 << 20;
   // Levels in the mixer (of MIX_MAX_VOLUME) and the make-up gain after it:
   // heard at 0.56 and 0.35, effects sit about 6 dB over the music's peaks,
   // and three loud clips on top of the music still sum below full scale.
@@ -43,8 +41,9 @@ class SdlAudio : public IAudio {
   bool Open();
   void Close();
   bool HasDevice() const { return open_; }
-  // Start-up: clips and music are named but not read until ReleaseLoads (after
-  // the first frame is on screen); an effect played before is read then.
+  // An effect is read when it first plays, so a session holds only the clips
+  // it has heard. Start-up: the music is named but not read until ReleaseLoads
+  // (after the first frame is on screen).
   void HoldLoads() { loads_held_ = true; }
   void ReleaseLoads();
 
@@ -60,7 +59,7 @@ class SdlAudio : public IAudio {
  private:
   struct Clip {
     std::string Path;  // full path
-    long long Bytes = 0;
+    bool Unreadable = false;
     Mix_Chunk* Chunk = nullptr;
     Uint64 LastStart = 0;  // SDL ticks, ms; 0 = never played
   };

@@ -650,10 +650,17 @@ void SdlPlatform::Present(Engine& engine) {
 
 SDL_Surface* SdlPlatform::ReadOutput() {
   int w = box_.OutputWidth(), h = box_.OutputHeight();
-  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
-    SDL_FreeSurface(shot);
-    shot = nullptr;
+  // Plain RGB, the layout the PNG writer takes without a copy, read a band of
+  // rows at a time so that the renderer's own copies for a read stay small.
+  constexpr int Band = 64;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+  for (int y = 0; shot && y < h; y += Band) {
+    SDL_Rect rows{0, y, w, std::min(Band, h - y)};
+    if (SDL_RenderReadPixels(renderer_, &rows, SDL_PIXELFORMAT_RGB24, static_cast<Uint8*>(shot->pixels) + y * shot->pitch,
+                             shot->pitch) != 0) {
+      SDL_FreeSurface(shot);
+      shot = nullptr;
+    }
   }
   if (!shot) Log::Error(std::string("screenshot failed: ") + SDL_GetError());
   return shot;

@@ -1,17 +1,51 @@
 #include "platform/Http.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cctype>
 #include <memory>
+#include <mutex>
 
 namespace eng {
 
 namespace {
 
-std::once_flag g_curl_once;
+// libcurl and the dozen libraries under it (TLS, name lookup, LDAP, SSH)
+// are loaded with the first request, not with the game: most sessions make
+// none. Its header gives the types; the functions come from the library.
+struct Curl {
+  decltype(&curl_easy_init) EasyInit = nullptr;
+  decltype(&curl_easy_setopt) EasySetopt = nullptr;
+  decltype(&curl_easy_perform) EasyPerform = nullptr;
+  decltype(&curl_easy_getinfo) EasyGetinfo = nullptr;
+  decltype(&curl_easy_strerror) EasyStrerror = nullptr;
+  decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+};
+
+// Null when libcurl cannot be loaded; loaded and initialised once, by the first caller.
+const Curl* LoadCurl() {
+  static std::once_flag once;
+  static Curl curl;
+  static bool loaded = false;
+  std::call_once(once, [] {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return;
+    auto global_init = reinterpret_cast<decltype(&curl_global_init)>(dlsym(lib, "curl_global_init"));
+    auto take = [lib](auto& fn, const char* name) {
+      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+      return fn != nullptr;
+    };
+    bool all = global_init && take(curl.EasyInit, "curl_easy_init") && take(curl.EasySetopt, "curl_easy_setopt") &&
+               take(curl.EasyPerform, "curl_easy_perform") && take(curl.EasyGetinfo, "curl_easy_getinfo") &&
+               take(curl.EasyStrerror, "curl_easy_strerror") && take(curl.EasyCleanup, "curl_easy_cleanup");
+    // The library stays loaded for the process: its global state lives in it.
+    loaded = all && global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+  });
+  return loaded ? &curl : nullptr;
+}
 
 bool IsHttpUrl(const std::string& url) {
   auto starts_with = [&](std::string_view prefix) {
@@ -36,9 +70,7 @@ struct HttpClient::Job {
   HttpResult result;
 };
 
-HttpClient::HttpClient(HttpOptions options) : options_(options) {
-  std::call_once(g_curl_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
+HttpClient::HttpClient(HttpOptions options) : options_(options) {}
 
 HttpClient::~HttpClient() {
   link_->stopping.store(true);
@@ -110,44 +142,48 @@ void HttpClient::Run(HttpClient* client, Job* raw_job) {
     return static_cast<Job*>(user)->link->stopping.load() ? 1 : 0;  // non-zero aborts the transfer
   };
   if (job->before_transfer) job->before_transfer();
-  CURL* curl = job->link->stopping.load() ? nullptr : curl_easy_init();
+  const Curl* lib = job->link->stopping.load() ? nullptr : LoadCurl();
+  CURL* curl = lib ? lib->EasyInit() : nullptr;
   if (curl == nullptr) {
-    result.Error = job->link->stopping.load() ? "stopped" : "cannot start a transfer";
+    result.Error = job->link->stopping.load() ? "stopped"
+                   : lib                      ? "cannot start a transfer"
+                                              : "libcurl cannot be loaded";
   } else {
+    auto set = [&](CURLoption option, auto value) { lib->EasySetopt(curl, option, value); };
     char error_buffer[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_URL, job->url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    set(CURLOPT_URL, job->url.c_str());
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, 3L);
     // Signals would hit the frame loop's thread; timeouts work without them.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job->connect_timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job->total_timeout_ms);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->max_body));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write_body);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, job.get());
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, job.get());
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_buffer);
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_CONNECTTIMEOUT_MS, job->connect_timeout_ms);
+    set(CURLOPT_TIMEOUT_MS, job->total_timeout_ms);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job->max_body));
+    set(CURLOPT_WRITEFUNCTION, write_body);
+    set(CURLOPT_WRITEDATA, job.get());
+    set(CURLOPT_XFERINFOFUNCTION, progress);
+    set(CURLOPT_XFERINFODATA, job.get());
+    set(CURLOPT_NOPROGRESS, 0L);
+    set(CURLOPT_ERRORBUFFER, error_buffer);
 
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.Status);
+    const CURLcode code = lib->EasyPerform(curl);
+    lib->EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &result.Status);
     if (job->too_large || code == CURLE_FILESIZE_EXCEEDED) {
       result.Error = "body too large";
       result.Body.clear();
     } else if (code != CURLE_OK) {
-      result.Error = error_buffer[0] != '\0' ? error_buffer : curl_easy_strerror(code);
+      result.Error = error_buffer[0] != '\0' ? error_buffer : lib->EasyStrerror(code);
       result.Body.clear();
     } else if (result.Status < 200 || result.Status > 299) {
       result.Error = "HTTP status " + std::to_string(result.Status);
     } else {
       result.Ok = true;
     }
-    curl_easy_cleanup(curl);
+    lib->EasyCleanup(curl);
   }
   // The client may have been destroyed while this worker was stuck; the link says so.
   std::shared_ptr<Link> link = job->link;

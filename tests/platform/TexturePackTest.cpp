@@ -1,8 +1,11 @@
 // Texture packs: a pack is read back as written, and a damaged one is refused
 // whole instead of handing out pixels from outside its bytes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +44,21 @@ Bytes MakePack(const std::vector<std::pair<uint32_t, uint32_t>>& pages, const st
     for (uint32_t i = 0; i < pages[p].first * pages[p].second * 4; ++i) b.push_back(static_cast<unsigned char>(p * 100 + i));
   return b;
 }
+
+// A file of the bytes, removed with the object.
+class PackFile {
+ public:
+  explicit PackFile(const Bytes& b)
+      : path_(std::filesystem::temp_directory_path() / ("bj_pack_" + std::to_string(::getpid()) + "_" + std::to_string(next_++))) {
+    std::ofstream(path_, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
+  }
+  ~PackFile() { std::filesystem::remove(path_); }
+  std::string Path() const { return path_.string(); }
+
+ private:
+  static inline int next_ = 0;
+  std::filesystem::path path_;
+};
 
 TEST(TexturePackTest, PagesAndSpritesReadBackAsWritten) {
   Bytes b = MakePack({{4, 2}, {3, 3}}, {{"chip", 0, 1, 0, 2, 2}, {"bg", 1, 0, 0, 3, 3}, {"dot", 0, 3, 1, 1, 1}});
@@ -88,7 +106,31 @@ TEST(TexturePackTest, DamagedPacksAreRefused) {
     std::string error;
     EXPECT_EQ(eng::TexturePack::Parse(row.bytes, &error), nullptr) << row.what;
     EXPECT_FALSE(error.empty()) << row.what;
+    PackFile file(row.bytes);
+    error.clear();
+    EXPECT_EQ(eng::TexturePack::Read(file.Path(), &error), nullptr) << row.what << ", from a file";
+    EXPECT_FALSE(error.empty()) << row.what << ", from a file";
   }
+}
+
+// A page of a pack read from its file leaves memory once uploaded; drawn
+// again later, its pixels and its neighbours' must still be the file's.
+TEST(TexturePackTest, AReleasedPageOfAFileReadsAsWrittenAgain) {
+  // Pages larger than a memory page, so that releasing one drops whole pages.
+  Bytes b = MakePack({{64, 40}, {64, 40}, {8, 8}}, {{"a", 0, 0, 0, 64, 40}, {"b", 1, 0, 0, 64, 40}, {"c", 2, 0, 0, 8, 8}});
+  PackFile file(b);
+  std::string error;
+  auto pack = eng::TexturePack::Read(file.Path(), &error);
+  ASSERT_NE(pack, nullptr) << error;
+  ASSERT_EQ(pack->Pages.size(), 3u);
+  auto same_as_file = [&](int page) {
+    const auto& p = pack->Pages[static_cast<size_t>(page)];
+    return std::equal(p.Pixels, p.Pixels + p.Width * p.Height * 4, b.begin() + static_cast<std::ptrdiff_t>(p.Offset));
+  };
+  EXPECT_TRUE(same_as_file(1));
+  pack->ReleasePage(1);
+  pack->ReleasePage(2);
+  for (int page = 0; page < 3; ++page) EXPECT_TRUE(same_as_file(page)) << "page " << page;
 }
 
 TEST(TexturePackTest, TheLoaderHandsOutEachStartedPackOnce) {

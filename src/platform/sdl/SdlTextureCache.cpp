@@ -65,7 +65,7 @@ void SdlTextureCache::UploadPack(std::shared_ptr<const TexturePack> pack, const 
   lazy->File = file;
   lazy->Prefix = prefix;
   for (const auto& page : pack->Pages)
-    lazy->Pages.push_back({static_cast<size_t>(page.Pixels - pack->Bytes.data()), page.Width, page.Height, false});
+    lazy->Pages.push_back({page.Offset, page.Width, page.Height, false});
   for (const auto& e : pack->Sprites) {
     Entry entry;
     entry.Source = {e.X, e.Y, e.Width, e.Height};
@@ -93,7 +93,7 @@ void SdlTextureCache::UploadPage(LazyPack& lazy, int page) {
   std::vector<unsigned char> read;
   const size_t bytes = static_cast<size_t>(at.Width) * static_cast<size_t>(at.Height) * 4;
   if (lazy.Pack) {
-    pixels = lazy.Pack->Bytes.data() + at.Offset;
+    pixels = lazy.Pack->Pages[static_cast<size_t>(page)].Pixels;
   } else if (FILE* f = std::fopen(lazy.File.c_str(), "rb")) {
     read.resize(bytes);
     if (std::fseek(f, static_cast<long>(at.Offset), SEEK_SET) == 0 && std::fread(read.data(), 1, bytes, f) == bytes)
@@ -107,6 +107,8 @@ void SdlTextureCache::UploadPage(LazyPack& lazy, int page) {
     SDL_DestroyTexture(t);
     t = nullptr;
   }
+  // The renderer holds its own copy now.
+  if (lazy.Pack) lazy.Pack->ReleasePage(page);
   if (!t) {
     Log::Error("texture upload failed: " + lazy.File + " (" + (pixels ? SDL_GetError() : "unreadable") + ")");
   } else {

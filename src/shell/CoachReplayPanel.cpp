@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/AccessSettings.h"
 #include "data/CommonSetting.h"
 #include "platform/Button.h"
 #include "platform/Format.h"
@@ -40,6 +41,10 @@ CoachReplayPanel* CoachReplayPanel::Open(eng::Node* parent, const CoachRound& ro
   auto* panel = OnTopFromLayout(parent);
   if (!panel) return nullptr;
   panel->kept_ = round;
+  // The practice table plays at the game speed of the real one.
+  eng::Node* node = panel->GetNode();
+  const float above = node->Parent() ? node->Parent()->Pace() : 1.0f;
+  node->SetPace(AccessSettings::PaceOf(AccessSettings::Speed()) / (above > 0 ? above : 1.0f));
   const int64_t stake = std::min(round.Bet, rules::PracticeRound::PracticeChips / 4);
   if (!panel->practice_.Deal(round.Rules, round.Cards, stake)) {
     eng::Log::Mine(eng::LogLevel::Warning, "coach: round {0} cannot be dealt again", round.Id);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "data/AccessSettings.h"
 #include "data/CoachHistory.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -299,3 +300,38 @@ TEST_F(CoachReviewTest, TheHistoryPagesByTwentyFiveNewestFirstAndDealsAnyRoundAg
 }
 
 }  // namespace
+
+// The practice table's cards slide in at the game speed the player chose.
+TEST_F(CoachReviewTest, PracticeCardsSlideAtTheGameSpeed) {
+  for (GameSpeed speed : {GameSpeed::Normal, GameSpeed::Turbo}) {
+    Open({.Chips = 10000, .LastBet = 100});
+    AccessSettings::SetSpeed(speed);
+    LoseAStand();
+    OpenMenuReview();
+    ASSERT_TRUE(Game().Press("BtnReplay0"));
+    Game().Frames(1);
+    ASSERT_NE(CoachReplayPanel::Instance(), nullptr);
+    eng::Node* card = CoachReplayPanel::Instance()->GetNode()->FindDeep("MainCards")->Child(0);
+    const float slide = CoachReplayPanel::CardSlide / AccessSettings::PaceOf(speed);
+    Game().Seconds(slide + 0.05f);
+    const eng::Vec2 at = card->AnchoredPosition();
+    Game().Seconds(1.0f);
+    EXPECT_LT(std::fabs(at.x - card->AnchoredPosition().x) + std::fabs(at.y - card->AnchoredPosition().y), 0.5f)
+        << "the card has landed after " << slide << " s at speed " << static_cast<int>(speed);
+    if (speed != GameSpeed::Normal) {
+      // At the normal pace it would still be on its way.
+      CoachReplayPanel::Instance()->Close();
+      AccessSettings::SetSpeed(GameSpeed::Normal);
+      Game().Frames(1);
+      ASSERT_TRUE(Game().Press("BtnReplay0"));
+      Game().Frames(1);
+      card = CoachReplayPanel::Instance()->GetNode()->FindDeep("MainCards")->Child(0);
+      Game().Seconds(slide + 0.05f);
+      const eng::Vec2 moving = card->AnchoredPosition();
+      Game().Seconds(1.0f);
+      EXPECT_GT(std::fabs(moving.x - card->AnchoredPosition().x) + std::fabs(moving.y - card->AnchoredPosition().y), 5.0f)
+          << "at the normal pace the card is still sliding";
+    }
+  }
+  AccessSettings::SetSpeed(GameSpeed::Normal);
+}

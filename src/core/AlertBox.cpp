@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/BackKeyManager.h"
 #include "core/Res.h"
 #include "core/UiHelpers.h"
 #include "platform/Tween.h"
@@ -32,21 +31,7 @@ void AlertBox::Raise() {
 }
 
 void AlertBox::HoldBackKey() {
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      back_key_,
-      [this](const std::string&) {
-        OnClick(0);
-        return false;
-      },
-      false, 1);
-  registered_ = true;
-}
-
-void AlertBox::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(back_key_);
-  registered_ = false;
+  held_.Hold(back_key_, [this] { OnClick(0); });
 }
 
 void AlertBox::Hide() {

@@ -2,6 +2,7 @@
 // What the two alerts share: built once per screen from a layout with a box
 // "Panel" and a "TitleText", then hidden and reshown; the box pops in when
 // shown, and while shown the back key acts as click index 0.
+#include "core/BackKeyHold.h"
 #include "platform/Node.h"
 
 namespace eng {
@@ -34,11 +35,11 @@ class AlertBox : public eng::Component {
   // Puts the alert above the screen's other panels.
   void Raise();
   void HoldBackKey();
-  void RescindBackKey();
+  void RescindBackKey() { held_.LetGo(); }
 
  private:
   static eng::Node* BuildNode(const char* layout, eng::Node* screen_root);
   const char* layout_;
   const char* back_key_;
-  bool registered_ = false;
+  BackKeyHold held_;
 };

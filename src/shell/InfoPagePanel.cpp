@@ -1,6 +1,5 @@
 #include "shell/InfoPagePanel.h"
 
-#include "core/BackKeyManager.h"
 #include "core/LanguageService.h"
 #include "core/Sound.h"
 #include "core/UiHelpers.h"
@@ -63,15 +62,7 @@ void InfoPagePanel::BuildSections() {
 void InfoPagePanel::Show() {
   GetNode()->SetActive(true);
   GetNode()->SetAsLastSibling();
-  if (registered_) return;
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      PageBackKey(),
-      [this](const std::string&) {
-        Close();
-        return false;
-      },
-      false, 1);
-  registered_ = true;
+  back_key_.Hold(PageBackKey(), [this] { Close(); });
 }
 
 void InfoPagePanel::OnClick(int index) {
@@ -81,14 +72,8 @@ void InfoPagePanel::OnClick(int index) {
 
 void InfoPagePanel::Close() {
   // The key goes at once, so a page opened again in this frame can take it.
-  RescindBackKey();
+  back_key_.LetGo();
   GetNode()->Destroy();
 }
 
-void InfoPagePanel::RescindBackKey() {
-  if (!registered_) return;
-  BackKeyManager::Init()->RescindDelegate(PageBackKey());
-  registered_ = false;
-}
-
-void InfoPagePanel::OnDestroy() { RescindBackKey(); }
+void InfoPagePanel::OnDestroy() { back_key_.LetGo(); }

@@ -9,6 +9,7 @@
 // "BodyTemplate" (their rect width and text style are used for every section).
 #include <string>
 
+#include "core/BackKeyHold.h"
 #include "platform/Node.h"
 
 class InfoPagePanel : public eng::Component {
@@ -21,7 +22,7 @@ class InfoPagePanel : public eng::Component {
 
   void Show();
   void OnClick(int index);
-  bool IsRegistered() const { return registered_; }
+  bool IsRegistered() const { return back_key_.Held(); }
 
   eng::NodeRef TopUi;
   eng::NodeRef ScrollView;
@@ -39,6 +40,5 @@ class InfoPagePanel : public eng::Component {
  private:
   void BuildSections();
   void Close();
-  void RescindBackKey();
-  bool registered_ = false;
+  BackKeyHold back_key_;
 };

@@ -69,10 +69,7 @@ void MenuScene::Awake() {
 
 void MenuScene::OnDestroy() {
   snap_.Kill();
-  if (back_key_registered_) {
-    BackKeyManager::Init()->RescindDelegate(BackKey);
-    back_key_registered_ = false;
-  }
+  back_key_.LetGo();
   Tombstone::GetHooks().RefreshRoomItem = nullptr;
   Tombstone::GetHooks().RefreshAchieveCount = nullptr;
   RoomList.clear();
@@ -244,9 +241,7 @@ void MenuScene::OfferRating() {
 }
 
 void MenuScene::RegisterBackKey() {
-  BackKeyManager::Init()->ReceiveDelegateArgsFunc(
-      BackKey, [this](const std::string& args) { return BackKeyPressed(args); }, false, 1);
-  back_key_registered_ = true;
+  back_key_.Hold(BackKey, [this] { BackKeyPressed(""); });
 }
 
 void MenuScene::ReEvaluateAchievements() {

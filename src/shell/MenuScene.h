@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BackKeyHold.h"
 #include "core/LiveInstance.h"
 #include "platform/Math.h"
 #include "platform/Node.h"
@@ -95,5 +96,5 @@ class MenuScene : public eng::Component, public LiveInstance<MenuScene> {
   int32_t shown_icon_ = -1;      // the IconId the avatar shows
   eng::TweenHandle snap_;
   int aimed_card_ = -1;  // the card a key or wheel step eases to
-  bool back_key_registered_ = false;
+  BackKeyHold back_key_;
 };

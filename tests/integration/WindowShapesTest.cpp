@@ -16,6 +16,7 @@
 
 #include "app/HeadlessGame.h"
 #include "chips/UserBetController.h"
+#include "data/CoachHistory.h"
 #include "data/CommonSetting.h"
 #include "data/GameData.h"
 #include "data/PlayerData.h"
@@ -26,7 +27,10 @@
 #include "platform/KeyFocus.h"
 #include "platform/Log.h"
 #include "platform/ScrollArea.h"
+#include "platform/Services.h"
 #include "shell/CardFacePanel.h"
+#include "shell/CoachHistoryPanel.h"
+#include "shell/CoachReplayPanel.h"
 #include "shell/SettingPanel.h"
 #include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
@@ -381,6 +385,62 @@ TEST_P(SplitHands, FiveCardsEachStayOnTheWindowAndClearOfTheControls) {
 INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,
                          ::testing::ValuesIn(ShapesAnd({{2560, 1080}, {1280, 1024}})),
                          ShapeName);
+
+// ---- the coach's hand history and practice table ------------------------------
+
+// On every shape the history and the practice table keep their controls on
+// the canvas and apart; in landscape they use the width: the balance graph
+// beside the list of rounds, the felt beside the plays.
+TEST_P(WindowShapes, TheHandHistoryAndThePracticeTableFitTheShape) {
+  const Shape& s = GetParam();
+  HeadlessGame::Config config;
+  config.ScreenWidth = s.w;
+  config.ScreenHeight = s.h;
+  config.Language = s.language;
+  HeadlessGame game(config);
+  game.Seconds(1);
+  CoachHistory history(*eng::Services::Prefs());
+  for (int64_t i = 1; i <= 30; ++i) {
+    CoachRound r;
+    r.PlayedAt = "2027-01-04T02:00:00.0000000Z";
+    r.Rules.Decks = 4;
+    // 5,6 against a 6 with a ten in the hole, a 5 to follow.
+    r.Cards = {{rules::Suit::Club, 5}, {rules::Suit::Diamond, 6}, {rules::Suit::Spade, 6}, {rules::Suit::Heart, 10},
+               {rules::Suit::Club, 5}};
+    r.Dealer = {r.Cards[1], r.Cards[3], r.Cards[4]};
+    r.Hands = {{r.Cards[0], r.Cards[2]}};
+    r.Bet = 100;
+    r.Net = -100;
+    r.Balance = 10000 - 100 * i;
+    r.Session = 1;
+    ASSERT_TRUE(history.Add(r));
+  }
+  const bool wide = game.Engine().IsLandscape();
+  auto side_by_side = [](const Node* left, const Node* right) {
+    return left && right && Bounds(left).x + Bounds(left).w <= Bounds(right).x;
+  };
+  CoachHistoryPanel* list = CoachHistoryPanel::Open(game.Engine().ScreenRoot());
+  ASSERT_NE(list, nullptr);
+  game.Frames(2);
+  ExpectControlsPlaced(game.Engine(), "hand history", 4);
+  const Node* panel = list->GetNode()->FindDeep("Panel");
+  if (wide) {
+    EXPECT_GT(Bounds(panel).w, game.Engine().CanvasSize().x * 0.8f) << "the history in landscape uses the width";
+    EXPECT_TRUE(side_by_side(list->GetNode()->FindDeep("Graph"), list->GetNode()->FindDeep("ScrollView")));
+  }
+  ASSERT_FALSE(list->Rows().empty());
+  ASSERT_TRUE(game.Engine().PressButton(list->Rows()[0]->FindDeep("BtnReplay")->GetComponent<eng::Button>()));
+  game.Seconds(1);
+  ASSERT_NE(CoachReplayPanel::Instance(), nullptr);
+  ExpectControlsPlaced(game.Engine(), "practice table", 4);
+  if (wide) {
+    const Node* replay = CoachReplayPanel::Instance()->GetNode();
+    EXPECT_GT(Bounds(replay->FindDeep("Panel")).w, game.Engine().CanvasSize().x * 0.8f)
+        << "the practice table in landscape uses the width";
+    for (const char* name : {"BtnHit", "BtnStand", "BtnDouble", "NoteText", "BalanceText", "BtnDealAgain"})
+      EXPECT_TRUE(side_by_side(replay->FindDeep("Felt"), replay->FindDeep(name))) << name << " beside the felt";
+  }
+}
 
 // ---- the insurance question through a change of shape ------------------------
 

@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "presentation/Config.h"
 #include "table/CardContrast.h"
+#include "table/TableRects.h"
 
 namespace {
 
@@ -77,3 +78,32 @@ TEST_F(HighContrastTest, HighContrastMarksEveryCardOfEveryFaceInItsSuitColour) {
 }
 
 }  // namespace
+
+// The grown badges keep clear of the felt's curved lettering on every shape.
+TEST_F(HighContrastTest, TheGrownBadgesKeepClearOfTheArcText) {
+  constexpr float Clearance = 4;  // canvas units
+  const std::pair<int, int> sizes[] = {{1920, 1080}, {1366, 768}, {2560, 1080}, {1280, 1024}, {540, 960}, {1080, 2340}};
+  for (auto [w, h] : sizes) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    TableOptions o;
+    o.Width = w;
+    o.Height = h;
+    Open(o);
+    eng::Access::SetHighContrast(true);
+    Stack(Ranks({10, 9, 6, 7}));
+    Deal();
+    Game().Seconds(1);
+    ASSERT_TRUE(Me()->ScoreBg->ActiveInHierarchy());
+    eng::Node* arc = Page()->GetNode()->FindDeep("PaysText");
+    ASSERT_NE(arc, nullptr);
+    eng::Rect clear = table_rects::OnCanvas(arc);
+    clear = {clear.x - Clearance, clear.y - Clearance, clear.w + 2 * Clearance, clear.h + 2 * Clearance};
+    std::vector<eng::Node*> badges = {Page()->GetNode()->FindDeep("UpBadge")};
+    for (Player* seat : {Me(), Split(), Dealer()}) badges.push_back(seat->ScoreBg.Get());
+    for (eng::Node* badge : badges)
+      if (badge && badge->ActiveInHierarchy()) {
+        EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(badge), clear)) << badge->Path() << " touches the arc text";
+      }
+    eng::Access::SetHighContrast(false);
+  }
+}

@@ -13,13 +13,7 @@ std::unique_ptr<PlayerData>& PlayerData::Slot() {
   return instance;
 }
 
-namespace {
-// The live instance, read on many calls a frame: no look-up past the first.
-PlayerData* g_current = nullptr;
-}  // namespace
-
-PlayerData* PlayerData::Instance() {
-  if (g_current) return g_current;
+PlayerData* PlayerData::LoadInstance() {
   auto& slot = Slot();
   if (!slot) {
     std::optional<PlayerData> loaded = RecordStore::Load<PlayerData>(StoreKey);
@@ -30,12 +24,12 @@ PlayerData* PlayerData::Instance() {
     }
     slot = std::make_unique<PlayerData>(loaded ? std::move(*loaded) : CreateFresh());
   }
-  g_current = slot.get();
-  return g_current;
+  current_ = slot.get();
+  return current_;
 }
 
 void PlayerData::DestroyInstance() {
-  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
+  current_ = nullptr;  // before the reset: nothing reads an instance being destroyed
   Slot().reset();
 }
 

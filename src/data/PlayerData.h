@@ -55,7 +55,8 @@ class PlayerData {
   int64_t LastBetAmount = 0;
 
   // Loaded from the store on first use.
-  static PlayerData* Instance();
+  // created on first use; read many times a frame: inline
+  static PlayerData* Instance() { return current_ ? current_ : LoadInstance(); }
   static void DestroyInstance();
   // A record as created when nothing usable is stored.
   static PlayerData CreateFresh();
@@ -105,5 +106,7 @@ class PlayerData {
   }
 
  private:
+  static PlayerData* LoadInstance();
+  static inline PlayerData* current_ = nullptr;  // the live instance
   static std::unique_ptr<PlayerData>& Slot();
 };

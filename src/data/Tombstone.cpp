@@ -57,21 +57,15 @@ Tombstone::Hooks& Tombstone::GetHooks() {
   return hooks;
 }
 
-namespace {
-// The live instance, read on many calls a frame: no look-up past the first.
-Tombstone* g_current = nullptr;
-}  // namespace
-
-Tombstone* Tombstone::Instance() {
-  if (g_current) return g_current;
+Tombstone* Tombstone::LoadInstance() {
   auto& slot = Slot();
   if (!slot) slot = std::make_unique<Tombstone>();
-  g_current = slot.get();
-  return g_current;
+  current_ = slot.get();
+  return current_;
 }
 
 void Tombstone::DestroyInstance() {
-  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
+  current_ = nullptr;  // before the reset: nothing reads an instance being destroyed
   Slot().reset();
   GetHooks() = Hooks{};
 }

@@ -23,7 +23,8 @@ class Tombstone {
   };
   static Hooks& GetHooks();
 
-  static Tombstone* Instance();  // created on first use
+  // created on first use; read many times a frame: inline
+  static Tombstone* Instance() { return current_ ? current_ : LoadInstance(); }
   static void DestroyInstance();  // also drops the hooks: a fresh world has no screens
 
   // Pending chips by key, in the order the keys were first added; not saved.
@@ -71,6 +72,8 @@ class Tombstone {
   int64_t AchieveFinishCount(int32_t index) const;
 
  private:
+  static Tombstone* LoadInstance();
+  static inline Tombstone* current_ = nullptr;  // the live instance
   static std::unique_ptr<Tombstone>& Slot();
   void UnlockRoom(size_t room_index);
   // Follows a statistics sum into an achievement that counts it: the first

@@ -16,21 +16,15 @@ std::unique_ptr<XmlConfigManager>& XmlConfigManager::Slot() {
   return instance;
 }
 
-namespace {
-// The live instance, read on many calls a frame: no look-up past the first.
-XmlConfigManager* g_current = nullptr;
-}  // namespace
-
-XmlConfigManager* XmlConfigManager::Instance() {
-  if (g_current) return g_current;
+XmlConfigManager* XmlConfigManager::LoadInstance() {
   auto& slot = Slot();
   if (!slot) slot = std::make_unique<XmlConfigManager>();
-  g_current = slot.get();
-  return g_current;
+  current_ = slot.get();
+  return current_;
 }
 
 void XmlConfigManager::DestroyInstance() {
-  g_current = nullptr;  // before the reset: nothing reads an instance being destroyed
+  current_ = nullptr;  // before the reset: nothing reads an instance being destroyed
   Slot().reset();
 }
 

@@ -13,7 +13,8 @@ class XmlConfigManager {
 
   ::XmlConfig XmlConfig;  // empty until Init
 
-  static XmlConfigManager* Instance();  // created empty on first use
+  // created empty on first use; read many times a frame: inline
+  static XmlConfigManager* Instance() { return current_ ? current_ : LoadInstance(); }
   static void DestroyInstance();
 
   // Reads Data/config.xml, then aligns the records. Throws std::runtime_error
@@ -24,6 +25,8 @@ class XmlConfigManager {
   bool IsLoaded() const { return loaded_; }
 
  private:
+  static XmlConfigManager* LoadInstance();
+  static inline XmlConfigManager* current_ = nullptr;  // the live instance
   static std::unique_ptr<XmlConfigManager>& Slot();
   void CreateAchieveProgress();
   bool ProgressHasCurrentForm() const;

@@ -4,21 +4,18 @@
 
 namespace eng {
 namespace {
-bool g_reduced = false;
 bool g_contrast = false;
 float g_text_scale = 1;
-uint64_t g_revision = 1;
-
-void Changed() {
-  ++g_revision;
-  Node::MarkDirty();
-}
 }  // namespace
 
-bool Access::ReducedMotion() { return g_reduced; }
+void Access::Changed() {
+  ++revision_;
+  Node::MarkDirty();
+}
+
 void Access::SetReducedMotion(bool on) {
-  if (on == g_reduced) return;
-  g_reduced = on;
+  if (on == reduced_) return;
+  reduced_ = on;
   Changed();
 }
 bool Access::HighContrast() { return g_contrast; }
@@ -34,9 +31,8 @@ void Access::SetTextScale(float scale) {
   g_text_scale = scale;
   Changed();
 }
-uint64_t Access::Revision() { return g_revision; }
 void Access::Reset() {
-  g_reduced = g_contrast = false;
+  reduced_ = g_contrast = false;
   g_text_scale = 1;
   Changed();
 }

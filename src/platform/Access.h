@@ -8,7 +8,7 @@ namespace eng {
 
 class Access {
  public:
-  static bool ReducedMotion();
+  static bool ReducedMotion() { return reduced_; }  // asked by every tween step: inline
   static void SetReducedMotion(bool on);
   static bool HighContrast();
   static void SetHighContrast(bool on);
@@ -16,8 +16,13 @@ class Access {
   static float TextScale();
   static void SetTextScale(float scale);
   static constexpr float LargeTextScale = 1.2f;
-  static uint64_t Revision();
+  static uint64_t Revision() { return revision_; }
   static void Reset();
+
+ private:
+  static void Changed();
+  static inline bool reduced_ = false;
+  static inline uint64_t revision_ = 1;
 };
 
 }  // namespace eng

@@ -85,7 +85,16 @@ void Engine::SetCanvasSize(Vec2 size) {
 }
 
 void Engine::FollowScreen() {
-  if (Device* d = Services::GetDevice()) SetCanvasSize(CanvasShape::For(d->ScreenWidth(), d->ScreenHeight()));
+  Device* d = Services::GetDevice();
+  if (!d) return;
+  // The shape is worked out again only when the screen's size changes.
+  const int w = d->ScreenWidth(), h = d->ScreenHeight();
+  if (w != shape_for_w_ || h != shape_for_h_) {
+    shape_for_w_ = w;
+    shape_for_h_ = h;
+    shape_ = CanvasShape::For(w, h);
+  }
+  SetCanvasSize(shape_);
 }
 
 Engine::~Engine() {

@@ -123,6 +123,8 @@ class Engine {
 
  private:
   static inline Engine* current_ = nullptr;
+  int shape_for_w_ = -1, shape_for_h_ = -1;  // the screen size shape_ was worked out for
+  Vec2 shape_;
   void FollowScreen();
   void DispatchPointers();
   void DispatchWheelAndHover();

@@ -50,6 +50,7 @@ void Input::ConsumeKeyDown(Key key) {
 
 std::vector<WheelEvent> Input::TakeWheelEvents() {
   std::vector<WheelEvent> out;
+  if (S().wheel.empty()) return out;  // most frames
   out.swap(S().wheel);
   return out;
 }
@@ -72,6 +73,7 @@ const std::string& Input::TextInput() { return S().text_this_frame; }
 
 std::vector<PointerEvent> Input::TakePointerEvents() {
   std::vector<PointerEvent> out;
+  if (S().pointers.empty()) return out;  // most frames
   out.swap(S().pointers);
   return out;
 }

@@ -54,6 +54,7 @@ class Input {
   // Takes this frame's back key away from everyone after the caller (an advert on top of the game).
   static void ConsumeBackKey();
   static bool GetKeyDown(Key key) { return any_key_down_ && KeyDownThisFrame(key); }
+  static bool AnyKeyDown() { return any_key_down_; }  // false in most frames: no key to ask about
   static bool GetKey(Key key);  // held
   // The keys pressed in this frame, in the order they came: a behaviour that
   // answers keys goes through these instead of asking key by key.

@@ -223,12 +223,6 @@ void Node::MoveChildrenToBack(const std::vector<Node*>& children) {
 }
 void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
 
-bool Node::ActiveInHierarchy() const {
-  for (const Node* n = this; n; n = n->parent_)
-    if (!n->active_) return false;
-  return true;
-}
-
 void Node::SetActive(bool active) {
   if (active_ == active) return;
   bool was = ActiveInHierarchy();

@@ -160,7 +160,11 @@ class Node : public std::enable_shared_from_this<Node> {
 
   // Activity.
   bool ActiveSelf() const { return active_; }
-  bool ActiveInHierarchy() const;
+  bool ActiveInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_)
+      if (!n->active_) return false;
+    return true;
+  }
   void SetActive(bool active);
 
   // Deferred destruction (end of frame). Safe to call twice.

@@ -49,8 +49,8 @@ int64_t& RoomLastBet() {
   return RoomIndex() < pd->RoomLastBet.size() ? pd->RoomLastBet[RoomIndex()] : none;
 }
 
-void Show(const eng::NodeRef& n, bool on) {
-  if (n && n->ActiveSelf() != on) n->SetActive(on);
+void Show(const eng::NodeRef& ref, bool on) {
+  if (eng::Node* n = ref.Get(); n && n->ActiveSelf() != on) n->SetActive(on);
 }
 
 // The chip's face: the button's "Image" child.

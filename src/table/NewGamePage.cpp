@@ -59,21 +59,21 @@
 
 namespace {
 
-NewGamePage* g_instance = nullptr;
 int g_setting_listener = 0;
 
 // The save asks the open table for its stake through this.
 struct OpenTableRound : RoundInPlay {
   int64_t Stake() const override {
-    if (!g_instance) return 0;
-    int64_t stake = g_instance->MyPlayer->IsSplit() ? g_instance->SplitPlayer->BetAmount : 0;
-    return stake + g_instance->MyPlayer->BetAmount;
+    const NewGamePage* page = NewGamePage::Instance();
+    if (!page) return 0;
+    int64_t stake = page->MyPlayer->IsSplit() ? page->SplitPlayer->BetAmount : 0;
+    return stake + page->MyPlayer->BetAmount;
   }
 };
 OpenTableRound g_round;
 
 void OnSettingChange(SettingChange change) {
-  NewGamePage* page = g_instance;
+  NewGamePage* page = NewGamePage::Instance();
   if (!page) return;
   switch (change) {
     case SettingChange::Surrender: page->ShowSurrenderButton(); break;
@@ -126,7 +126,6 @@ eng::Vec3 CanvasToLocal(eng::Node* parent, eng::Vec3 canvas) {
 
 }  // namespace
 
-NewGamePage* NewGamePage::Instance() { return g_instance; }
 
 // The cards' one source of randomness: the table's shoes, each shuffled from
 // a seed of its own that is committed before its first card.
@@ -146,7 +145,7 @@ void ShoeShuffled(int32_t decks) {
 // ---- creation ------------------------------------------------------------
 
 void NewGamePage::Awake() {
-  g_instance = this;
+  instance_ = this;
   RoundInPlay::SetCurrent(&g_round);
   SettingEvents::Unlisten(g_setting_listener);
   g_setting_listener = SettingEvents::Listen(OnSettingChange);
@@ -189,8 +188,8 @@ void NewGamePage::OnDestroy() {
   if (BackKeyManager::Instance()->Contains(BackKeyName)) BackKeyManager::Instance()->RescindDelegate(BackKeyName);
   Tombstone::GetHooks().RefreshTableBetButtons = nullptr;
   TableLink::Get().Clear();
-  if (g_instance == this) {
-    g_instance = nullptr;
+  if (instance_ == this) {
+    instance_ = nullptr;
     RoundInPlay::SetCurrent(nullptr);
     SettingEvents::Unlisten(g_setting_listener);
     g_setting_listener = 0;
@@ -343,6 +342,7 @@ bool NewGamePage::ButtonLive(const eng::Button* button) const {
 }
 
 void NewGamePage::HandleKeys() {
+  if (!eng::Input::AnyKeyDown()) return;
   struct KeyButton {
     eng::Key Key;
     eng::Button* Target;

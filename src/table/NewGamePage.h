@@ -42,7 +42,7 @@ class NewGamePage : public eng::Component {
   static constexpr const char* LayoutName = "NewMain";
   static constexpr int32_t ChipButtonCount = 5;
 
-  static NewGamePage* Instance();
+  static NewGamePage* Instance() { return instance_; }
 
   Player* MyPlayer = nullptr;
   Player* SplitPlayer = nullptr;
@@ -210,6 +210,7 @@ class NewGamePage : public eng::Component {
   GameState State() const;
 
  private:
+  static inline NewGamePage* instance_ = nullptr;  // the open table; asked many times a frame
   void LookUpChildren();
   void BindControls();
   void SetUpSeats();

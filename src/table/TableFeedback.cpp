@@ -37,8 +37,8 @@ eng::Text* ChildText(eng::Node* n, const char* child) {
   return c ? c->GetComponent<eng::Text>() : nullptr;
 }
 
-void Show(const eng::NodeRef& n, bool on) {
-  if (n && n->ActiveSelf() != on) n->SetActive(on);
+void Show(const eng::NodeRef& ref, bool on) {
+  if (eng::Node* n = ref.Get(); n && n->ActiveSelf() != on) n->SetActive(on);
 }
 
 // The room's largest chip the amount holds, or its smallest.

@@ -181,6 +181,6 @@ void TableHints::ShowFor(eng::Button* button, bool with_key) {
 }
 
 void TableHints::Hide() {
-  if (key_tag_ && key_tag_->ActiveSelf()) key_tag_->SetActive(false);
-  if (reason_ && reason_->ActiveSelf()) reason_->SetActive(false);
+  for (const eng::NodeRef* ref : {&key_tag_, &reason_})
+    if (eng::Node* n = ref->Get(); n && n->ActiveSelf()) n->SetActive(false);
 }

@@ -624,6 +624,11 @@ void SdlPlatform::Present(Engine& engine) {
   if (shot_due) NoteMeasure(true);  // the screenshot's own frame is not part of it
   if (!draw) return;
   force_render_ = false;
+  if (engine.CurrentScreen() != drawn_screen_) {
+    // The last screen's pictures go before this one's come.
+    if (!drawn_screen_.empty()) draw_->Textures().ReleasePackPages();
+    drawn_screen_ = engine.CurrentScreen();
+  }
   engine.BuildDrawList(list_);
   draw_->Render(list_);
   SDL_Surface* shot = shot_due ? ReadOutput() : nullptr;  // before presenting: the back buffer is undefined after

@@ -120,6 +120,7 @@ class SdlPlatform : public IPlatform {
   bool had_events_ = false;
   bool force_render_ = true;
   bool first_present_done_ = false;
+  std::string drawn_screen_;  // the screen of the last frame drawn
   double first_frame_at_ = 0;  // Seconds() when the first frame was shown
   bool screenshot_done_ = false;
   bool screenshot_failed_ = false;

@@ -64,8 +64,7 @@ void SdlTextureCache::UploadPack(std::shared_ptr<const TexturePack> pack, const 
   auto lazy = std::make_unique<LazyPack>();
   lazy->File = file;
   lazy->Prefix = prefix;
-  for (const auto& page : pack->Pages)
-    lazy->Pages.push_back({page.Offset, page.Width, page.Height, false});
+  for (const auto& page : pack->Pages) lazy->Pages.push_back({page.Offset, page.Width, page.Height, false, nullptr});
   for (const auto& e : pack->Sprites) {
     Entry entry;
     entry.Source = {e.X, e.Y, e.Width, e.Height};
@@ -77,10 +76,6 @@ void SdlTextureCache::UploadPack(std::shared_ptr<const TexturePack> pack, const 
     lazy->Sprites.emplace_back(e.Name, e.Page);
   }
   lazy->Pack = std::move(pack);
-  if (file.empty()) {
-    for (int page = 0; page < static_cast<int>(lazy->Pages.size()); ++page) UploadPage(*lazy, page);
-    return;
-  }
   lazy_.push_back(std::move(lazy));
 }
 
@@ -113,8 +108,8 @@ void SdlTextureCache::UploadPage(LazyPack& lazy, int page) {
     Log::Error("texture upload failed: " + lazy.File + " (" + (pixels ? SDL_GetError() : "unreadable") + ")");
   } else {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    textures_.push_back(t);
   }
+  at.Texture = t;
   for (const auto& [name, on] : lazy.Sprites) {
     if (on != page) continue;
     auto it = entries_.find(lazy.Prefix + name + ".png");
@@ -122,6 +117,26 @@ void SdlTextureCache::UploadPage(LazyPack& lazy, int page) {
     it->second.Texture = t;
     it->second.Lazy = nullptr;
     it->second.Page = -1;
+  }
+}
+
+void SdlTextureCache::ReleasePackPages() {
+  for (auto& lazy : lazy_) {
+    for (int page = 0; page < static_cast<int>(lazy->Pages.size()); ++page) {
+      LazyPack::PageAt& at = lazy->Pages[static_cast<size_t>(page)];
+      if (!at.Uploaded || lazy->File.empty()) continue;
+      if (at.Texture) SDL_DestroyTexture(at.Texture);
+      at.Texture = nullptr;
+      at.Uploaded = false;
+      for (const auto& [name, on] : lazy->Sprites) {
+        if (on != page) continue;
+        auto it = entries_.find(lazy->Prefix + name + ".png");
+        if (it == entries_.end()) continue;
+        it->second.Texture = nullptr;
+        it->second.Lazy = lazy.get();
+        it->second.Page = page;
+      }
+    }
   }
 }
 
@@ -147,9 +162,19 @@ SdlTextureCache::~SdlTextureCache() {
   if (white_) SDL_DestroyTexture(white_);
 }
 
+size_t SdlTextureCache::TextureCount() const {
+  size_t n = textures_.size();
+  for (const auto& lazy : lazy_)
+    for (const auto& page : lazy->Pages) n += page.Texture != nullptr;
+  return n;
+}
+
 void SdlTextureCache::Clear() {
   for (SDL_Texture* t : textures_) SDL_DestroyTexture(t);
   textures_.clear();
+  for (auto& lazy : lazy_)
+    for (auto& page : lazy->Pages)
+      if (page.Texture) SDL_DestroyTexture(page.Texture);
   entries_.clear();
   lazy_.clear();
   atlases_loaded_.clear();
@@ -168,44 +193,40 @@ SDL_Texture* SdlTextureCache::Upload(SDL_Surface* surface) {
 
 const SdlTextureCache::Entry& SdlTextureCache::Get(const Sprite& sprite) {
   auto it = entries_.find(sprite.Path);
-  if (it != entries_.end()) {
-    if (it->second.Lazy) UploadPage(*it->second.Lazy, it->second.Page);
-    return it->second;
-  }
-  if (!sprite.Atlas.empty() && !atlases_loaded_[sprite.Atlas]) {
-    atlases_loaded_[sprite.Atlas] = true;
-    LoadAtlas(sprite.Atlas);
-    it = entries_.find(sprite.Path);
-    if (it != entries_.end()) {
-      if (it->second.Lazy) UploadPage(*it->second.Lazy, it->second.Page);
-      return it->second;
+  if (it == entries_.end()) {
+    if (!sprite.Atlas.empty() && !atlases_loaded_[sprite.Atlas]) {
+      atlases_loaded_[sprite.Atlas] = true;
+      LoadAtlas(sprite.Atlas);
+      it = entries_.find(sprite.Path);
+    }
+    // Loose textures, and atlas sprites the folder listing did not name.
+    if (it == entries_.end()) {
+      LoadLoose(sprite.Path);
+      it = entries_.emplace(sprite.Path, Entry{}).first;
     }
   }
-  // Loose textures, and atlas sprites the folder listing did not name.
-  return entries_.emplace(sprite.Path, LoadLoose(sprite.Path)).first->second;
+  if (it->second.Lazy) UploadPage(*it->second.Lazy, it->second.Page);
+  return it->second;
 }
 
-SdlTextureCache::Entry SdlTextureCache::LoadLoose(const std::string& path) {
-  Entry e;
+void SdlTextureCache::LoadLoose(const std::string& path) {
   if (path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0) {
-    if (auto pack = FindPack(path.substr(0, path.size() - 4) + ".pack"); pack && pack->Sprites.size() == 1) {
-      UploadPack(pack, "", "");
-      auto it = entries_.find(pack->Sprites[0].Name + ".png");
-      if (it != entries_.end()) {
-        e = it->second;
-        entries_.erase(it);
-      }
-      return e;
+    const std::string relative = path.substr(0, path.size() - 4) + ".pack";
+    if (auto pack = FindPack(relative); pack && pack->Sprites.size() == 1 &&
+                                        pack->Sprites[0].Name + ".png" == path.substr(path.rfind('/') + 1)) {
+      UploadPack(pack, path.substr(0, path.rfind('/') + 1), *Assets::Resolve(pack_dir_ + "/" + relative));
+      return;
     }
   }
+  Entry e;
   SDL_Surface* s = LoadRgba(path);
-  if (!s) return e;
+  if (!s) return;
   e.Texture = Upload(s);
   e.Source = {0, 0, s->w, s->h};
   e.TextureWidth = s->w;
   e.TextureHeight = s->h;
   SDL_FreeSurface(s);
-  return e;
+  entries_[path] = e;
 }
 
 void SdlTextureCache::LoadAtlas(const std::string& atlas) {
@@ -230,7 +251,7 @@ void SdlTextureCache::LoadAtlas(const std::string& atlas) {
     int w = sprite->PixelWidth, h = sprite->PixelHeight;
     if (w <= 0 || h <= 0) continue;
     if (w > BigSprite || h > BigSprite || w + 2 * Padding > page_limit || h + 2 * Padding > page_limit) {
-      entries_[sprite->Path] = LoadLoose(sprite->Path);
+      LoadLoose(sprite->Path);
       ++own;
       continue;
     }

@@ -42,11 +42,15 @@ class SdlTextureCache {
   const Entry& Get(const Sprite& sprite);
   // A 1x1 white texture for solid quads.
   SDL_Texture* White() const { return white_; }
-  size_t TextureCount() const { return textures_.size(); }
+  size_t TextureCount() const;
   void Clear();
   // The end of a frame: the pixels of pages none of whose sprites has been
   // drawn yet leave memory; such a page is read from its file when it shows.
   void DropWaitingPixels();
+  // Another screen: every page read from a pack leaves the GPU, and each goes
+  // up again from its file when a sprite on it is next drawn. The old screen's
+  // pages are gone before the new one's arrive, so the two never add up.
+  void ReleasePackPages();
   // The output's density; textures loaded at another pack density are dropped
   // and load again at the new one as they are drawn.
   void SetOutputScale(float px_per_unit);
@@ -56,13 +60,13 @@ class SdlTextureCache {
 
  private:
   void LoadAtlas(const std::string& atlas);
-  Entry LoadLoose(const std::string& path);
+  // A loose texture: its pack's entry (waiting for its page), or the picture itself.
+  void LoadLoose(const std::string& path);
   // The pack at `relative` (under the pack folder), ahead-read or read now; null without one.
   // `early` tells whether the pack was read while the window started.
   std::shared_ptr<const TexturePack> FindPack(const std::string& relative, bool* early = nullptr);
-  // Entries for the pack's sprites under `prefix` + name + ".png", and
-  // textures for its pages: at once, or (with the pack's `file`) each when a
-  // sprite on it is first drawn.
+  // Entries for the pack's sprites under `prefix` + name + ".png", waiting
+  // for their pages, which go up each when a sprite on it is first drawn.
   void UploadPack(std::shared_ptr<const TexturePack> pack, const std::string& prefix, const std::string& file);
   void UploadPage(LazyPack& lazy, int page);
   SDL_Texture* Upload(SDL_Surface* surface);
@@ -74,7 +78,7 @@ class SdlTextureCache {
   TexturePackLoader* loader_ = nullptr;
   std::unordered_map<std::string, Entry> entries_;  // by sprite path
   std::unordered_map<std::string, bool> atlases_loaded_;
-  std::vector<SDL_Texture*> textures_;
+  std::vector<SDL_Texture*> textures_;  // made from pictures; pack pages are held by their LazyPack
   std::vector<std::unique_ptr<LazyPack>> lazy_;
 };
 
@@ -86,6 +90,7 @@ struct SdlTextureCache::LazyPack {
     size_t Offset = 0;  // of its pixels in File
     int Width = 0, Height = 0;
     bool Uploaded = false;
+    SDL_Texture* Texture = nullptr;  // while uploaded; null when the upload failed
   };
   std::vector<PageAt> Pages;
   std::vector<std::pair<std::string, int>> Sprites;  // name, page

@@ -72,15 +72,18 @@ echo "drawing every frame for ${SECONDS_BUSY} s: ${frames:-?} frames drawn, CPU 
 # neither the start-up nor the screenshot is counted. The table is entered
 # with a click on the lobby's Play Now at 1 s (window pixels at 540x960), and
 # the swipe guide a first visit shows (an animation) is closed with its Got It.
+# The peak RSS is the whole run's, start-up and play included: memory the
+# start-up only put off shows here.
 # idle_of NAME START [EVENTS]
 idle_of() {
   local out="$TMP/idle_$1.out"
   rm -rf "$TMP/idle_data"
-  BJ_MEASURE_FROM="$2" BJ_TEST_EVENTS="${3:-}" "$GAME" --windowed 540x960 --data-dir "$TMP/idle_data" \
+  BJ_MEASURE_FROM="$2" BJ_TEST_EVENTS="${3:-}" /usr/bin/time -v "$GAME" --windowed 540x960 --data-dir "$TMP/idle_data" \
     --screenshot "$TMP/idle.png" --screenshot-after $(($2 + 10)) >/dev/null 2>"$out"
-  local line
+  local line rss
   line=$(sed -n 's/.*measured: //p' "$out" | head -n1)
-  echo "idle $1 for 10 s: ${line:-not measured (see $out)}"
+  rss=$(field "$out" 'Maximum resident set size (kbytes)')
+  echo "idle $1 for 10 s: ${line:-not measured (see $out)}; peak RSS $(awk -v k="${rss:-0}" 'BEGIN { printf "%.1f", k / 1024 }') MiB"
 }
 idle_of lobby 2
 idle_of table 4 "1:click 180,880; 2.5:click 157,622"

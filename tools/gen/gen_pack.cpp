@@ -1,6 +1,6 @@
 // Texture packs: the sprites of one atlas folder (or one loose texture) at a
-// given density, packed into pages of raw RGBA the window uploads as they are,
-// with no decoding at start-up. The art is drawn at 2 pixels per canvas unit;
+// given density, each a page of raw RGBA the window uploads as it is, with no
+// decoding at start-up. The art is drawn at 2 pixels per canvas unit;
 // a pack at 0.75, 1 or 1.5 px per unit is that art averaged down by area.
 // Usage: bj_gen_pack atlas <png dir> <out.pack> <px per unit>
 //        bj_gen_pack single <png file> <out.pack> <px per unit>
@@ -25,7 +25,7 @@ namespace {
 constexpr double kArtScale = 2.0;  // pixels per canvas unit of the PNGs
 constexpr int kPadding = 1;
 constexpr int kPageLimit = 2048;
-constexpr int kBigSprite = 1024;   // art pixels: larger sprites get a page of their own
+constexpr int kBigSprite = 1024;   // art pixels: larger sprites fill their page without a border
 
 struct Image {
     std::string name;
@@ -107,44 +107,20 @@ void put32(std::vector<unsigned char>& b, uint32_t v) {
 }
 
 void write(const fs::path& out_file, const std::vector<Image>& images, double f) {
-    // Shelves, tallest first, as many pages as needed; big images alone.
-    std::vector<const Image*> order;
-    for (const Image& im : images) order.push_back(&im);
-    std::sort(order.begin(), order.end(), [](const Image* a, const Image* b) {
-        if (a->h != b->h) return a->h > b->h;
-        return a->name < b->name;
-    });
+    // Every sprite is a page of its own: a page goes to the GPU when its
+    // sprite is first drawn, so a screen holds the sprites it shows and no
+    // neighbours. A transparent border keeps the edges filtered as on a
+    // shared page; big images (backgrounds) fill their page edge to edge.
     std::vector<std::pair<int, int>> pages;
     std::vector<Placed> placed;
     const int big = static_cast<int>(std::lround(kBigSprite * f / kArtScale));
-    int shelf_x = 0, shelf_y = 0, shelf_h = 0, used_w = 0, shelf_page = -1;
-    auto close_shelf_page = [&] {
-        if (shelf_page >= 0) pages[shelf_page] = {std::max(used_w, 1), std::max(shelf_y + shelf_h, 1)};
-    };
-    for (const Image* im : order) {
-        int w = im->w + 2 * kPadding, h = im->h + 2 * kPadding;
-        if (im->w > big || im->h > big || w > kPageLimit || h > kPageLimit) {
-            pages.push_back({im->w, im->h});
-            placed.push_back({im, static_cast<int>(pages.size()) - 1, 0, 0});
-            continue;
-        }
-        if (shelf_page >= 0 && shelf_x + w > kPageLimit) {
-            shelf_y += shelf_h;
-            shelf_x = 0;
-            shelf_h = 0;
-        }
-        if (shelf_page < 0 || shelf_y + h > kPageLimit) {
-            close_shelf_page();
-            pages.push_back({1, 1});
-            shelf_page = static_cast<int>(pages.size()) - 1;
-            shelf_x = shelf_y = shelf_h = used_w = 0;
-        }
-        placed.push_back({im, shelf_page, shelf_x + kPadding, shelf_y + kPadding});
-        shelf_x += w;
-        shelf_h = std::max(shelf_h, h);
-        used_w = std::max(used_w, shelf_x);
+    for (const Image& image : images) {
+        const Image* im = &image;
+        const bool alone = im->w > big || im->h > big || im->w + 2 * kPadding > kPageLimit || im->h + 2 * kPadding > kPageLimit;
+        const int pad = alone ? 0 : kPadding;
+        pages.push_back({im->w + 2 * pad, im->h + 2 * pad});
+        placed.push_back({im, static_cast<int>(pages.size()) - 1, pad, pad});
     }
-    close_shelf_page();
 
     std::vector<unsigned char> head{'B', 'J', 'P', 'K'};
     put32(head, 1);

@@ -1,8 +1,10 @@
 #pragma once
-// GPU textures of the sprites. The PNGs of one atlas folder are packed into
-// as few textures (pages of at most 2048 px) as they need (shelf packing,
-// 1 px padding), loaded the first time any sprite of the folder is drawn.
-// Loose textures and big images get one texture each.
+// GPU textures of the sprites. At the densities the build packs (see
+// PackDirFor), a sprite is a page of its atlas's pack, uploaded when it is
+// first drawn. Finer outputs take the art itself: the PNGs of one atlas
+// folder are packed into as few textures (pages of at most 2048 px) as they
+// need (shelf packing, 1 px padding), loaded the first time any sprite of the
+// folder is drawn. Loose textures and big images get one texture each.
 #include <SDL.h>
 
 #include <memory>

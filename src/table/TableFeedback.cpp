@@ -30,7 +30,9 @@ TableFeedback* g_instance = nullptr;
 constexpr float DimmedAlpha = 0.4f;
 constexpr float InsuranceHold = 1.0f;  // seconds "Insurance 50" shows before its outcome
 constexpr float TagGap = 6;            // canvas units between the tag and the score badge
-constexpr float SplitBannerX = -330;   // canvas x of the banners of a split round in landscape
+constexpr float SplitBannerX = -330;     // canvas x of the banners of a split round in landscape...
+constexpr float SplitBannerDrop = 145;   // ...the banner's centre below the canvas top...
+constexpr float SplitLineDrop = 208;     // ...and the result line's, just above the discard
 
 eng::Text* ChildText(eng::Node* n, const char* child) {
   eng::Node* c = n ? n->FindDeep(child) : nullptr;
@@ -81,10 +83,10 @@ void TableFeedback::Awake() {
   insurance_chip_ = insurance_ ? insurance_->FindDeep("Chip") : nullptr;
   insurance_text_ = ChildText(insurance_.Get(), "Text");
   eng::Node* table = root->Parent();
-  const char* const pill_names[] = {"Soft17Back", "Soft17Image"};
-  static_assert(std::size(pill_names) == std::extent_v<decltype(pill_)>);
-  for (size_t i = 0; i < std::size(pill_names); ++i)
-    pill_[i] = table ? table->Find(pill_names[i]) : nullptr;
+  const char* const sign_names[] = {"Soft17Back", "Soft17Image", "RoomTitleText", "BetRangeText"};
+  static_assert(std::size(sign_names) == std::extent_v<decltype(signs_)>);
+  for (size_t i = 0; i < std::size(sign_names); ++i)
+    signs_[i] = table ? table->Find(sign_names[i]) : nullptr;
 }
 
 void TableFeedback::OnDestroy() {
@@ -104,7 +106,7 @@ void TableFeedback::Update() {
   if (!page || !page->MyPlayer || !page->SplitPlayer || !page->EnemyPlayer) return;
   UpdateResult(page);
   KeepBannersOffSplitHands(page);
-  KeepRulePillClear(page);
+  KeepSignsClear(page);
   UpdateHandTag(page);
   UpdateInsurance(page);
   UpdateUpBadge(page);
@@ -129,8 +131,8 @@ void TableFeedback::UpdateResult(NewGamePage* page) {
 
 void TableFeedback::KeepBannersOffSplitHands(NewGamePage* page) {
   // In landscape the banners stand left of the player's hand, where the first
-  // hand of a split pair lies: for a split round they go up beside the room's
-  // name, clear of both hands and the dealer's cards.
+  // hand of a split pair lies: for a split round they go up over the room's
+  // name, above the discard, clear of both hands and the dealer's cards.
   eng::Engine* engine = eng::Engine::Current();
   const bool away = engine && engine->IsLandscape() && page->TableRound.IsSplit() &&
                     GameData::Instance()->state == GameState::GameOver;
@@ -140,7 +142,8 @@ void TableFeedback::KeepBannersOffSplitHands(NewGamePage* page) {
                         GameOverEffect::Instance() ? GameOverEffect::Instance()->GetNode() : nullptr, result_.Get()};
   static_assert(std::size(nodes) == BannerCount);
   const float top = engine ? engine->CanvasSize().y / 2 : 360;
-  const eng::Vec3 spots[] = {{SplitBannerX, top - 200, 0}, {SplitBannerX, top - 200, 0}, {SplitBannerX, top - 290, 0}};
+  const eng::Vec3 spots[] = {{SplitBannerX, top - SplitBannerDrop, 0}, {SplitBannerX, top - SplitBannerDrop, 0},
+                             {SplitBannerX, top - SplitLineDrop, 0}};
   for (size_t i = 0; i < std::size(nodes); ++i) {
     if (!nodes[i]) continue;
     if (away) {
@@ -152,10 +155,11 @@ void TableFeedback::KeepBannersOffSplitHands(NewGamePage* page) {
   }
 }
 
-void TableFeedback::KeepRulePillClear(NewGamePage* page) {
-  // The pill steps aside only where a result's banner or line lies over it
-  // (the portrait banners, a split round's banners in landscape); once aside
-  // it stays so until the result is gone, so a banner's pop never flickers it.
+void TableFeedback::KeepSignsClear(NewGamePage* page) {
+  // The table's signs (the dealer's rule pill, the room's name and bet range)
+  // step aside only where a result's banner or line lies over them (the
+  // portrait banners, a split round's banners in landscape); once aside they
+  // stay so until the result is gone, so a banner's pop never flickers them.
   GameOverEffect* effect = GameOverEffect::Instance();
   const eng::Node* banners[] = {page->GameOverItem ? page->GameOverItem->GetNode() : nullptr,
                                 effect ? effect->YouWinImage.Get() : nullptr,
@@ -164,14 +168,14 @@ void TableFeedback::KeepRulePillClear(NewGamePage* page) {
   for (const eng::Node* banner : banners) {
     if (!banner || !banner->ActiveInHierarchy()) continue;
     shown = true;
-    if (pill_hidden_) break;
-    for (const eng::NodeRef& part : pill_)
-      covered = covered || (part && table_rects::Overlap(table_rects::OnCanvas(banner), table_rects::OnCanvas(part.Get())));
+    if (signs_hidden_) break;
+    for (const eng::NodeRef& sign : signs_)
+      covered = covered || (sign && table_rects::Overlap(table_rects::OnCanvas(banner), table_rects::OnCanvas(sign.Get())));
   }
-  const bool hide = shown && (pill_hidden_ || covered);
-  if (hide == pill_hidden_) return;
-  pill_hidden_ = hide;
-  for (const eng::NodeRef& part : pill_) Show(part, !hide);
+  const bool hide = shown && (signs_hidden_ || covered);
+  if (hide == signs_hidden_) return;
+  signs_hidden_ = hide;
+  for (const eng::NodeRef& sign : signs_) Show(sign, !hide);
 }
 
 void TableFeedback::Dim(const Player* seat, bool dim) {

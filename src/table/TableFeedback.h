@@ -41,7 +41,7 @@ class TableFeedback : public eng::Component {
  private:
   void UpdateResult(NewGamePage* page);
   void KeepBannersOffSplitHands(NewGamePage* page);
-  void KeepRulePillClear(NewGamePage* page);
+  void KeepSignsClear(NewGamePage* page);
   void UpdateHandTag(NewGamePage* page);
   void UpdateInsurance(NewGamePage* page);
   void UpdateUpBadge(NewGamePage* page);
@@ -65,8 +65,8 @@ class TableFeedback : public eng::Component {
   float insurance_age_ = 0;         // seconds since the insurance went on the table
   bool insurance_settled_ = false;
   bool banners_moved_ = false;      // a split round's banners stand apart (landscape)
-  eng::NodeRef pill_[2];            // the dealer's rule pill: its frame and its sign
-  bool pill_hidden_ = false;        // a banner on show covers the pill
+  eng::NodeRef signs_[4];           // the rule pill's frame and sign, the room's name and bet range
+  bool signs_hidden_ = false;       // a banner on show covers one of them
   static constexpr size_t BannerCount = 3;  // the result banner, the win effect, the result line
   eng::Vec3 banner_homes_[BannerCount]{};  // their layout places meanwhile
 };

@@ -124,12 +124,17 @@ TEST_F(TableWorld, LandscapeResultsCoverNoCard) {
         for (eng::Node* n : shown)
           EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(card->GetNode())))
               << c.Name << ": " << n->Name() << " covers " << card->CardInfo();
+    for (const char* fitting : {"Discard", "Shoe"})
+      for (eng::Node* n : shown)
+        EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(Page()->GetNode()->FindDeep(fitting))))
+            << c.Name << ": " << n->Name() << " covers the " << fitting;
   }
 }
 
 // The dealer's rule pill gives way only where a result's banner or line lies
 // over it: under the portrait banners and a split round's banners in
-// landscape, not beside the landscape player's hand; it is back at the deal.
+// landscape, not beside the landscape player's hand; the room's name and bets
+// do the same, and all are back at the deal.
 TEST_F(TableWorld, TheRulePillGivesWayOnlyWhereAResultCoversIt) {
   struct Case {
     const char* Name;
@@ -160,16 +165,22 @@ TEST_F(TableWorld, TheRulePillGivesWayOnlyWhereAResultCoversIt) {
     RunToResult();
     Game().Seconds(0.6f);
     for (eng::Node* part : pill) EXPECT_EQ(part->ActiveInHierarchy(), c.PillShown) << c.Name << ": " << part->Name();
+    // No sign of the table on show lies under a result: the pill, the room's name and its bets.
+    std::vector<eng::Node*> signs(std::begin(pill), std::end(pill));
+    for (const char* name : {"RoomTitleText", "BetRangeText"}) signs.push_back(table->FindDeep(name));
     for (const char* name : {"YouWinImage", "BlackJackImage", "GameOverItem", "ResultLine"}) {
       eng::Node* n = table->FindDeep(name);
-      if (!n || !n->ActiveInHierarchy() || !pill[1]->ActiveInHierarchy()) continue;
-      EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(pill[1])))
-          << c.Name << ": " << name << " covers the pill on show";
+      if (!n || !n->ActiveInHierarchy()) continue;
+      for (eng::Node* sign : signs)
+        if (sign && sign->ActiveInHierarchy()) {
+          EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(sign)))
+              << c.Name << ": " << name << " covers " << sign->Name() << " on show";
+        }
     }
     ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnDeal"); }, 5)) << c.Name;
     Stack(Ranks({10, 9, 7, 8}));
     Deal();
-    for (eng::Node* part : pill) EXPECT_TRUE(part->ActiveInHierarchy()) << c.Name << ": back at the deal";
+    for (eng::Node* sign : signs) EXPECT_TRUE(sign && sign->ActiveInHierarchy()) << c.Name << ": back at the deal";
   }
 }
 

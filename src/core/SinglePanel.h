@@ -11,11 +11,19 @@
 template <class T>
 class SinglePanel : public LiveInstance<T> {
  public:
-  // The live panel, or a new one from T::Create(parent).
+  // The live panel, or a new one from T::Create(parent). A panel closed in
+  // this frame is on its way out: a new one replaces it.
   template <class Parent>
   static T* Existing(Parent* parent) {
     T* live = LiveInstance<T>::Instance();
-    return live ? live : T::Create(parent);
+    return live && !live->GetNode()->PendingDestroy() ? live : T::Create(parent);
+  }
+  // Existing(parent), shown with T::Show().
+  template <class Parent>
+  static T* OpenExisting(Parent* parent) {
+    T* panel = Existing(parent);
+    if (panel) panel->Show();
+    return panel;
   }
 
  protected:

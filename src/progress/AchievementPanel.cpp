@@ -21,11 +21,7 @@ AchievementPanel* AchievementPanel::Create(eng::Node* screen_root) {
   return FromLayout(screen_root);
 }
 
-AchievementPanel* AchievementPanel::Open(eng::Node* screen_root) {
-  AchievementPanel* panel = Instance() ? Instance() : Create(screen_root);
-  if (panel) panel->Show();
-  return panel;
-}
+AchievementPanel* AchievementPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 std::vector<int32_t> AchievementPanel::RowOrder() {
   const auto& progress = PlayerData::Instance()->AchieveCompleteInfoList;

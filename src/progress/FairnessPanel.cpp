@@ -37,11 +37,7 @@ FairnessPanel* FairnessPanel::Create(eng::Node* screen_root) {
   return FromLayout(screen_root);
 }
 
-FairnessPanel* FairnessPanel::Open(eng::Node* screen_root) {
-  FairnessPanel* panel = Instance() ? Instance() : Create(screen_root);
-  if (panel) panel->Show();
-  return panel;
-}
+FairnessPanel* FairnessPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 std::string FairnessPanel::VerdictText(const rules::FairnessSummary& summary) {
   if (summary.Lines.empty()) return "";

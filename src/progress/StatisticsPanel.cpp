@@ -33,11 +33,7 @@ StatisticsPanel* StatisticsPanel::Create(eng::Node* screen_root) {
   return FromLayout(screen_root);
 }
 
-StatisticsPanel* StatisticsPanel::Open(eng::Node* screen_root) {
-  StatisticsPanel* panel = Instance() ? Instance() : Create(screen_root);
-  if (panel) panel->Show();
-  return panel;
-}
+StatisticsPanel* StatisticsPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 void StatisticsPanel::Awake() {
   Claim(this);

@@ -23,11 +23,7 @@ CardFacePanel* CardFacePanel::Create(eng::Node* parent) {
   return FromLayout(parent);
 }
 
-CardFacePanel* CardFacePanel::Open(eng::Node* parent) {
-  CardFacePanel* panel = Instance() ? Instance() : Create(parent);
-  if (panel) panel->Show();
-  return panel;
-}
+CardFacePanel* CardFacePanel::Open(eng::Node* parent) { return OpenExisting(parent); }
 
 void CardFacePanel::Awake() {
   Claim(this);

@@ -33,11 +33,7 @@ ProfilePanel* ProfilePanel::Create(eng::Node* screen_root) {
   return FromLayout(screen_root);
 }
 
-ProfilePanel* ProfilePanel::Open(eng::Node* screen_root) {
-  ProfilePanel* menu = Instance() && !Instance()->GetNode()->PendingDestroy() ? Instance() : Create(screen_root);
-  if (menu) menu->Show();
-  return menu;
-}
+ProfilePanel* ProfilePanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 void ProfilePanel::Awake() {
   Claim(this);

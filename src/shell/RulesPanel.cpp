@@ -7,12 +7,7 @@ RulesPanel* RulesPanel::Create(eng::Node* screen_root) {
   return FromLayout(screen_root);
 }
 
-RulesPanel* RulesPanel::Open(eng::Node* screen_root) {
-  // A page closed in this frame is on its way out: a new one replaces it.
-  RulesPanel* page = Instance() && !Instance()->GetNode()->PendingDestroy() ? Instance() : Create(screen_root);
-  if (page) page->Show();
-  return page;
-}
+RulesPanel* RulesPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 void RulesPanel::Awake() {
   Claim(this);

@@ -43,11 +43,7 @@ SettingPanel* SettingPanel::Create(eng::Node* parent) {
   return FromLayout(parent);
 }
 
-SettingPanel* SettingPanel::Open(eng::Node* parent) {
-  SettingPanel* panel = Existing(parent);
-  if (panel) panel->Show();
-  return panel;
-}
+SettingPanel* SettingPanel::Open(eng::Node* parent) { return OpenExisting(parent); }
 
 void SettingPanel::Awake() {
   Claim(this);

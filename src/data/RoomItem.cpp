@@ -2,7 +2,7 @@
 
 #include "data/TextParse.h"
 
-const std::vector<int64_t>& RoomItem::BetList() const {
-  if (!bet_list_) bet_list_ = TextParse::ToListLong(BetListInfo, '|');
+const std::vector<int64_t>& RoomItem::ReadBetList() const {
+  bet_list_ = TextParse::ToListLong(BetListInfo, '|');
   return *bet_list_;
 }

@@ -14,7 +14,7 @@ class RoomItem {
 
   // BetListInfo read on first use and kept; throws std::invalid_argument when a
   // piece is not a number.
-  const std::vector<int64_t>& BetList() const;
+  const std::vector<int64_t>& BetList() const { return bet_list_ ? *bet_list_ : ReadBetList(); }
 
   template <class Self, class V>
   static void VisitFields(Self& self, V& v) {
@@ -25,5 +25,6 @@ class RoomItem {
   }
 
  private:
+  const std::vector<int64_t>& ReadBetList() const;
   mutable std::optional<std::vector<int64_t>> bet_list_;
 };

@@ -9,6 +9,7 @@ void Button::Awake() { ApplyState(); }
 void Button::SetInteractable(bool on) {
   if (interactable_ == on) return;
   interactable_ = on;
+  ++interactable_changes_;
   if (!on) pressed_ = false;
   ApplyState();
 }

@@ -15,6 +15,9 @@ class Button : public Component, public Cloneable {
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on);
+  // Counts the changes of any button's Interactable: a behaviour that keeps
+  // buttons in a state looks again only after someone else changed one.
+  static uint64_t InteractableChanges() { return interactable_changes_; }
   int ClickIndex = -1;  // the index the layout gives; panels bind OnClick(index) to it
   std::function<void()> OnClick;
   // A press released on it while it is not interactable (a tap on a greyed
@@ -47,6 +50,7 @@ class Button : public Component, public Cloneable {
   std::unique_ptr<Component> CloneComponent() const override;
 
  private:
+  static inline uint64_t interactable_changes_ = 0;
   void ApplyState();
   bool interactable_ = true;
   bool pressed_ = false;

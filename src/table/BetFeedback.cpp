@@ -206,13 +206,19 @@ void BetFeedback::RefreshChips(NewGamePage* page, bool in_round) {
     faces_.clear();
     for (eng::Button* b : face_of_) faces_.push_back(ChipFace(b));
     dimmed_for_.reset();
+    pressable_for_.reset();
   }
-  // Others set the chips' Interactable too (the balance checks), so it is put right every frame.
-  for (size_t i = 0; i < page->BetItemBtn.size(); ++i) {
-    eng::Button* b = page->BetItemBtn[i];
-    // Pressable between rounds, the ones the balance does not cover too (they say so).
-    const bool pressable = i < list.size() && !in_round;
-    if (b->Interactable() != pressable) b->SetInteractable(pressable);
+  // Others set the chips' Interactable too (the balance checks), so it is put
+  // right whenever any button's changed since, or the phase or the room's chips did.
+  const PressKey press_key{in_round, list.size(), eng::Button::InteractableChanges()};
+  if (!(pressable_for_ && *pressable_for_ == press_key)) {
+    for (size_t i = 0; i < page->BetItemBtn.size(); ++i) {
+      eng::Button* b = page->BetItemBtn[i];
+      // Pressable between rounds, the ones the balance does not cover too (they say so).
+      const bool pressable = i < list.size() && !in_round;
+      if (b->Interactable() != pressable) b->SetInteractable(pressable);
+    }
+    pressable_for_ = PressKey{in_round, list.size(), eng::Button::InteractableChanges()};
   }
   // Only this sets the faces' colour: it changes with the phase, the free balance or the room's chips.
   const DimKey key{in_round, free, list.data(), list.size()};

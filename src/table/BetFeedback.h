@@ -60,6 +60,13 @@ class BetFeedback : public eng::Component {
     bool operator==(const DimKey&) const = default;
   };
   std::optional<DimKey> dimmed_for_;  // what the faces' colour was last set for
+  struct PressKey {
+    bool InRound = false;
+    size_t Count = 0;
+    uint64_t Changes = 0;  // Button::InteractableChanges() after the chips were set
+    bool operator==(const PressKey&) const = default;
+  };
+  std::optional<PressKey> pressable_for_;  // what the chips' Interactable was last set for
   void FollowStake(NewGamePage* page, bool bet_phase);
   void RoundEnded(NewGamePage* page);
   void Refused(int32_t index);

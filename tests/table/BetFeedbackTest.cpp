@@ -121,10 +121,16 @@ TEST_F(TableWorld, ChipsRestWhileARoundIsPlayed) {
   Page()->BetItemBtn[0]->Click();  // even a press that gets through changes nothing
   Game().Frames(2);
   EXPECT_EQ(Me()->BetAmount, stake);
+  Page()->BetItemBtn[1]->SetInteractable(true);  // another part of the table sets a chip back: it rests again
+  Game().Frames(1);
+  EXPECT_FALSE(Game().CanPress("BetItemBtn1"));
   Press("BtnStand");
   RunToSettled();
   EXPECT_TRUE(Game().CanPress("BetItemBtn0"));
   EXPECT_FALSE(dimmed(0));
+  Page()->BetItemBtn[1]->SetInteractable(false);  // and between rounds it is pressable again
+  Game().Frames(1);
+  EXPECT_TRUE(Game().CanPress("BetItemBtn1"));
 }
 
 TEST_F(TableWorld, TheChipsDimmingFollowsTheBalanceAtOnce) {

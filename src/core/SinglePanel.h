@@ -18,6 +18,9 @@ class SinglePanel : public LiveInstance<T> {
     T* live = LiveInstance<T>::Instance();
     return live && !live->GetNode()->PendingDestroy() ? live : T::Create(parent);
   }
+  // A T on a new copy of the layout T::LayoutName under `parent`; null when
+  // the layout is missing. A panel with more to build declares its own.
+  static T* Create(eng::Node* parent) { return FromLayout(parent); }
   // Existing(parent), shown with T::Show().
   template <class Parent>
   static T* OpenExisting(Parent* parent) {

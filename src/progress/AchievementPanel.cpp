@@ -17,10 +17,6 @@ bool Waiting(const AchieveCompleteInfo& info) { return info.RewardStep < info.Fi
 
 }  // namespace
 
-AchievementPanel* AchievementPanel::Create(eng::Node* screen_root) {
-  return FromLayout(screen_root);
-}
-
 AchievementPanel* AchievementPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 std::vector<int32_t> AchievementPanel::RowOrder() {

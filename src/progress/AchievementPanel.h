@@ -27,8 +27,6 @@ class AchievementPanel : public eng::Component, public SinglePanel<AchievementPa
   static constexpr float RowHeight = 114;           // canvas units per row
   static constexpr float LongScreenListTop = -130;  // the list's top offset on a long screen
 
-  // Builds the screen under `screen_root` from its layout; null when the layout is missing.
-  static AchievementPanel* Create(eng::Node* screen_root);
   // What the lobby's achievements button calls: creates the screen when there is none, then shows it.
   static AchievementPanel* Open(eng::Node* screen_root);
   // Row order: the achievements with a waiting reward in number order, then the others in configuration order.

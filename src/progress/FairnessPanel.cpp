@@ -33,10 +33,6 @@ std::string PText(double p) {
 
 }  // namespace
 
-FairnessPanel* FairnessPanel::Create(eng::Node* screen_root) {
-  return FromLayout(screen_root);
-}
-
 FairnessPanel* FairnessPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 std::string FairnessPanel::VerdictText(const rules::FairnessSummary& summary) {

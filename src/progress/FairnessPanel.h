@@ -27,7 +27,6 @@ class FairnessPanel : public eng::Component, public SinglePanel<FairnessPanel> {
   static constexpr const char* BackKey = "FairnessPanel";
   static constexpr float RowHeight = 62;  // canvas units per row
 
-  static FairnessPanel* Create(eng::Node* screen_root);
   // Creates the panel when there is none, reads the kept rounds and shows it.
   static FairnessPanel* Open(eng::Node* screen_root);
 

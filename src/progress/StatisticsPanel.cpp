@@ -29,10 +29,6 @@ std::function<void(eng::Node*)>& StatisticsPanel::AddCoachGraph() {
   return add;
 }
 
-StatisticsPanel* StatisticsPanel::Create(eng::Node* screen_root) {
-  return FromLayout(screen_root);
-}
-
 StatisticsPanel* StatisticsPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 void StatisticsPanel::Awake() {

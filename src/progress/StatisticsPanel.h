@@ -34,8 +34,6 @@ class StatisticsPanel : public eng::Component, public SinglePanel<StatisticsPane
   static constexpr float LongScreenPageTop = -240;    // the pages' top offset on a long screen
   static constexpr float DotSpacing = 36;             // canvas units between page dots
 
-  // Builds the screen under `screen_root` from its layout; null when the layout is missing.
-  static StatisticsPanel* Create(eng::Node* screen_root);
   // What the lobby's statistics button calls: creates the screen when there is none, then shows it.
   static StatisticsPanel* Open(eng::Node* screen_root);
   // Adds the coach's block to the top of the totals page; the shell sets it

@@ -19,10 +19,6 @@ void TableRefreshCardFace() { SettingEvents::Raise(SettingChange::CardFace); }
 
 }  // namespace
 
-CardFacePanel* CardFacePanel::Create(eng::Node* parent) {
-  return FromLayout(parent);
-}
-
 CardFacePanel* CardFacePanel::Open(eng::Node* parent) { return OpenExisting(parent); }
 
 void CardFacePanel::Awake() {

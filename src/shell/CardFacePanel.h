@@ -18,7 +18,6 @@ class CardFacePanel : public eng::Component, public SinglePanel<CardFacePanel> {
   static constexpr const char* LayoutName = "CardFacePanel";
   static constexpr const char* BackKey = "CardFacePanel";
 
-  static CardFacePanel* Create(eng::Node* parent);
   // Creates the page under `parent` when there is none, then shows it.
   static CardFacePanel* Open(eng::Node* parent);
 

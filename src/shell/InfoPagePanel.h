@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/BackKeyHold.h"
+#include "core/SinglePanel.h"
 #include "platform/Node.h"
 
 class InfoPagePanel : public eng::Component {
@@ -41,4 +42,27 @@ class InfoPagePanel : public eng::Component {
   void BuildSections();
   void Close();
   BackKeyHold back_key_;
+};
+
+// A page of one kind, at most one live: its layout, back key and text key are
+// T's LayoutName, BackKey and TextKey.
+template <class T>
+class InfoPage : public InfoPagePanel, public SinglePanel<T> {
+ public:
+  // Creates the page under `screen_root` when there is none, then shows it.
+  static T* Open(eng::Node* screen_root) { return SinglePanel<T>::OpenExisting(screen_root); }
+
+  void Awake() override {
+    SinglePanel<T>::Claim(static_cast<T*>(this));
+    InfoPagePanel::Awake();
+  }
+  void OnDestroy() override {
+    InfoPagePanel::OnDestroy();
+    SinglePanel<T>::Release(static_cast<T*>(this));
+  }
+
+ protected:
+  const char* PageLayout() const override { return T::LayoutName; }
+  const char* PageBackKey() const override { return T::BackKey; }
+  const char* PageTextKey() const override { return T::TextKey; }
 };

@@ -7,10 +7,6 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 
-PlayerInfoPanel* PlayerInfoPanel::Create(eng::Node* screen_root) {
-  return FromLayout(screen_root);
-}
-
 PlayerInfoPanel* PlayerInfoPanel::Open(eng::Node* screen_root) {
   PlayerInfoPanel* panel = Instance() && !Instance()->closed_ ? Instance() : Create(screen_root);
   if (panel) panel->Show();

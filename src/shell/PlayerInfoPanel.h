@@ -24,8 +24,6 @@ class PlayerInfoPanel : public eng::Component, public SinglePanel<PlayerInfoPane
   static constexpr const char* DefaultName = "Player";
   static constexpr int CloseIndex = -1;
 
-  // Builds the panel under `screen_root` from its layout; null when the layout is missing.
-  static PlayerInfoPanel* Create(eng::Node* screen_root);
   // Creates the panel under `screen_root` when there is none, then shows it.
   static PlayerInfoPanel* Open(eng::Node* screen_root);
 

@@ -29,10 +29,6 @@ void OpenMakerPageStandIn() {
 
 }  // namespace
 
-ProfilePanel* ProfilePanel::Create(eng::Node* screen_root) {
-  return FromLayout(screen_root);
-}
-
 ProfilePanel* ProfilePanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
 
 void ProfilePanel::Awake() {

@@ -28,8 +28,6 @@ class ProfilePanel : public eng::Component, public SinglePanel<ProfilePanel> {
   static constexpr float SlideTime = 0.5f; // seconds, either way
   static constexpr float EntrySpacing = 8;
 
-  // Builds the menu under `screen_root` from its layout; null when the layout is missing.
-  static ProfilePanel* Create(eng::Node* screen_root);
   // Creates the menu under `screen_root` when there is none, then shows it.
   static ProfilePanel* Open(eng::Node* screen_root);
 

@@ -3,22 +3,6 @@
 #include "core/LanguageService.h"
 #include "shell/HouseEdgeText.h"
 
-RulesPanel* RulesPanel::Create(eng::Node* screen_root) {
-  return FromLayout(screen_root);
-}
-
-RulesPanel* RulesPanel::Open(eng::Node* screen_root) { return OpenExisting(screen_root); }
-
-void RulesPanel::Awake() {
-  Claim(this);
-  InfoPagePanel::Awake();
-}
-
-void RulesPanel::OnDestroy() {
-  InfoPagePanel::OnDestroy();
-  Release(this);
-}
-
 std::string RulesPanel::PageText() const {
   std::string text = InfoPagePanel::PageText();
   std::string edge = HouseEdgeText::ForSettings();

@@ -39,10 +39,6 @@ void TableRefreshSoft17() { SettingEvents::Raise(SettingChange::DealerSoft17); }
 
 }  // namespace
 
-SettingPanel* SettingPanel::Create(eng::Node* parent) {
-  return FromLayout(parent);
-}
-
 SettingPanel* SettingPanel::Open(eng::Node* parent) { return OpenExisting(parent); }
 
 void SettingPanel::Awake() {

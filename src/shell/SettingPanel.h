@@ -33,8 +33,6 @@ class SettingPanel : public eng::Component, public SinglePanel<SettingPanel> {
   static constexpr float RowSpacing = 12;
   static constexpr float RowsBottom = 40;
 
-  // Builds the panel under `parent` (a screen root) from its layout; null when the layout is missing.
-  static SettingPanel* Create(eng::Node* parent);
   // What the settings buttons call: creates the panel under `parent` when there is none, then shows it.
   static SettingPanel* Open(eng::Node* parent);
 

@@ -85,13 +85,17 @@ bool Node::TakeDirty() {
 }
 size_t Node::LiveCount() { return g_live; }
 
-std::shared_ptr<Node> Node::CreateRoot(std::string name) {
-  return std::shared_ptr<Node>(new Node(std::move(name)));
-}
+// One allocation for the node and its reference count: every NodeRef check
+// reads the count right beside the node it then hands out.
+struct Node::Block final : Node {
+  explicit Block(std::string name) : Node(std::move(name)) {}
+};
+
+std::shared_ptr<Node> Node::CreateRoot(std::string name) { return std::make_shared<Block>(std::move(name)); }
 
 Node* Node::Create(std::string name, Node* parent) {
   assert(parent && "Node::Create needs a parent; use CreateRoot for a detached tree");
-  std::shared_ptr<Node> n(new Node(std::move(name)));
+  std::shared_ptr<Node> n = std::make_shared<Block>(std::move(name));
   n->parent_ = parent;
   n->pace_ = parent->pace_;
   parent->children_.push_back(n);

@@ -296,6 +296,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
  private:
   explicit Node(std::string name);
+  struct Block;  // a node and its reference count in one allocation
   void Attach(std::unique_ptr<Component> c);
   void PropagateActive(bool now_active);
   void RefreshPace();

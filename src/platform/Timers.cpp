@@ -99,7 +99,8 @@ void Timers::Step(float scaled_dt, float real_dt) {
   for (size_t i = 0; i < r.active.size(); ++i) {
     Timer& t = r.active[i];
     if (t.done) continue;
-    if (t.bound && !t.bind.Alive()) {
+    const Node* bound = t.bound ? t.bind.Get() : nullptr;  // looked up once a step
+    if (t.bound && !bound) {
       t.done = true;
       continue;
     }
@@ -108,7 +109,7 @@ void Timers::Step(float scaled_dt, float real_dt) {
       fire = --t.frames <= 0;
     } else {
       float dt = t.realtime ? real_dt : scaled_dt;
-      if (t.bound) dt *= t.bind.Get()->Pace();  // alive: checked above
+      if (bound) dt *= bound->Pace();
       t.remaining -= dt;
       fire = t.remaining <= 1e-7;
     }

@@ -256,12 +256,13 @@ void Tweens::Step(float scaled_dt, float real_dt) {
   for (size_t i = 0; i < r.active.size(); ++i) {
     TweenState* s = r.active[i].get();
     if (s->Finished) continue;
-    if (Dead(*s)) {
+    const Node* target = s->Bound ? s->Target.Get() : nullptr;  // looked up once a step
+    if (s->Bound && !target) {  // Dead()
       s->Finished = true;
       continue;
     }
     float dt = s->Realtime ? real_dt : scaled_dt;
-    if (s->Bound) dt *= s->Target.Get()->Pace();  // alive: Dead() was checked
+    if (target) dt *= target->Pace();
     s->Elapsed += dt;
     if (s->Elapsed < s->Delay) continue;
     if (!s->Started) {

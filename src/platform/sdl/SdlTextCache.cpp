@@ -12,7 +12,7 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, size_t capacity)
 
 SdlTextCache::~SdlTextCache() {
   Clear();
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [file, font] : fonts_) TTF_CloseFont(font.Font);
 }
 
 void SdlTextCache::Clear() {
@@ -24,9 +24,19 @@ void SdlTextCache::Clear() {
 }
 
 TTF_Font* SdlTextCache::Font(const std::string& file, int pixel_size) {
-  auto key = std::make_pair(file, pixel_size);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
+  auto it = fonts_.find(file);
+  if (it != fonts_.end()) {
+    // One font per file, set to the size asked for: a face open per size
+    // would hold its tables and shaping data once per size.
+    if (it->second.PixelSize != pixel_size) {
+      if (TTF_SetFontSize(it->second.Font, pixel_size) != 0) {
+        Log::Error("font size " + std::to_string(pixel_size) + " refused: " + file + " (" + TTF_GetError() + ")");
+        return nullptr;
+      }
+      it->second.PixelSize = pixel_size;
+    }
+    return it->second.Font;
+  }
   if (missing_fonts_.count(file)) return nullptr;
   auto full = Assets::Resolve(file);
   TTF_Font* font = full ? TTF_OpenFont(full->c_str(), pixel_size) : nullptr;
@@ -36,7 +46,7 @@ TTF_Font* SdlTextCache::Font(const std::string& file, int pixel_size) {
     Log::Error("font missing: " + file + " (" + TTF_GetError() + ")");
     return nullptr;
   }
-  fonts_.emplace(key, font);
+  fonts_.emplace(file, OpenFont{font, pixel_size});
   return font;
 }
 
@@ -86,8 +96,8 @@ void SdlTextCache::Adopt(SdlTextCache& other) {
   for (auto& [key, surface] : other.ready_)
     if (!ready_.emplace(key, surface).second) SDL_FreeSurface(surface);
   other.ready_.clear();
-  for (auto& [key, font] : other.fonts_)
-    if (!fonts_.emplace(key, font).second) TTF_CloseFont(font);
+  for (auto& [file, font] : other.fonts_)
+    if (!fonts_.emplace(file, font).second) TTF_CloseFont(font.Font);
   other.fonts_.clear();
   renders_ += other.renders_;
 }

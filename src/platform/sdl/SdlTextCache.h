@@ -1,7 +1,8 @@
 #pragma once
-// Rendered text. Fonts are opened per (face, pixel size); each rendered string
-// is kept as a white texture (tinted when drawn), keyed by text, face, size,
-// wrap width and alignment, so unchanged labels are not rendered again. The
+// Rendered text. A font file is opened once and set to each pixel size as it
+// is used; each rendered string is kept as a white texture (tinted when
+// drawn), keyed by text, face, size, wrap width and alignment, so unchanged
+// labels are not rendered again. The
 // least recently used textures go once the cap is reached.
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -64,7 +65,11 @@ class SdlTextCache {
   size_t renders_ = 0;
   std::list<std::string> ages_;  // most recent first
   std::unordered_map<std::string, Slot> entries_;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* Font = nullptr;
+    int PixelSize = 0;  // the size it is set to now
+  };
+  std::map<std::string, OpenFont> fonts_;  // by file
   std::set<std::string> missing_fonts_;
   std::unordered_map<std::string, SDL_Surface*> ready_;  // rasterised by Prepare, by cache key
 };

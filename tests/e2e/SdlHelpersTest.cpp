@@ -78,7 +78,7 @@ TEST(SdlLetterboxTest, TheCanvasFillsTheWindowAndBarsShowOnlyBeyondTheSupportedS
 }
 
 // Art for the output's density: the least dense pack that is still at least as
-// dense as the output (sharp, not blurred by magnifying), the art itself past them.
+// dense as the output (sharp, not blurred by magnifying), the art's own pack past them.
 TEST(SdlTextureCacheTest, TexturesComeAtTheOutputsDensity) {
   struct Row {
     float px_per_unit;  // output pixels per canvas unit
@@ -90,7 +90,8 @@ TEST(SdlTextureCacheTest, TexturesComeAtTheOutputsDensity) {
       {0.76f, "Packs/1"},     {1.0f, "Packs/1"},      // 720 x 1280
       {1.125f, "Packs/1.5"},                          // 540 x 960 at 1.5x
       {1.5f, "Packs/1.5"},                            // 1080 x 1920, or 540 x 960 at 2x
-      {1.6f, ""},             {2.0f, ""},             // 1440 x 2560: the 2x art
+      {1.6f, "Packs/2"},      {2.0f, "Packs/2"},      // 1440 x 2560: the 2x art
+      {3.0f, "Packs/2"},                              // nothing finer than the art
   };
   for (const Row& row : rows) EXPECT_EQ(eng::SdlTextureCache::PackDirFor(row.px_per_unit), row.dir) << row.px_per_unit;
 }

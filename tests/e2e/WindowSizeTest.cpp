@@ -159,7 +159,7 @@ TEST_F(WindowSizeTest, TheCanvasIsDrawnAtTheOutputsDensityWithTheArtOfThatDensit
   };
   const Case cases[] = {{960, 540, "textures: the packs of Packs/0.75"},
                         {1920, 1080, "textures: the packs of Packs/1.5"},
-                        {2560, 1440, "textures: the art at 2 px per unit"}};
+                        {2560, 1440, "textures: the packs of Packs/2"}};
   for (const Case& c : cases) {
     const std::string size = std::to_string(c.w) + "x" + std::to_string(c.h);
     SCOPED_TRACE(size);

@@ -311,7 +311,7 @@ TEST(AssetCatalog, EveryPackHoldsItsFolderAtItsDensity) {
     const fs::path packs = kAssets / "Packs";
     ASSERT_TRUE(fs::is_directory(packs));
     int checked = 0;
-    for (const char* scale : {"0.75", "1", "1.5"}) {
+    for (const char* scale : {"0.75", "1", "1.5", "2"}) {
         const double f = std::atof(scale) / 2;  // the art is at 2 px per unit
         std::vector<std::pair<fs::path, fs::path>> jobs;  // pack, folder or file of the art
         for (const auto& e : fs::directory_iterator(kAssets / "Sprites"))

@@ -29,10 +29,11 @@ SDL_Surface* LoadRgba(const std::string& relative) {
 }  // namespace
 
 std::string SdlTextureCache::PackDirFor(float px_per_unit) {
-  // As tools/CMakeLists.txt makes them; a hair of tolerance for rounded window sizes.
+  // As tools/CMakeLists.txt makes them; a hair of tolerance for rounded window
+  // sizes. The 2 pack is the art itself: nothing finer exists for denser outputs.
   for (const char* scale : {"0.75", "1", "1.5"})
     if (std::atof(scale) >= px_per_unit * 0.99f) return std::string("Packs/") + scale;
-  return {};
+  return "Packs/2";
 }
 
 void SdlTextureCache::SetOutputScale(float px_per_unit) {

@@ -1,10 +1,10 @@
 #pragma once
-// GPU textures of the sprites. At the densities the build packs (see
-// PackDirFor), a sprite is a page of its atlas's pack, uploaded when it is
-// first drawn. Finer outputs take the art itself: the PNGs of one atlas
-// folder are packed into as few textures (pages of at most 2048 px) as they
-// need (shelf packing, 1 px padding), loaded the first time any sprite of the
-// folder is drawn. Loose textures and big images get one texture each.
+// GPU textures of the sprites. A sprite is a page of its atlas's pack at the
+// output's density (see PackDirFor), uploaded when it is first drawn. Where a
+// pack is missing, the art's PNGs of one atlas folder are packed into as few
+// textures (pages of at most 2048 px) as they need (shelf packing, 1 px
+// padding), loaded the first time any sprite of the folder is drawn. Loose
+// textures and big images get one texture each.
 #include <SDL.h>
 
 #include <memory>
@@ -31,8 +31,8 @@ class SdlTextureCache {
   };
 
   // The pack folder for an output of `px_per_unit` pixels per canvas unit: the
-  // smallest density at least as fine ("Packs/1"), or empty where only the
-  // art itself (2 px per unit) is fine enough.
+  // smallest density at least as fine ("Packs/1"), and past 1.5 the art
+  // itself (2 px per unit) packed. Without a pack, the art's pictures are read.
   static std::string PackDirFor(float px_per_unit);
 
   explicit SdlTextureCache(SDL_Renderer* renderer);

@@ -157,25 +157,28 @@ void TableFeedback::KeepBannersOffSplitHands(NewGamePage* page) {
 
 void TableFeedback::KeepSignsClear(NewGamePage* page) {
   // The table's signs (the dealer's rule pill, the room's name and bet range)
-  // step aside only where a result's banner or line lies over them (the
-  // portrait banners, a split round's banners in landscape); once aside they
-  // stay so until the result is gone, so a banner's pop never flickers them.
+  // each step aside only where a result's banner or line lies over it (the
+  // portrait banners, a split round's banners in landscape); once aside one
+  // stays so until the result is gone, so a banner's pop never flickers it.
   GameOverEffect* effect = GameOverEffect::Instance();
   const eng::Node* banners[] = {page->GameOverItem ? page->GameOverItem->GetNode() : nullptr,
                                 effect ? effect->YouWinImage.Get() : nullptr,
                                 effect ? effect->BlackJackImage.Get() : nullptr, result_.Get()};
-  bool shown = false, covered = false;
+  bool shown = false;
+  bool covered[std::extent_v<decltype(signs_)>] = {};
   for (const eng::Node* banner : banners) {
     if (!banner || !banner->ActiveInHierarchy()) continue;
     shown = true;
-    if (signs_hidden_) break;
-    for (const eng::NodeRef& sign : signs_)
-      covered = covered || (sign && table_rects::Overlap(table_rects::OnCanvas(banner), table_rects::OnCanvas(sign.Get())));
+    for (size_t i = 0; i < std::size(signs_); ++i)
+      covered[i] = covered[i] || (!signs_hidden_[i] && signs_[i] &&
+                                  table_rects::Overlap(table_rects::OnCanvas(banner), table_rects::OnCanvas(signs_[i].Get())));
   }
-  const bool hide = shown && (signs_hidden_ || covered);
-  if (hide == signs_hidden_) return;
-  signs_hidden_ = hide;
-  for (const eng::NodeRef& sign : signs_) Show(sign, !hide);
+  for (size_t i = 0; i < std::size(signs_); ++i) {
+    const bool hide = shown && (signs_hidden_[i] || covered[i]);
+    if (hide == signs_hidden_[i]) continue;
+    signs_hidden_[i] = hide;
+    Show(signs_[i], !hide);
+  }
 }
 
 void TableFeedback::Dim(const Player* seat, bool dim) {

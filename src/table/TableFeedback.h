@@ -66,7 +66,7 @@ class TableFeedback : public eng::Component {
   bool insurance_settled_ = false;
   bool banners_moved_ = false;      // a split round's banners stand apart (landscape)
   eng::NodeRef signs_[4];           // the rule pill's frame and sign, the room's name and bet range
-  bool signs_hidden_ = false;       // a banner on show covers one of them
+  bool signs_hidden_[4] = {};       // a banner on show covers that sign
   static constexpr size_t BannerCount = 3;  // the result banner, the win effect, the result line
   eng::Vec3 banner_homes_[BannerCount]{};  // their layout places meanwhile
 };

@@ -165,22 +165,22 @@ TEST_F(TableWorld, TheRulePillGivesWayOnlyWhereAResultCoversIt) {
     RunToResult();
     Game().Seconds(0.6f);
     for (eng::Node* part : pill) EXPECT_EQ(part->ActiveInHierarchy(), c.PillShown) << c.Name << ": " << part->Name();
-    // No sign of the table on show lies under a result: the pill, the room's name and its bets.
+    // A sign of the table (the pill, the room's name and its bets) is on show
+    // exactly when no result lies over it.
     std::vector<eng::Node*> signs(std::begin(pill), std::end(pill));
     for (const char* name : {"RoomTitleText", "BetRangeText"}) signs.push_back(table->FindDeep(name));
-    for (const char* name : {"YouWinImage", "BlackJackImage", "GameOverItem", "ResultLine"}) {
-      eng::Node* n = table->FindDeep(name);
-      if (!n || !n->ActiveInHierarchy()) continue;
-      for (eng::Node* sign : signs)
-        if (sign && sign->ActiveInHierarchy()) {
-          EXPECT_FALSE(table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(sign)))
-              << c.Name << ": " << name << " covers " << sign->Name() << " on show";
-        }
+    for (eng::Node* sign : signs) {
+      ASSERT_NE(sign, nullptr);
+      bool covered = false;
+      for (const char* name : {"YouWinImage", "BlackJackImage", "GameOverItem", "ResultLine"})
+        if (eng::Node* n = table->FindDeep(name); n && n->ActiveInHierarchy())
+          covered = covered || table_rects::Overlap(table_rects::OnCanvas(n), table_rects::OnCanvas(sign));
+      EXPECT_EQ(sign->ActiveInHierarchy(), !covered) << c.Name << ": " << sign->Name();
     }
     ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnDeal"); }, 5)) << c.Name;
     Stack(Ranks({10, 9, 7, 8}));
     Deal();
-    for (eng::Node* sign : signs) EXPECT_TRUE(sign && sign->ActiveInHierarchy()) << c.Name << ": back at the deal";
+    for (eng::Node* sign : signs) EXPECT_TRUE(sign->ActiveInHierarchy()) << c.Name << ": back at the deal";
   }
 }
 

@@ -39,7 +39,10 @@ void InfoPagePanel::BuildSections() {
     auto* label = n->GetComponent<eng::Text>();
     if (!label) return;
     label->SetText(s);
-    const float width = n->Size().x;
+    // The renderer wraps at the pixel size the panel is drawn at, where hinting
+    // widens glyphs by a few percent: the count is made on a slightly shorter
+    // line, so a body never runs into the heading below it.
+    const float width = n->Size().x * WrapAllowance;
     const int lines = label->Wrap ? InfoPageText::EstimateLines(s, width, label->FontSize, label->Bold) : 1;
     const float height = static_cast<float>(lines) * label->FontSize * InfoPageText::LineHeight + 4;
     n->SetSizeDelta({n->SizeDelta().x, height});

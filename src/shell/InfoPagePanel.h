@@ -19,6 +19,7 @@ class InfoPagePanel : public eng::Component {
   static constexpr float ContentTop = 36;             // above the first heading
   static constexpr float HeadingGap = 6;              // between a heading and its body
   static constexpr float SectionGap = 34;             // between sections
+  static constexpr float WrapAllowance = 0.95f;       // share of a body's width its lines are counted on
   static constexpr float ContentBottom = 60;
 
   void Show();

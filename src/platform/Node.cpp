@@ -155,7 +155,7 @@ void Node::SetParent(Node* parent, bool keep_world) {
     return;
   }
   assert(!parent->IsDescendantOf(this) && "cannot parent a node under its own descendant");
-  Vec3 world = Position();
+  const Vec3 world = keep_world ? Position() : Vec3{};  // only read when kept
   bool was_active = ActiveInHierarchy();
   std::shared_ptr<Node> self = shared_from_this();
   if (parent_) {

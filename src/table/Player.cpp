@@ -777,3 +777,4 @@ void Player::BetSurrender() {
     BetAmount = BetAmount - BetAmount / 2;
   }
 }
+

@@ -15,9 +15,12 @@ Rows Fit(const Room& room, const Want& want) {
   const float playing_max = std::max(room.Left + playing / 2, room.Right - playing / 2);
   auto finished_width = [&](float spacing) { return Width(want.FinishedCards, spacing, room.CardWidth); };
 
-  // At full spacing, the finished row as near its own place as the band allows...
+  // At full spacing, the finished row at its own place or further left, clear
+  // of the row in play at its stake, as far as the band allows...
   float width = finished_width(room.Spacing);
-  float left = std::clamp(want.FinishedCentre - width / 2, room.Left, std::max(room.Left, room.Right - width));
+  const float clear_of_playing = want.PlayingCentre - playing / 2 - room.Gap - width;
+  float left = std::clamp(std::min(want.FinishedCentre - width / 2, clear_of_playing), room.Left,
+                          std::max(room.Left, room.Right - width));
   // ...and the row in play right of it, moved no further than it must.
   float playing_centre = std::max(want.PlayingCentre, left + width + room.Gap + playing / 2);
   out.FinishedSpacing = room.Spacing;

@@ -3,8 +3,9 @@
 // finished hand to the left, the hand in play at its stake. Every card shows
 // its index while the rows fit: the hand in play keeps its full spacing and
 // moves right only as far as the finished hand needs, and the finished hand
-// closes up only when both rows at full spacing would not fit. All figures
-// are canvas x, in canvas units.
+// closes up only when both rows at full spacing would not fit. The finished
+// row moves left first, the hand in play right only when the band's edge
+// stops the finished row. All figures are canvas x, in canvas units.
 #include <cstddef>
 
 namespace split_rows {

@@ -1,6 +1,7 @@
 // Where the two rows of a split pair go once the first hand is finished, row
-// by row: full spacing while both fit, the hand in play moved right no
-// further than needed, the finished hand closed up only as a last resort.
+// by row: full spacing while both fit, the finished hand moved left and the
+// hand in play right no further than needed, the finished hand closed up only
+// as a last resort.
 #include "table/SplitRows.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,10 @@ const Case Cases[] = {
     {"seven and five: the finished row closes up just enough", Portrait, {7, 5, -250, 0},
      {-350 + (6 * (290.0f / 6) + 100) / 2, 290.0f / 6, 200}},
     {"far too many: never closer than the closed spacing", Portrait, {14, 6, -250, 0}, {-170, 20, 175}},
-    {"five and five in landscape need no move of the finished row", Landscape, {5, 5, -250, 0}, {-250, 50, 60}},
+    {"five and five in landscape: the finished row moves left, the hand in play stays at its stake", Landscape,
+     {5, 5, -250, 0}, {-310, 50, 0}},
+    {"five and five on a narrower band: the finished row stops at the edge", {-420, 365, 100, 50, 20, 10},
+     {5, 5, -250, 0}, {-270, 50, 40}},
     {"one card each", Portrait, {1, 1, -250, 0}, {-250, 50, 0}},
 };
 }  // namespace

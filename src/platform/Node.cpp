@@ -12,6 +12,7 @@ namespace {
 bool g_dirty = true;
 size_t g_live = 0;
 uint64_t g_layout_epoch = 1;
+uint64_t g_world_stamps = 0;
 uint64_t g_tree_version = 1;
 }  // namespace
 
@@ -396,6 +397,7 @@ Affine Node::LocalToCanvas() const {
   world_ = parent_ ? parent_->LocalToCanvas() * local : local;
   world_valid_ = true;
   world_epoch_ = g_layout_epoch;
+  world_stamp_ = ++g_world_stamps;
   return world_;
 }
 

@@ -196,6 +196,13 @@ class Node : public std::enable_shared_from_this<Node> {
   Vec3 Position() const;
   void SetPosition(Vec3 p);
   Affine LocalToCanvas() const;
+  // Changes whenever LocalToCanvas() or LocalRect() may give another value
+  // (unique across nodes): a rect on the canvas worked out for a stamp holds
+  // while the stamp stays. Brings the transform up to date.
+  uint64_t CanvasStamp() const {
+    LocalToCanvas();
+    return world_stamp_;
+  }
 
   // Rectangle.
   const RectData& RectInfo() const { return rect_; }
@@ -343,6 +350,7 @@ class Node : public std::enable_shared_from_this<Node> {
   mutable Affine world_;
   mutable bool world_valid_ = false;
   mutable uint64_t world_epoch_ = 0;
+  mutable uint64_t world_stamp_ = 0;  // given anew each time world_ is worked out
 };
 
 inline float Component::PacedDeltaTime() const { return Time::DeltaTime() * (node_ ? node_->Pace() : 1.0f); }

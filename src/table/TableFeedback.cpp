@@ -155,6 +155,16 @@ void TableFeedback::KeepBannersOffSplitHands(NewGamePage* page) {
   }
 }
 
+eng::Rect TableFeedback::CanvasRect::Of(const eng::Node* n) {
+  const uint64_t stamp = n->CanvasStamp();
+  if (n != node_ || stamp != stamp_) {
+    node_ = n;
+    stamp_ = stamp;
+    rect_ = table_rects::OnCanvas(n);
+  }
+  return rect_;
+}
+
 void TableFeedback::KeepSignsClear(NewGamePage* page) {
   // The table's signs (the dealer's rule pill, the room's name and bet range)
   // each step aside only where a result's banner or line lies over it (the
@@ -164,14 +174,17 @@ void TableFeedback::KeepSignsClear(NewGamePage* page) {
   const eng::Node* banners[] = {page->GameOverItem ? page->GameOverItem->GetNode() : nullptr,
                                 effect ? effect->YouWinImage.Get() : nullptr,
                                 effect ? effect->BlackJackImage.Get() : nullptr, result_.Get()};
+  static_assert(std::size(banners) == std::extent_v<decltype(banner_rects_)>);
   bool shown = false;
   bool covered[std::extent_v<decltype(signs_)>] = {};
-  for (const eng::Node* banner : banners) {
+  for (size_t b = 0; b < std::size(banners); ++b) {
+    const eng::Node* banner = banners[b];
     if (!banner || !banner->ActiveInHierarchy()) continue;
     shown = true;
-    for (size_t i = 0; i < std::size(signs_); ++i)
-      covered[i] = covered[i] || (!signs_hidden_[i] && signs_[i] &&
-                                  table_rects::Overlap(table_rects::OnCanvas(banner), table_rects::OnCanvas(signs_[i].Get())));
+    for (size_t i = 0; i < std::size(signs_); ++i) {
+      if (covered[i] || signs_hidden_[i] || !signs_[i]) continue;
+      covered[i] = table_rects::Overlap(banner_rects_[b].Of(banner), sign_rects_[i].Of(signs_[i].Get()));
+    }
   }
   for (size_t i = 0; i < std::size(signs_); ++i) {
     const bool hide = shown && (signs_hidden_[i] || covered[i]);

@@ -67,6 +67,18 @@ class TableFeedback : public eng::Component {
   bool banners_moved_ = false;      // a split round's banners stand apart (landscape)
   eng::NodeRef signs_[4];           // the rule pill's frame and sign, the room's name and bet range
   bool signs_hidden_[4] = {};       // a banner on show covers that sign
+  // A node's rect on the canvas, worked out again only once it may have changed.
+  class CanvasRect {
+   public:
+    eng::Rect Of(const eng::Node* n);
+
+   private:
+    const eng::Node* node_ = nullptr;
+    uint64_t stamp_ = 0;
+    eng::Rect rect_;
+  };
+  CanvasRect banner_rects_[4];  // the result banner, the two win images, the result line
+  CanvasRect sign_rects_[4];
   static constexpr size_t BannerCount = 3;  // the result banner, the win effect, the result line
   eng::Vec3 banner_homes_[BannerCount]{};  // their layout places meanwhile
 };

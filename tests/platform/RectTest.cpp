@@ -2,6 +2,8 @@
 // and canvas positions under a rotated and scaled parent.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/Node.h"
 #include "EngineFixture.h"
 
@@ -124,6 +126,42 @@ TEST_F(RectTest, CanvasPositionRoundTripsUnderARotatedScaledParent) {
   child->SetParent(Screen(), true);
   ExpectNear(child->Position().xy(), before);
   EXPECT_EQ(child->Parent(), Screen());
+}
+
+// A rect kept for a canvas stamp holds exactly while the stamp stays: every
+// change that moves or resizes the node on the canvas gives a new stamp.
+TEST_F(RectTest, TheCanvasStampChangesWithEveryChangeOfTheRectOnTheCanvas) {
+  Node* parent = Node::Create("Parent", Screen());
+  parent->SetSize({200, 100});
+  Node* child = Node::Create("Child", parent);
+  child->SetAnchors({0, 0}, {1, 1});  // follows the parent's size
+  Node* other = Node::Create("Other", Screen());
+  const struct {
+    const char* Change;
+    std::function<void()> Apply;
+  } changes[] = {
+      {"the node moves", [&] { child->SetAnchoredPosition({5, 0}); }},
+      {"its parent moves", [&] { parent->SetAnchoredPosition({0, 30}); }},
+      {"its parent turns", [&] { parent->SetLocalEuler({0, 0, 10}); }},
+      {"its parent grows", [&] { parent->SetSize({300, 100}); }},
+      {"its pivot moves", [&] { child->SetPivot({0, 0}); }},
+      {"it scales", [&] { child->SetLocalScale({2, 2, 1}); }},
+      {"it goes under another parent", [&] { child->SetParent(other, false); }},
+  };
+  for (const auto& c : changes) {
+    const uint64_t before = child->CanvasStamp();
+    EXPECT_EQ(child->CanvasStamp(), before) << "nothing changed";
+    const eng::Affine m = child->LocalToCanvas();
+    const eng::Rect r = child->LocalRect();
+    c.Apply();
+    EXPECT_NE(child->CanvasStamp(), before) << c.Change;
+    const eng::Affine n = child->LocalToCanvas();
+    const eng::Rect q = child->LocalRect();
+    EXPECT_TRUE(m.a != n.a || m.b != n.b || m.c != n.c || m.d != n.d || m.tx != n.tx || m.ty != n.ty || r.x != q.x ||
+                r.y != q.y || r.w != q.w || r.h != q.h)
+        << c.Change << ": the rect on the canvas did change";
+  }
+  EXPECT_NE(other->CanvasStamp(), child->CanvasStamp()) << "no two nodes share a stamp";
 }
 
 }  // namespace

@@ -1600,10 +1600,16 @@ void NewGamePage::RequestNewGame(bool restart) {
     NewGameConfirmed(restart);
     return;
   }
+  // The prompt asks about starting again, not about leaving the table.
+  QuitPlayPanel::Wording wording;
+  wording.Title = "NewGame.AskTitle";
+  wording.Desc = "NewGame.AskDesc";
+  wording.Yes = restart ? "NewGame.Restart" : "NewGame.NewGame";
+  wording.No = "NewGame.Continue";
   QuitPlayPanel::Show([restart](bool yes) {
     if (!yes) return;
     if (NewGamePage* page = NewGamePage::Instance()) page->NewGameConfirmed(restart);
-  }, GetNode()->Parent());
+  }, GetNode()->Parent(), wording);
 }
 
 void NewGamePage::NewGameConfirmed(bool restart) {

@@ -777,4 +777,3 @@ void Player::BetSurrender() {
     BetAmount = BetAmount - BetAmount / 2;
   }
 }
-

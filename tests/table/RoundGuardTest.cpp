@@ -79,6 +79,9 @@ TEST_F(TableWorld, LeavingChargesOnlyWhatIsStillAtRisk) {
     Game().BackKey();
     Game().Frames(1);
     ASSERT_NE(QuitPlayPanel::Instance(), nullptr) << c.Name;
+    eng::Node* title = QuitPlayPanel::Instance()->GetNode()->FindDeep("TitleText");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<eng::Text>()->GetText(), "Leave the Table?") << c.Name;
     if (c.SettleFirst) RunToSettled();
     ASSERT_TRUE(Game().Press("BtnQuit")) << c.Name;
     Game().Frames(2);
@@ -192,6 +195,16 @@ TEST_F(TableWorld, NewGameAndRestartDuringARoundAskAndForfeitOnce) {
       ASSERT_TRUE(Game().Press(button));
       Game().Frames(2);
       ASSERT_NE(QuitPlayPanel::Instance(), nullptr) << button;
+      // It asks about starting again, not about leaving the table.
+      auto shown = [](const char* node) {
+        eng::Node* n = QuitPlayPanel::Instance()->GetNode()->FindDeep(node);
+        if (n && n->Find("Label")) n = n->Find("Label");
+        auto* text = n ? n->GetComponent<eng::Text>() : nullptr;
+        return text ? text->GetText() : std::string("<none>");
+      };
+      EXPECT_EQ(shown("TitleText"), "End This Round?") << button;
+      EXPECT_EQ(shown("BtnQuit"), std::string(button) == "BtnRestart" ? "Restart" : "New Game");
+      EXPECT_EQ(shown("BtnStay"), "Continue") << button;
       EXPECT_NE(State(), GameState::LevelClear) << button;
       EXPECT_EQ(Me()->BetAmount, 200) << button << ": a dealt stake is never changed";
       ASSERT_TRUE(Game().Press(confirm ? "BtnQuit" : "BtnStay"));

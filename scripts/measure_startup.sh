@@ -42,19 +42,25 @@ run() {
 
 for ((i = 0; i < RUNS; i++)); do
   run bare "$BARE"
+  run picture "$BARE" --picture
   run game "$GAME" --windowed 540x960 --data-dir "$TMP/data" --screenshot "$TMP/x.png" --screenshot-after 0
 done
 
 col() { awk -v c="$2" '{ print $c }' "$TMP/$1" | median; }
 echo "start-up, median of $RUNS runs (540x960 window, Xvfb)"
 printf "  %-10s %16s %18s %14s\n" "" "first frame ms" "peak RSS MiB" "wall s"
-for name in bare game; do
+for name in bare picture game; do
   rss=$(col "$name" 2)
-  printf "  %-10s %16s %18s %14s\n" "$([ $name = bare ] && echo bare_sdl || echo blackjack)" "$(col "$name" 1)" \
+  printf "  %-10s %16s %18s %14s\n" "$(case $name in bare) echo bare_sdl ;; picture) echo "+1 picture" ;; *) echo blackjack ;; esac)" "$(col "$name" 1)" \
     "$(awk -v k="$rss" 'BEGIN { printf "%.1f", k / 1024 }')" "$(col "$name" 3)"
 done
 awk -v gf="$(col game 1)" -v bf="$(col bare 1)" -v gr="$(col game 2)" -v br="$(col bare 2)" 'BEGIN {
   printf "  ratio game/bare: first frame %.2fx, peak RSS %.2fx\n", (bf > 0 ? gf / bf : 0), (br > 0 ? gr / br : 0) }'
+# What a first frame costs on this GL before any of the game's own work: the
+# same bare program drawing one blended full-window picture.
+awk -v pf="$(col picture 1)" -v bf="$(col bare 1)" -v pr="$(col picture 2)" -v br="$(col bare 2)" 'BEGIN {
+  printf "  ratio one picture/bare (the floor of any drawn frame here): first frame %.2fx, peak RSS %.2fx\n",
+    (bf > 0 ? pf / bf : 0), (br > 0 ? pr / br : 0) }'
 
 # CPU per frame: every frame drawn at the frame cap for SECONDS of real time.
 SECONDS_BUSY=${BUSY_SECONDS:-10}

@@ -30,6 +30,7 @@ TableFeedback* g_instance = nullptr;
 constexpr float DimmedAlpha = 0.4f;
 constexpr float InsuranceHold = 1.0f;  // seconds "Insurance 50" shows before its outcome
 constexpr float TagGap = 6;            // canvas units between the tag and the score badge
+constexpr float InsuranceAside = 200;  // canvas units from the stake to the insurance chip and its line
 constexpr float SplitBannerX = -330;     // canvas x of the banners of a split round in landscape...
 constexpr float SplitBannerDrop = 145;   // ...the banner's centre below the canvas top...
 constexpr float SplitLineDrop = 208;     // ...and the result line's, just above the discard
@@ -253,7 +254,7 @@ void TableFeedback::UpdateInsurance(NewGamePage* page) {
   }
   // Beside the stake, on the side away from the split hand.
   if (page->MyPlayer->BetReferTransform)
-    table_rects::PlaceAt(insurance_.Get(), page->MyPlayer->BetReferTransform->Position() + eng::Vec3{-175, 10, 0});
+    table_rects::PlaceAt(insurance_.Get(), page->MyPlayer->BetReferTransform->Position() + eng::Vec3{-InsuranceAside, 10, 0});
   insurance_age_ += PacedDeltaTime();
   if (insurance_settled_ || insurance_age_ < InsuranceHold) return;
   insurance_settled_ = true;

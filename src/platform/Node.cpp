@@ -11,7 +11,6 @@ namespace eng {
 namespace {
 bool g_dirty = true;
 size_t g_live = 0;
-uint64_t g_layout_epoch = 1;
 uint64_t g_world_stamps = 0;
 uint64_t g_tree_version = 1;
 }  // namespace
@@ -24,7 +23,7 @@ NodeRef::NodeRef(Node* node) {
 }
 
 void Node::LayoutChanged() {
-  ++g_layout_epoch;
+  ++layout_epoch_now_;
   g_dirty = true;
 }
 
@@ -322,11 +321,11 @@ void Node::CacheLayout() const {
     Vec2 amax{parent_min.x + ps.x * rect_.AnchorMax.x, parent_min.y + ps.y * rect_.AnchorMax.y};
     anchor_cache_ = {Lerp(amin.x, amax.x, rect_.Pivot.x), Lerp(amin.y, amax.y, rect_.Pivot.y)};
   }
-  layout_epoch_ = g_layout_epoch;
+  layout_epoch_ = layout_epoch_now_;
 }
 
 Vec2 Node::Size() const {
-  if (layout_epoch_ != g_layout_epoch) CacheLayout();
+  if (layout_epoch_ != layout_epoch_now_) CacheLayout();
   return size_cache_;
 }
 
@@ -337,7 +336,7 @@ void Node::SetSize(Vec2 size) {
 }
 
 Vec2 Node::AnchorReference() const {
-  if (layout_epoch_ != g_layout_epoch) CacheLayout();
+  if (layout_epoch_ != layout_epoch_now_) CacheLayout();
   return anchor_cache_;
 }
 
@@ -391,12 +390,12 @@ float Node::HierarchyAlpha() const {
 }
 
 Affine Node::LocalToCanvas() const {
-  if (world_valid_ && world_epoch_ == g_layout_epoch) return world_;
+  if (world_valid_ && world_epoch_ == layout_epoch_now_) return world_;
   Vec3 lp = LocalPosition();
   Affine local = Affine::TRS({lp.x, lp.y}, euler_.z, {scale_.x, scale_.y});
   world_ = parent_ ? parent_->LocalToCanvas() * local : local;
   world_valid_ = true;
-  world_epoch_ = g_layout_epoch;
+  world_epoch_ = layout_epoch_now_;
   world_stamp_ = ++g_world_stamps;
   return world_;
 }

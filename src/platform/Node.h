@@ -200,7 +200,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // (unique across nodes): a rect on the canvas worked out for a stamp holds
   // while the stamp stays. Brings the transform up to date.
   uint64_t CanvasStamp() const {
-    LocalToCanvas();
+    if (!(world_valid_ && world_epoch_ == layout_epoch_now_)) LocalToCanvas();
     return world_stamp_;
   }
 
@@ -324,6 +324,7 @@ class Node : public std::enable_shared_from_this<Node> {
   // Destroy() calls the engine has not taken up yet (their subtrees are not
   // flagged node by node yet), and ones made without an engine (never taken up).
   static inline long destroys_queued_ = 0;
+  static inline uint64_t layout_epoch_now_ = 1;  // bumped by LayoutChanged(); caches hold for one value
   static inline bool destroyed_without_engine_ = false;
   friend class Engine;
   friend class NodeRef;

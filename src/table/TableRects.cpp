@@ -20,10 +20,6 @@ eng::Rect OnCanvas(const eng::Node* node) {
   return {x0, y0, std::max(a.x, b.x) - x0, std::max(a.y, b.y) - y0};
 }
 
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 void PlaceAt(eng::Node* node, eng::Vec3 canvas) {
   if (!node) return;
   const eng::Vec3 now = node->Position();

@@ -31,6 +31,7 @@ constexpr float DimmedAlpha = 0.4f;
 constexpr float InsuranceHold = 1.0f;  // seconds "Insurance 50" shows before its outcome
 constexpr float TagGap = 6;            // canvas units between the tag and the score badge
 constexpr float InsuranceAside = 200;  // canvas units from the stake to the insurance chip and its line
+constexpr float InsuranceGap = 12;     // canvas units from the dealer's cards to the insurance line
 constexpr float SplitBannerX = -330;     // canvas x of the banners of a split round in landscape...
 constexpr float SplitBannerDrop = 145;   // ...the banner's centre below the canvas top...
 constexpr float SplitLineDrop = 208;     // ...and the result line's, just above the discard
@@ -236,6 +237,7 @@ void TableFeedback::UpdateInsurance(NewGamePage* page) {
     }
     insurance_age_ = 0;
     insurance_settled_ = false;
+    insurance_place_ = 0;
     return;
   }
   if (!insurance_) return;
@@ -252,9 +254,7 @@ void TableFeedback::UpdateInsurance(NewGamePage* page) {
       insurance_text_->SetText(
           ResultText::Localised()("Table.InsuranceStake", {ResultText::ChipAmount()(amount)}));
   }
-  // Beside the stake, on the side away from the split hand.
-  if (page->MyPlayer->BetReferTransform)
-    table_rects::PlaceAt(insurance_.Get(), page->MyPlayer->BetReferTransform->Position() + eng::Vec3{-InsuranceAside, 10, 0});
+  PlaceInsurance(page);
   insurance_age_ += PacedDeltaTime();
   if (insurance_settled_ || insurance_age_ < InsuranceHold) return;
   insurance_settled_ = true;
@@ -265,6 +265,61 @@ void TableFeedback::UpdateInsurance(NewGamePage* page) {
     eng::Tweens::Move(insurance_chip_.Get(), page->EnemyPlayer->DealCardPosTransform->Position(), InsuranceFlight);
     eng::Tweens::Fade(insurance_chip_.Get(), 0, InsuranceFlight);
   }
+}
+
+void TableFeedback::PlaceInsurance(NewGamePage* page) {
+  // Beside the stake, on the side away from the split hand; once a hand lies
+  // there (a split pair's first hand moves left) beside the dealer's cards,
+  // the side bet's own hand, or beside the split hand's stake.
+  eng::Node* box = insurance_.Get();
+  const eng::Node* refer = page->MyPlayer->BetReferTransform.Get();
+  if (!box || !refer) return;
+  const eng::Node* chip = insurance_chip_.Get();
+  const bool chip_on = chip && chip->ActiveInHierarchy() && chip->Alpha() > 0.05f;
+  eng::Rect shown = table_rects::OnCanvas(box->Find("Label"));
+  if (chip_on) {
+    const eng::Rect c = table_rects::OnCanvas(chip);
+    const float x0 = std::min(shown.x, c.x), y0 = std::min(shown.y, c.y);
+    shown = {x0, y0, std::max(shown.x + shown.w, c.x + c.w) - x0, std::max(shown.y + shown.h, c.y + c.h) - y0};
+  }
+  const eng::Vec3 at = box->Position();
+  // The shown part's centre from the box's.
+  const eng::Vec2 part{shown.x + shown.w / 2 - at.x, shown.y + shown.h / 2 - at.y};
+  const eng::Vec2 size{shown.w, shown.h};
+  std::vector<eng::Vec3> places = {refer->Position() + eng::Vec3{-InsuranceAside, 10, 0}};
+  float left = 0, right = 0, bottom = 0, top = 0;
+  bool dealt = false;
+  for (const PokerCard* card : page->EnemyPlayer->DealCardList) {
+    const eng::Rect r = table_rects::OnCanvas(card->GetNode());
+    left = dealt ? std::min(left, r.x) : r.x, right = dealt ? std::max(right, r.x + r.w) : r.x + r.w;
+    bottom = dealt ? std::min(bottom, r.y) : r.y, top = dealt ? std::max(top, r.y + r.h) : r.y + r.h;
+    dealt = true;
+  }
+  if (dealt) {
+    const float low = bottom + size.y / 2, high = top - size.y / 2;
+    places.push_back({left - InsuranceGap - size.x / 2, low, 0});
+    places.push_back({right + InsuranceGap + size.x / 2, low, 0});
+    places.push_back({left - InsuranceGap - size.x / 2, high, 0});
+    places.push_back({right + InsuranceGap + size.x / 2, high, 0});
+  }
+  if (page->TableRound.IsSplit() && page->SplitPlayer->UserBetAction)
+    places.push_back(page->SplitPlayer->UserBetAction->GetNode()->Position() + eng::Vec3{InsuranceAside, 10, 0});
+  // Those are places of the box; the search is for where its shown part lies.
+  for (eng::Vec3& p : places) p = p + eng::Vec3{part.x, part.y, 0};
+  const std::vector<eng::Rect> taken = table_rects::KeepClearOfNotes();
+  int pick = -1;
+  if (insurance_place_ >= 0 && static_cast<size_t>(insurance_place_) < places.size() &&
+      table_rects::FirstClear({places[static_cast<size_t>(insurance_place_)]}, size, taken) == 0)
+    pick = insurance_place_;
+  else
+    pick = table_rects::FirstClear(places, size, taken);
+  insurance_place_ = pick;
+  // Nowhere clear: the line steps aside (the result line says it again) while no chip is on it.
+  if (eng::Node* label = box->Find("Label"); label && label->ActiveSelf() != (pick >= 0 || chip_on))
+    label->SetActive(pick >= 0 || chip_on);
+  if (pick < 0) pick = 0;
+  const eng::Vec3 place = places[static_cast<size_t>(pick)] - eng::Vec3{part.x, part.y, 0};
+  table_rects::PlaceAt(box, place);
 }
 
 void TableFeedback::UpdateUpBadge(NewGamePage* page) {

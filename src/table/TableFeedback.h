@@ -44,6 +44,7 @@ class TableFeedback : public eng::Component {
   void KeepSignsClear(NewGamePage* page);
   void UpdateHandTag(NewGamePage* page);
   void UpdateInsurance(NewGamePage* page);
+  void PlaceInsurance(NewGamePage* page);
   void UpdateUpBadge(NewGamePage* page);
   void Dim(const Player* seat, bool dim);
   static std::string Shown(const eng::NodeRef& box, eng::Text* text);
@@ -64,6 +65,7 @@ class TableFeedback : public eng::Component {
   const Player* dimmed_ = nullptr;
   float insurance_age_ = 0;         // seconds since the insurance went on the table
   bool insurance_settled_ = false;
+  int insurance_place_ = 0;         // which of its places the insurance stands at; -1: none was clear
   bool banners_moved_ = false;      // a split round's banners stand apart (landscape)
   eng::NodeRef signs_[4];           // the rule pill's frame and sign, the room's name and bet range
   bool signs_hidden_[4] = {};       // a banner on show covers that sign

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "chips/UserBetController.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/KeyFocus.h"
+#include "table/GameOverItem.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
@@ -40,6 +44,42 @@ std::vector<eng::Rect> KeepClear() {
         out.push_back(OnCanvas(label));
   }
   return out;
+}
+
+std::vector<eng::Rect> KeepClearOfNotes() {
+  std::vector<eng::Rect> out = KeepClear();
+  NewGamePage* page = NewGamePage::Instance();
+  eng::Engine* engine = eng::Engine::Current();
+  if (!page || !engine) return out;
+  auto add = [&out](const eng::Node* n) {
+    if (n && n->ActiveInHierarchy()) out.push_back(OnCanvas(n));
+  };
+  for (const Player* seat : {page->MyPlayer, page->SplitPlayer}) {
+    if (!seat) continue;
+    if (const UserBetController* stack = seat->UserBetAction) {
+      for (const auto* chips : {&stack->BetItemList, &stack->DoubleBetItemList})
+        for (const eng::NodeRef& chip : *chips) add(chip.Get());
+    }
+    if (const eng::Node* refer = seat->BetReferTransform.Get()) add(refer->Find("SpotImage"));
+  }
+  eng::Node* table = page->GetNode();
+  for (const char* name : {"HandTag", "ResultLine", "Soft17Back", "PaysText", "Shoe", "Discard", "ChipsTray", "LogoImage", "ReasonText"})
+    add(table->FindDeep(name));
+  if (page->GameOverItem) add(page->GameOverItem->GetNode());
+  for (const eng::Button* b : eng::KeyFocus::Pressable(*engine)) add(b->GetNode());
+  return out;
+}
+
+int FirstClear(const std::vector<eng::Vec3>& places, eng::Vec2 size, const std::vector<eng::Rect>& taken) {
+  eng::Engine* engine = eng::Engine::Current();
+  const eng::Vec2 canvas = engine ? engine->CanvasSize() : eng::Vec2{720, 1280};
+  for (size_t i = 0; i < places.size(); ++i) {
+    const eng::Rect r{places[i].x - size.x / 2, places[i].y - size.y / 2, size.x, size.y};
+    if (r.x < -canvas.x / 2 || r.x + r.w > canvas.x / 2 || r.y < -canvas.y / 2 || r.y + r.h > canvas.y / 2) continue;
+    if (std::none_of(taken.begin(), taken.end(), [&r](const eng::Rect& t) { return Overlap(r, t); }))
+      return static_cast<int>(i);
+  }
+  return -1;
 }
 
 }  // namespace table_rects

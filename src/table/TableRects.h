@@ -17,5 +17,12 @@ void PlaceAt(eng::Node* node, eng::Vec3 canvas);
 // What a prompt on the table must leave visible: every card in a hand, the
 // hands' totals and the stake labels on show.
 std::vector<eng::Rect> KeepClear();
+// What a note on the felt must leave clear besides: the chip stacks, the bet
+// rings, the hand tag, the result's banner and line, every control and the
+// table's fittings.
+std::vector<eng::Rect> KeepClearOfNotes();
+// The first of the places (canvas centres of a note of the given size) that
+// lies on the canvas and over none of the rects; -1 when none does.
+int FirstClear(const std::vector<eng::Vec3>& places, eng::Vec2 size, const std::vector<eng::Rect>& taken);
 
 }  // namespace table_rects

@@ -36,6 +36,7 @@
 #include "table/NewGamePage.h"
 #include "table/Player.h"
 #include "table/PokerCard.h"
+#include "table/TableFeedback.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ class SplitHands : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override { eng::Log::SetEcho(false); }
 
-  void Open() {
+  void Open(bool insurance = false) {
     const Shape& s = GetParam();
     HeadlessGame::Config config;
     config.ScreenWidth = s.w;
@@ -288,6 +289,7 @@ class SplitHands : public ::testing::TestWithParam<Shape> {
     CommonSetting* cs = CommonSetting::Instance();
     cs->CardDeck = 4;
     cs->HandDragGuide = true;  // the guide seen: it would cover the buttons
+    cs->Insurance = insurance;
     GameData::Instance()->RoomId = 0;
     GameData::Instance()->CardDeck = 4;
     game_->Engine().LoadScreen("NewMain");
@@ -382,8 +384,72 @@ TEST_P(SplitHands, FiveCardsEachStayOnTheWindowAndClearOfTheControls) {
   ExpectHandsClear("both hands at five cards");
 }
 
+// A taken insurance's chip and line, after a split, lie on the window and over
+// no card, chip, score badge, hand tag, stake label or bet ring, nor under a
+// control or fitting: while either hand is played, at five cards, and settled.
+TEST_P(SplitHands, TheInsuranceLineAfterASplitCoversNothingOfTheHands) {
+  ASSERT_NO_FATAL_FAILURE(Open(true));
+  NewGamePage* page = NewGamePage::Instance();
+  // Twos against an ace with a 7 in the hole: insured, lost, then split and small cards.
+  std::vector<std::pair<Suit, int32_t>> shoe = {{Suit::Spade, 2}, {Suit::Heart, 1}, {Suit::Club, 2}, {Suit::Diamond, 7}};
+  for (int i = 0; i < 12; ++i) shoe.emplace_back(static_cast<Suit>(i % 4), i % 2 ? 2 : 3);
+  page->StackShoeTop(shoe);
+  ASSERT_TRUE(game_->Press("BtnDeal"));
+  ASSERT_NO_FATAL_FAILURE(Press("BtnYes"));
+  ASSERT_NO_FATAL_FAILURE(Press("BtnSplit"));
+  game_->Seconds(1.5f);
+  auto expect_clear = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    ASSERT_FALSE(TableFeedback::Instance()->InsuranceShown().empty()) << "no insurance line";
+    const Node* box = page->GetNode()->FindDeep("InsuranceStake");
+    ASSERT_NE(box, nullptr);
+    std::vector<const Node*> shown;
+    for (const char* part : {"Chip", "Label"})
+      if (const Node* n = box->FindDeep(part); n && n->ActiveInHierarchy() && n->Alpha() > 0.05f) shown.push_back(n);
+    ASSERT_FALSE(shown.empty());
+    std::vector<const Node*> under;
+    for (Player* seat : {page->MyPlayer, page->SplitPlayer, page->EnemyPlayer}) {
+      for (PokerCard* card : seat->DealCardList) under.push_back(card->GetNode());
+      if (const Node* badge = seat->ScoreBg.Get(); badge && badge->ActiveInHierarchy()) under.push_back(badge);
+      if (!seat->UserBetAction) continue;
+      for (const auto* list : {&seat->UserBetAction->BetItemList, &seat->UserBetAction->DoubleBetItemList})
+        for (const eng::NodeRef& chip : *list)
+          if (chip && chip->ActiveInHierarchy()) under.push_back(chip.Get());
+      if (const Node* label = seat->UserBetAction->BetShowGo.Get(); label && label->ActiveInHierarchy()) under.push_back(label);
+      if (const Node* ring = seat->GetNode()->FindDeep("SpotImage"); ring && ring->ActiveInHierarchy()) under.push_back(ring);
+    }
+    if (const Node* tag = page->GetNode()->FindDeep("HandTag"); tag && tag->ActiveInHierarchy()) under.push_back(tag);
+    std::vector<const Node*> over;
+    for (eng::Button* b : eng::KeyFocus::Pressable(game_->Engine())) over.push_back(b->GetNode());
+    for (const char* name : kFittings)
+      if (const Node* n = page->GetNode()->FindDeep(name); n && n->ActiveInHierarchy()) over.push_back(n);
+    if (const Node* line = page->GetNode()->FindDeep("ResultLine"); line && line->ActiveInHierarchy()) over.push_back(line);
+    eng::Vec2 canvas = game_->Engine().CanvasSize();
+    Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+    for (const Node* part : shown) {
+      Rect r = Bounds(part);
+      Rect in = Intersect(r, screen);
+      EXPECT_GE(in.w * in.h, r.w * r.h - 1) << Name(part) << " reaches past the window";
+      for (const Node* n : under) EXPECT_FALSE(Overlap(r, Bounds(n))) << Name(part) << " lies over " << Name(n);
+      for (const Node* n : over) EXPECT_FALSE(Overlap(r, Bounds(n))) << Name(part) << " lies under " << Name(n);
+    }
+  };
+  expect_clear("the first hand in play");
+  ASSERT_NO_FATAL_FAILURE(HitToFive(page->MyPlayer));
+  expect_clear("the first hand at five cards");
+  ASSERT_NO_FATAL_FAILURE(Press("BtnStand"));
+  game_->Seconds(1.5f);
+  expect_clear("the second hand in play");
+  ASSERT_NO_FATAL_FAILURE(HitToFive(page->SplitPlayer));
+  expect_clear("both hands at five cards");
+  ASSERT_NO_FATAL_FAILURE(Press("BtnStand"));
+  ASSERT_TRUE(game_->RunUntil([&] { return !TableFeedback::Instance()->ResultShown().empty(); }, 15)) << "no result";
+  game_->Seconds(0.5f);
+  expect_clear("settled");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,
-                         ::testing::ValuesIn(ShapesAnd({{2560, 1080}, {1280, 1024}})),
+                         ::testing::ValuesIn(ShapesAnd({{720, 1280}, {2560, 1080}, {1280, 1024}})),
                          ShapeName);
 
 // ---- the coach's hand history and practice table ------------------------------

@@ -28,6 +28,7 @@ BetFeedback* g_instance = nullptr;
 
 constexpr eng::Color DimmedChip{0.45f, 0.45f, 0.45f, 1};
 constexpr float Gap = 8;          // canvas units between the stake and its notes
+constexpr float RingHalf = 75;    // canvas units from a stake's centre to its ring's edge
 constexpr float ShakeWidth = 10;  // canvas units
 
 eng::Text* ChildText(eng::Node* n) {
@@ -241,10 +242,30 @@ void BetFeedback::RoundEnded(NewGamePage* page) {
   if (me->BetAmount > 0) {
     if (rebet_text_) rebet_text_->SetText(Text("Bet.Rebet", {Amount(me->BetAmount)}));
     rebet_left_ = RebetSeconds;
+    rebet_placed_ = false;
   } else if (last > 0 && balance < last) {
     if (short_text_) short_text_->SetText(Text("Bet.ShortBalance", {Amount(balance), Amount(last)}));
     Show(short_, true);
   }
+}
+
+eng::Vec3 BetFeedback::RebetPlace(NewGamePage* page, eng::Vec3 stake) {
+  // Beside the stake, clear of the split hand's empty ring: on the stake's
+  // free side, else past that ring. Worked out once per note; the result's
+  // banner and line count where they will show, for they may come a frame later.
+  const eng::Vec2 size = rebet_->Size();
+  std::vector<eng::Vec3> places = {stake + eng::Vec3{-(RingHalf + Gap + size.x / 2), 10, 0}};
+  const eng::Node* ring = page->SplitPlayer && page->SplitPlayer->BetReferTransform
+                              ? page->SplitPlayer->BetReferTransform->Find("SpotImage")
+                              : nullptr;
+  const eng::Rect r = table_rects::OnCanvas(ring);
+  if (ring) places.push_back({r.x + r.w + Gap + size.x / 2, stake.y + 10, 0});
+  std::vector<eng::Rect> taken = table_rects::KeepClearOfNotes();
+  eng::Node* table = page->GetNode();
+  for (const char* name : {"ResultLine", "GameOverItem"})
+    if (const eng::Node* n = table->FindDeep(name)) taken.push_back(table_rects::OnCanvas(n));
+  const int pick = table_rects::FirstClear(places, size, taken);
+  return pick >= 0 ? places[static_cast<size_t>(pick)] : stake + eng::Vec3{RingHalf + Gap + size.x / 2, 10, 0};
 }
 
 void BetFeedback::FollowStake(NewGamePage* page, bool bet_phase) {
@@ -292,9 +313,13 @@ void BetFeedback::Update() {
   eng::Node* spot = rebet_on || short_on ? page->MyPlayer->BetReferTransform.Get() : nullptr;
   const eng::Vec3 stake = spot ? spot->Position() : eng::Vec3{};
   Show(rebet_, rebet_left_ > 0 && !in_round);
-  if (rebet_ && rebet_->ActiveSelf()) Place(rebet_, stake + eng::Vec3{75 + Gap + rebet_->Size().x / 2, 10, 0});
+  if (rebet_ && rebet_->ActiveSelf()) {
+    if (!rebet_placed_) rebet_at_ = RebetPlace(page, stake);
+    rebet_placed_ = true;
+    Place(rebet_, rebet_at_);
+  }
   if (in_round || page->MyPlayer->BetAmount > 0) Show(short_, false);
-  if (short_ && short_->ActiveSelf()) Place(short_, stake + eng::Vec3{75 + Gap + short_->Size().x / 2, 10, 0});
+  if (short_ && short_->ActiveSelf()) Place(short_, stake + eng::Vec3{RingHalf + Gap + short_->Size().x / 2, 10, 0});
   chip_note_left_ = std::max(0.0f, chip_note_left_ - dt);
   if (chip_note_left_ <= 0) Show(chip_note_, false);
 }

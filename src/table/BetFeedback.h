@@ -71,6 +71,7 @@ class BetFeedback : public eng::Component {
   void RoundEnded(NewGamePage* page);
   void Refused(int32_t index);
   void Place(const eng::NodeRef& n, eng::Vec3 at);
+  eng::Vec3 RebetPlace(NewGamePage* page, eng::Vec3 stake);
 
   eng::Button* undo_ = nullptr;
   eng::NodeRef undo_node_;
@@ -84,6 +85,8 @@ class BetFeedback : public eng::Component {
   Step seen_{};                // the stake as last seen
   bool was_over_ = false;      // the last frame showed a settled round
   float rebet_left_ = 0;       // seconds
+  eng::Vec3 rebet_at_{};       // where this note stands...
+  bool rebet_placed_ = false;  // ...once worked out
   float chip_note_left_ = 0;   // seconds
   eng::TweenHandle shake_;     // the refused chip's shake
 };

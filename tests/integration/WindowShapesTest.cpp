@@ -32,6 +32,7 @@
 #include "shell/CoachHistoryPanel.h"
 #include "shell/CoachReplayPanel.h"
 #include "shell/SettingPanel.h"
+#include "table/BetFeedback.h"
 #include "table/InsurancePanel.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
@@ -446,6 +447,40 @@ TEST_P(SplitHands, TheInsuranceLineAfterASplitCoversNothingOfTheHands) {
   ASSERT_TRUE(game_->RunUntil([&] { return !TableFeedback::Instance()->ResultShown().empty(); }, 15)) << "no result";
   game_->Seconds(0.5f);
   expect_clear("settled");
+}
+
+// "Rebet 100" after a lost round lies on the window, off both bet rings (the
+// split hand's empty one too), the chips, the cards and labels, the result's
+// line and every control.
+TEST_P(SplitHands, TheRebetLineKeepsClearOfTheEmptySplitRing) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  NewGamePage* page = NewGamePage::Instance();
+  page->StackShoeTop({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 7}, {Suit::Diamond, 9}});
+  ASSERT_TRUE(game_->Press("BtnDeal"));
+  ASSERT_NO_FATAL_FAILURE(Press("BtnStand"));
+  ASSERT_TRUE(game_->RunUntil([] { return !BetFeedback::Instance()->RebetShown().empty(); }, 15)) << "no rebet line";
+  game_->Seconds(0.3f);
+  ASSERT_FALSE(BetFeedback::Instance()->RebetShown().empty());
+  const Node* line = page->GetNode()->FindDeep("RebetLine");
+  ASSERT_NE(line, nullptr);
+  std::vector<const Node*> taken;
+  for (Player* seat : {page->MyPlayer, page->SplitPlayer, page->EnemyPlayer}) {
+    for (PokerCard* card : seat->DealCardList) taken.push_back(card->GetNode());
+    if (const Node* badge = seat->ScoreBg.Get(); badge && badge->ActiveInHierarchy()) taken.push_back(badge);
+    if (const Node* ring = seat->GetNode()->FindDeep("SpotImage"); ring && ring->ActiveInHierarchy()) taken.push_back(ring);
+    if (!seat->UserBetAction) continue;
+    for (const eng::NodeRef& chip : seat->UserBetAction->BetItemList)
+      if (chip && chip->ActiveInHierarchy()) taken.push_back(chip.Get());
+    if (const Node* label = seat->UserBetAction->BetShowGo.Get(); label && label->ActiveInHierarchy()) taken.push_back(label);
+  }
+  for (eng::Button* b : eng::KeyFocus::Pressable(game_->Engine())) taken.push_back(b->GetNode());
+  if (const Node* result = page->GetNode()->FindDeep("ResultLine"); result && result->ActiveInHierarchy()) taken.push_back(result);
+  eng::Vec2 canvas = game_->Engine().CanvasSize();
+  Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+  Rect r = Bounds(line);
+  Rect in = Intersect(r, screen);
+  EXPECT_GE(in.w * in.h, r.w * r.h - 1) << "the rebet line reaches past the window";
+  for (const Node* n : taken) EXPECT_FALSE(Overlap(r, Bounds(n))) << "the rebet line lies over " << Name(n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,

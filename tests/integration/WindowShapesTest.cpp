@@ -658,6 +658,35 @@ TEST_P(ComfortShapes, AtLargeTextWithHighContrastEveryControlStaysOnTheCanvasAnd
   ExpectControlsPlaced(game.Engine(), "table, hand in play", 6);
 }
 
+// The felt's curved lettering, in large type too, keeps clear of the shoe's label.
+class LetteringShapes : public WindowShapes {};
+
+TEST_P(LetteringShapes, AtLargeTextTheFeltLetteringKeepsClearOfTheShoesLabel) {
+  const Shape& s = GetParam();
+  HeadlessGame::Config config;
+  config.ScreenWidth = s.w;
+  config.ScreenHeight = s.h;
+  config.Language = s.language;
+  HeadlessGame game(config);
+  eng::Access::SetHighContrast(true);
+  eng::Access::SetTextScale(eng::Access::LargeTextScale);
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnPlayNow"));
+  game.Seconds(1.5f);
+  ASSERT_EQ(game.Screen(), "NewMain");
+  NewGamePage* page = NewGamePage::Instance();
+  ASSERT_NE(page, nullptr);
+  const Node* lettering = page->GetNode()->FindDeep("PaysText");
+  const Node* label = page->GetNode()->FindDeep("BtnShoe");
+  ASSERT_TRUE(lettering && label);
+  ASSERT_TRUE(label->ActiveInHierarchy()) << "the shoe's label shows before its first card";
+  EXPECT_FALSE(Overlap(Bounds(lettering), Bounds(label))) << "the lettering reaches the shoe's label";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LetteringShapes,
+                         ::testing::ValuesIn(ShapesAnd({{720, 1280}, {2560, 1080}, {1280, 1024}})),
+                         ShapeName);
+
 INSTANTIATE_TEST_SUITE_P(Screens, ComfortShapes,
                          ::testing::Values(Shape{540, 960, "English"}, Shape{540, 960, "German"},
                                            Shape{1080, 2340, "German"}, Shape{1920, 1080, "English"},

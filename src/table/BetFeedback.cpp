@@ -261,6 +261,7 @@ eng::Vec3 BetFeedback::RebetPlace(NewGamePage* page, eng::Vec3 stake) {
   const eng::Rect r = table_rects::OnCanvas(ring);
   if (ring) places.push_back({r.x + r.w + Gap + size.x / 2, stake.y + 10, 0});
   std::vector<eng::Rect> taken = table_rects::KeepClearOfNotes();
+  for (const eng::Rect& column : table_rects::HandColumns()) taken.push_back(column);
   eng::Node* table = page->GetNode();
   for (const char* name : {"ResultLine", "GameOverItem"})
     if (const eng::Node* n = table->FindDeep(name)) taken.push_back(table_rects::OnCanvas(n));

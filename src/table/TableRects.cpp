@@ -13,6 +13,9 @@
 #include "table/PokerCard.h"
 
 namespace table_rects {
+namespace {
+constexpr float StakeBelowCards = 190;  // canvas units from a hand's cards to the foot of its stake label
+}
 
 eng::Rect OnCanvas(const eng::Node* node) {
   if (!node) return {};
@@ -57,7 +60,7 @@ std::vector<eng::Rect> KeepClearOfNotes() {
   for (const Player* seat : {page->MyPlayer, page->SplitPlayer}) {
     if (!seat) continue;
     if (const UserBetController* stack = seat->UserBetAction) {
-      for (const auto* chips : {&stack->BetItemList, &stack->DoubleBetItemList})
+      for (const auto* chips : {&stack->BetItemList, &stack->DoubleBetItemList, &stack->OldBetItemList})
         for (const eng::NodeRef& chip : *chips) add(chip.Get());
     }
     if (const eng::Node* refer = seat->BetReferTransform.Get()) add(refer->Find("SpotImage"));
@@ -67,6 +70,33 @@ std::vector<eng::Rect> KeepClearOfNotes() {
     add(table->FindDeep(name));
   if (page->GameOverItem) add(page->GameOverItem->GetNode());
   for (const eng::Button* b : eng::KeyFocus::Pressable(*engine)) add(b->GetNode());
+  return out;
+}
+
+std::vector<eng::Rect> HandColumns() {
+  std::vector<eng::Rect> out;
+  NewGamePage* page = NewGamePage::Instance();
+  if (!page) return out;
+  for (const Player* seat : {page->MyPlayer, page->SplitPlayer}) {
+    if (!seat) continue;
+    // A hand's column: its cards and, below them, where its stake's chips lie
+    // or are paid (they are not all on the stack's lists while they fly).
+    // Only cards in the row count: one still flying from the shoe lies above its badge.
+    const eng::Node* badge = seat->ScoreBg.Get();
+    const float row_top = badge ? OnCanvas(badge).y + OnCanvas(badge).h : 0;
+    bool any = false;
+    eng::Rect cards{};
+    for (const PokerCard* card : seat->DealCardList) {
+      const eng::Rect r = OnCanvas(card->GetNode());
+      if (!badge || r.y + r.h > row_top) continue;
+      const float x0 = any ? std::min(cards.x, r.x) : r.x, y0 = any ? std::min(cards.y, r.y) : r.y;
+      const float x1 = any ? std::max(cards.x + cards.w, r.x + r.w) : r.x + r.w;
+      const float y1 = any ? std::max(cards.y + cards.h, r.y + r.h) : r.y + r.h;
+      cards = {x0, y0, x1 - x0, y1 - y0};
+      any = true;
+    }
+    if (any) out.push_back({cards.x, cards.y - StakeBelowCards, cards.w, cards.h + StakeBelowCards});
+  }
   return out;
 }
 

@@ -21,6 +21,9 @@ std::vector<eng::Rect> KeepClear();
 // rings, the hand tag, the result's banner and line, every control and the
 // table's fittings.
 std::vector<eng::Rect> KeepClearOfNotes();
+// Each player's hand with the stake below it, where its chips lie or are
+// paid while they are not all on the stack's lists.
+std::vector<eng::Rect> HandColumns();
 // The first of the places (canvas centres of a note of the given size) that
 // lies on the canvas and over none of the rects; -1 when none does.
 int FirstClear(const std::vector<eng::Vec3>& places, eng::Vec2 size, const std::vector<eng::Rect>& taken);

@@ -449,38 +449,56 @@ TEST_P(SplitHands, TheInsuranceLineAfterASplitCoversNothingOfTheHands) {
   expect_clear("settled");
 }
 
-// "Rebet 100" after a lost round lies on the window, off both bet rings (the
-// split hand's empty one too), the chips, the cards and labels, the result's
-// line and every control.
-TEST_P(SplitHands, TheRebetLineKeepsClearOfTheEmptySplitRing) {
-  ASSERT_NO_FATAL_FAILURE(Open());
-  NewGamePage* page = NewGamePage::Instance();
-  page->StackShoeTop({{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 7}, {Suit::Diamond, 9}});
-  ASSERT_TRUE(game_->Press("BtnDeal"));
-  ASSERT_NO_FATAL_FAILURE(Press("BtnStand"));
-  ASSERT_TRUE(game_->RunUntil([] { return !BetFeedback::Instance()->RebetShown().empty(); }, 15)) << "no rebet line";
-  game_->Seconds(0.3f);
-  ASSERT_FALSE(BetFeedback::Instance()->RebetShown().empty());
-  const Node* line = page->GetNode()->FindDeep("RebetLine");
-  ASSERT_NE(line, nullptr);
-  std::vector<const Node*> taken;
-  for (Player* seat : {page->MyPlayer, page->SplitPlayer, page->EnemyPlayer}) {
-    for (PokerCard* card : seat->DealCardList) taken.push_back(card->GetNode());
-    if (const Node* badge = seat->ScoreBg.Get(); badge && badge->ActiveInHierarchy()) taken.push_back(badge);
-    if (const Node* ring = seat->GetNode()->FindDeep("SpotImage"); ring && ring->ActiveInHierarchy()) taken.push_back(ring);
-    if (!seat->UserBetAction) continue;
-    for (const eng::NodeRef& chip : seat->UserBetAction->BetItemList)
-      if (chip && chip->ActiveInHierarchy()) taken.push_back(chip.Get());
-    if (const Node* label = seat->UserBetAction->BetShowGo.Get(); label && label->ActiveInHierarchy()) taken.push_back(label);
+// "Rebet 100" after a lost round, a split one too, lies on the window, off
+// both bet rings (the split hand's empty one too), the chips, the cards and
+// labels, the result's line and every control.
+TEST_P(SplitHands, TheRebetLineKeepsClearOfTheEmptySplitRingAndTheChips) {
+  struct Round {
+    const char* name;
+    std::vector<std::pair<Suit, int32_t>> shoe;
+    std::vector<const char*> presses;
+  };
+  const Round rounds[] = {
+      {"a lost hand", {{Suit::Spade, 10}, {Suit::Heart, 10}, {Suit::Club, 7}, {Suit::Diamond, 9}}, {"BtnStand"}},
+      // Eights against 19: both hands lost, on 18 and on 11; the lost chips go to the dealer.
+      {"a lost split",
+       {{Suit::Spade, 8}, {Suit::Heart, 10}, {Suit::Club, 8}, {Suit::Diamond, 9}, {Suit::Club, 10}, {Suit::Heart, 3}},
+       {"BtnSplit", "BtnStand", "BtnStand"}},
+  };
+  for (const Round& round : rounds) {
+    SCOPED_TRACE(round.name);
+    ASSERT_NO_FATAL_FAILURE(Open());
+    NewGamePage* page = NewGamePage::Instance();
+    page->StackShoeTop(round.shoe);
+    ASSERT_TRUE(game_->Press("BtnDeal"));
+    for (const char* press : round.presses) ASSERT_NO_FATAL_FAILURE(Press(press));
+    ASSERT_TRUE(game_->RunUntil([] { return !BetFeedback::Instance()->RebetShown().empty(); }, 15)) << "no rebet line";
+    for (float wait : {0.0f, 0.3f, 0.6f}) {
+      game_->Seconds(wait);
+      if (BetFeedback::Instance()->RebetShown().empty()) break;
+      const Node* line = page->GetNode()->FindDeep("RebetLine");
+      ASSERT_NE(line, nullptr);
+      std::vector<const Node*> taken;
+      for (Player* seat : {page->MyPlayer, page->SplitPlayer, page->EnemyPlayer}) {
+        for (PokerCard* card : seat->DealCardList) taken.push_back(card->GetNode());
+        if (const Node* badge = seat->ScoreBg.Get(); badge && badge->ActiveInHierarchy()) taken.push_back(badge);
+        if (const Node* ring = seat->GetNode()->FindDeep("SpotImage"); ring && ring->ActiveInHierarchy()) taken.push_back(ring);
+        if (!seat->UserBetAction) continue;
+        for (const auto* chips : {&seat->UserBetAction->BetItemList, &seat->UserBetAction->OldBetItemList})
+          for (const eng::NodeRef& chip : *chips)
+            if (chip && chip->ActiveInHierarchy() && chip->HierarchyAlpha() > 0.05f) taken.push_back(chip.Get());
+        if (const Node* label = seat->UserBetAction->BetShowGo.Get(); label && label->ActiveInHierarchy()) taken.push_back(label);
+      }
+      for (eng::Button* b : eng::KeyFocus::Pressable(game_->Engine())) taken.push_back(b->GetNode());
+      if (const Node* result = page->GetNode()->FindDeep("ResultLine"); result && result->ActiveInHierarchy()) taken.push_back(result);
+      eng::Vec2 canvas = game_->Engine().CanvasSize();
+      Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
+      Rect r = Bounds(line);
+      Rect in = Intersect(r, screen);
+      EXPECT_GE(in.w * in.h, r.w * r.h - 1) << "the rebet line reaches past the window";
+      for (const Node* n : taken) EXPECT_FALSE(Overlap(r, Bounds(n))) << "the rebet line lies over " << Name(n);
+    }
   }
-  for (eng::Button* b : eng::KeyFocus::Pressable(game_->Engine())) taken.push_back(b->GetNode());
-  if (const Node* result = page->GetNode()->FindDeep("ResultLine"); result && result->ActiveInHierarchy()) taken.push_back(result);
-  eng::Vec2 canvas = game_->Engine().CanvasSize();
-  Rect screen{-canvas.x / 2, -canvas.y / 2, canvas.x, canvas.y};
-  Rect r = Bounds(line);
-  Rect in = Intersect(r, screen);
-  EXPECT_GE(in.w * in.h, r.w * r.h - 1) << "the rebet line reaches past the window";
-  for (const Node* n : taken) EXPECT_FALSE(Overlap(r, Bounds(n))) << "the rebet line lies over " << Name(n);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,

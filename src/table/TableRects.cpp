@@ -6,7 +6,6 @@
 #include "chips/UserBetController.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "platform/KeyFocus.h"
 #include "table/GameOverItem.h"
 #include "table/NewGamePage.h"
 #include "table/Player.h"
@@ -69,7 +68,12 @@ std::vector<eng::Rect> KeepClearOfNotes() {
   for (const char* name : {"HandTag", "ResultLine", "Soft17Back", "PaysText", "Shoe", "Discard", "ChipsTray", "LogoImage", "ReasonText"})
     add(table->FindDeep(name));
   if (page->GameOverItem) add(page->GameOverItem->GetNode());
-  for (const eng::Button* b : eng::KeyFocus::Pressable(*engine)) add(b->GetNode());
+  // Every control on show, pressable or not: asking which are pressable hit-tests
+  // the whole table once per button, far too slow for a note placed every frame.
+  std::vector<eng::Button*> buttons;
+  engine->Canvas()->GetComponentsInChildren<eng::Button>(buttons, false);
+  for (const eng::Button* b : buttons)
+    if (b->Enabled() && b->Interactable()) add(b->GetNode());
   return out;
 }
 

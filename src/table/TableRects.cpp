@@ -48,6 +48,18 @@ std::vector<eng::Rect> KeepClear() {
   return out;
 }
 
+namespace {
+// The buttons under shown nodes. A pile (the shoe, the discard) holds only
+// cards: walking its hundreds of them for each note placed was a quarter of
+// automated play's time.
+void ShownButtons(const eng::Node& n, std::vector<eng::Button*>& out) {
+  if (auto* b = n.GetComponent<eng::Button>()) out.push_back(b);
+  if (n.StackedChildren) return;
+  for (const auto& child : n.Children())
+    if (child->ActiveSelf()) ShownButtons(*child, out);
+}
+}  // namespace
+
 std::vector<eng::Rect> KeepClearOfNotes() {
   std::vector<eng::Rect> out = KeepClear();
   NewGamePage* page = NewGamePage::Instance();
@@ -71,7 +83,7 @@ std::vector<eng::Rect> KeepClearOfNotes() {
   // Every control on show, pressable or not: asking which are pressable hit-tests
   // the whole table once per button, far too slow for a note placed every frame.
   std::vector<eng::Button*> buttons;
-  engine->Canvas()->GetComponentsInChildren<eng::Button>(buttons, false);
+  ShownButtons(*engine->Canvas(), buttons);
   for (const eng::Button* b : buttons)
     if (b->Enabled() && b->Interactable()) add(b->GetNode());
   return out;

@@ -50,14 +50,31 @@ void WritePack(const fs::path& file, bool loose = false) {
   std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-TEST(SdlTexturePagesTest, APageGoesUpWhenItsSpriteFirstShowsReadFromItsFileLater) {
-  const fs::path root = fs::temp_directory_path() / ("bj_pages_" + std::to_string(::getpid()));
-  WritePack(root / "Packs/1/Sprites/Test.pack");
-  eng::Assets::SetRoot(root.string());
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(target, nullptr) << SDL_GetError();
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+// A 4x4 software target, and a folder of packs of its own, for each test.
+class SdlTexturePagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("bj_pages_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
+    WritePack(root / "Packs/1/Sprites/Test.pack");
+    eng::Assets::SetRoot(root.string());
+    target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr) << SDL_GetError();
+    renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  }
+  void TearDown() override {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+    fs::remove_all(root);
+  }
+  fs::path root;
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(SdlTexturePagesTest, APageGoesUpWhenItsSpriteFirstShowsReadFromItsFileLater) {
   {
     eng::SdlTextureCache cache(renderer);
     cache.SetOutputScale(1.0f);
@@ -79,9 +96,6 @@ TEST(SdlTexturePagesTest, APageGoesUpWhenItsSpriteFirstShowsReadFromItsFileLater
     EXPECT_EQ(px[0], 0) << "red: another page's pixels";
     EXPECT_EQ(px[2], 255) << "blue";
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
-  fs::remove_all(root);
 }
 
 // The first pixel the texture region draws, R, G, B, A.
@@ -93,15 +107,8 @@ std::vector<int> FirstPixel(SDL_Renderer* renderer, SDL_Surface* target, const e
   return {px[0], px[1], px[2], px[3]};
 }
 
-TEST(SdlTexturePagesTest, AnotherScreenTakesThePagesOffAndTheyComeBackFromTheirFiles) {
-  const fs::path root = fs::temp_directory_path() / ("bj_release_" + std::to_string(::getpid()));
-  WritePack(root / "Packs/1/Sprites/Test.pack");
+TEST_F(SdlTexturePagesTest, AnotherScreenTakesThePagesOffAndTheyComeBackFromTheirFiles) {
   WritePack(root / "Packs/1/Textures/Room/felt.pack", true);
-  eng::Assets::SetRoot(root.string());
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(target, nullptr) << SDL_GetError();
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-  ASSERT_NE(renderer, nullptr) << SDL_GetError();
   {
     eng::SdlTextureCache cache(renderer);
     cache.SetOutputScale(1.0f);
@@ -126,9 +133,6 @@ TEST(SdlTexturePagesTest, AnotherScreenTakesThePagesOffAndTheyComeBackFromTheirF
     ASSERT_NE(r.Texture, nullptr);
     EXPECT_EQ(FirstPixel(renderer, target, r), (std::vector<int>{255, 0, 0, 255}));
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(target);
-  fs::remove_all(root);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@
 #include "table/Player.h"
 #include "table/PokerCard.h"
 #include "table/TableFeedback.h"
+#include "support/CoachRounds.h"
 
 namespace {
 
@@ -117,6 +118,14 @@ std::string ShapeName(const ::testing::TestParamInfo<Shape>& p) {
   return std::to_string(p.param.w) + "x" + std::to_string(p.param.h) + p.param.language;
 }
 
+HeadlessGame::Config ConfigFor(const Shape& s) {
+  HeadlessGame::Config config;
+  config.ScreenWidth = s.w;
+  config.ScreenHeight = s.h;
+  config.Language = s.language;
+  return config;
+}
+
 class WindowShapes : public ::testing::TestWithParam<Shape> {
  protected:
   void SetUp() override { eng::Log::SetEcho(false); }
@@ -124,11 +133,7 @@ class WindowShapes : public ::testing::TestWithParam<Shape> {
 
 TEST_P(WindowShapes, EveryControlIsOnTheCanvasAndApartFromTheOthers) {
   const Shape& s = GetParam();
-  HeadlessGame::Config config;
-  config.ScreenWidth = s.w;
-  config.ScreenHeight = s.h;
-  config.Language = s.language;
-  HeadlessGame game(config);
+  HeadlessGame game(ConfigFor(s));
   game.Seconds(1);
   ASSERT_EQ(game.Screen(), "Menu");
   EXPECT_EQ(game.Engine().IsLandscape(), s.w > s.h);
@@ -278,12 +283,7 @@ class SplitHands : public ::testing::TestWithParam<Shape> {
   void SetUp() override { eng::Log::SetEcho(false); }
 
   void Open(bool insurance = false) {
-    const Shape& s = GetParam();
-    HeadlessGame::Config config;
-    config.ScreenWidth = s.w;
-    config.ScreenHeight = s.h;
-    config.Language = s.language;
-    game_ = std::make_unique<HeadlessGame>(config);
+    game_ = std::make_unique<HeadlessGame>(ConfigFor(GetParam()));
     game_->Frames(2);
     PlayerData::Instance()->UserChips = 1000;
     PlayerData::Instance()->RoomLastBet[0] = 100;
@@ -512,26 +512,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, SplitHands,
 // beside the list of rounds, the felt beside the plays.
 TEST_P(WindowShapes, TheHandHistoryAndThePracticeTableFitTheShape) {
   const Shape& s = GetParam();
-  HeadlessGame::Config config;
-  config.ScreenWidth = s.w;
-  config.ScreenHeight = s.h;
-  config.Language = s.language;
-  HeadlessGame game(config);
+  HeadlessGame game(ConfigFor(s));
   game.Seconds(1);
   CoachHistory history(*eng::Services::Prefs());
   for (int64_t i = 1; i <= 30; ++i) {
-    CoachRound r;
-    r.PlayedAt = "2027-01-04T02:00:00.0000000Z";
-    r.Rules.Decks = 4;
-    // 5,6 against a 6 with a ten in the hole, a 5 to follow.
-    r.Cards = {{rules::Suit::Club, 5}, {rules::Suit::Diamond, 6}, {rules::Suit::Spade, 6}, {rules::Suit::Heart, 10},
-               {rules::Suit::Club, 5}};
-    r.Dealer = {r.Cards[1], r.Cards[3], r.Cards[4]};
-    r.Hands = {{r.Cards[0], r.Cards[2]}};
-    r.Bet = 100;
-    r.Net = -100;
-    r.Balance = 10000 - 100 * i;
-    r.Session = 1;
+    CoachRound r = LostElevenAgainstASix(i);
     ASSERT_TRUE(history.Add(r));
   }
   const bool wide = game.Engine().IsLandscape();
@@ -634,11 +619,7 @@ class ComfortShapes : public WindowShapes {};
 
 TEST_P(ComfortShapes, AtLargeTextWithHighContrastEveryControlStaysOnTheCanvasAndApart) {
   const Shape& s = GetParam();
-  HeadlessGame::Config config;
-  config.ScreenWidth = s.w;
-  config.ScreenHeight = s.h;
-  config.Language = s.language;
-  HeadlessGame game(config);
+  HeadlessGame game(ConfigFor(s));
   eng::Access::SetHighContrast(true);
   eng::Access::SetTextScale(eng::Access::LargeTextScale);
   game.Seconds(1);
@@ -681,11 +662,7 @@ class LetteringShapes : public WindowShapes {};
 
 TEST_P(LetteringShapes, AtLargeTextTheFeltLetteringKeepsClearOfTheShoesLabel) {
   const Shape& s = GetParam();
-  HeadlessGame::Config config;
-  config.ScreenWidth = s.w;
-  config.ScreenHeight = s.h;
-  config.Language = s.language;
-  HeadlessGame game(config);
+  HeadlessGame game(ConfigFor(s));
   eng::Access::SetHighContrast(true);
   eng::Access::SetTextScale(eng::Access::LargeTextScale);
   game.Seconds(1);

@@ -17,6 +17,7 @@
 #include "shell/CoachReplayPanel.h"
 #include "shell/CoachReviewPanel.h"
 #include "table/HintController.h"
+#include "support/CoachRounds.h"
 
 namespace {
 
@@ -257,18 +258,7 @@ TEST_F(CoachReviewTest, TheHistoryPagesByTwentyFiveNewestFirstAndDealsAnyRoundAg
   Open({.Chips = 10000, .LastBet = 100});
   CoachHistory history(*eng::Services::Prefs());
   for (int64_t i = 1; i <= 30; ++i) {
-    CoachRound r;
-    r.PlayedAt = "2027-01-04T02:00:00.0000000Z";
-    r.Rules.Decks = 4;
-    // 5,6 against a 6 with a ten in the hole, a 5 to follow.
-    r.Cards = {{rules::Suit::Club, 5}, {rules::Suit::Diamond, 6}, {rules::Suit::Spade, 6}, {rules::Suit::Heart, 10},
-               {rules::Suit::Club, 5}};
-    r.Dealer = {r.Cards[1], r.Cards[3], r.Cards[4]};
-    r.Hands = {{r.Cards[0], r.Cards[2]}};
-    r.Bet = 100;
-    r.Net = -100;
-    r.Balance = 10000 - 100 * i;
-    r.Session = 1;
+    CoachRound r = LostElevenAgainstASix(i);
     ASSERT_TRUE(history.Add(r));
   }
   CoachHistoryPanel* list = CoachHistoryPanel::Open(Game().Engine().ScreenRoot());

@@ -297,6 +297,7 @@ void Node::Attach(std::unique_ptr<Component> c) {
   c->node_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  ++g_tree_version;  // a search for components may find this one
   MarkDirty();
   if (Engine* e = Engine::Current()) e->ComponentAdded(raw);
 }

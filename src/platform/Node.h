@@ -296,7 +296,8 @@ class Node : public std::enable_shared_from_this<Node> {
   // Set whenever something visible changes; the window loop redraws only then.
   static void MarkDirty();
   static bool TakeDirty();
-  // Changes whenever a node is created, destroyed, moved or shown or hidden:
+  // Changes whenever a node is created, destroyed, moved or shown or hidden, or
+  // given a component:
   // a search of the tree found nothing new while it stays the same.
   static uint64_t TreeVersion();
   static size_t LiveCount();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "chips/UserBetController.h"
 #include "platform/Button.h"
@@ -58,6 +59,32 @@ void ShownButtons(const eng::Node& n, std::vector<eng::Button*>& out) {
   for (const auto& child : n.Children())
     if (child->ActiveSelf()) ShownButtons(*child, out);
 }
+
+// The table's fixed landmarks and its shown buttons, searched for again only
+// when the tree changed: the insurance line is placed in every frame it shows,
+// while the tree stands still and only its cards and chips slide.
+struct Landmarks {
+  const eng::Node* canvas = nullptr;
+  const eng::Node* table = nullptr;
+  uint64_t version = 0;
+  std::vector<const eng::Node*> named;
+  std::vector<eng::Button*> buttons;
+};
+
+const Landmarks& LandmarksOf(const eng::Engine& engine, const eng::Node* table) {
+  static Landmarks cached;
+  if (cached.canvas == engine.Canvas() && cached.table == table && cached.version == eng::Node::TreeVersion())
+    return cached;
+  cached.canvas = engine.Canvas();
+  cached.table = table;
+  cached.version = eng::Node::TreeVersion();
+  cached.named.clear();
+  for (const char* name : {"HandTag", "ResultLine", "Soft17Back", "PaysText", "Shoe", "Discard", "ChipsTray", "LogoImage", "ReasonText"})
+    cached.named.push_back(table->FindDeep(name));
+  cached.buttons.clear();
+  ShownButtons(*engine.Canvas(), cached.buttons);
+  return cached;
+}
 }  // namespace
 
 std::vector<eng::Rect> KeepClearOfNotes() {
@@ -76,15 +103,12 @@ std::vector<eng::Rect> KeepClearOfNotes() {
     }
     if (const eng::Node* refer = seat->BetReferTransform.Get()) add(refer->Find("SpotImage"));
   }
-  eng::Node* table = page->GetNode();
-  for (const char* name : {"HandTag", "ResultLine", "Soft17Back", "PaysText", "Shoe", "Discard", "ChipsTray", "LogoImage", "ReasonText"})
-    add(table->FindDeep(name));
+  const Landmarks& marks = LandmarksOf(*engine, page->GetNode());
+  for (const eng::Node* n : marks.named) add(n);
   if (page->GameOverItem) add(page->GameOverItem->GetNode());
   // Every control on show, pressable or not: asking which are pressable hit-tests
   // the whole table once per button, far too slow for a note placed every frame.
-  std::vector<eng::Button*> buttons;
-  ShownButtons(*engine->Canvas(), buttons);
-  for (const eng::Button* b : buttons)
+  for (const eng::Button* b : marks.buttons)
     if (b->Enabled() && b->Interactable()) add(b->GetNode());
   return out;
 }

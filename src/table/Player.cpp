@@ -376,13 +376,11 @@ void Player::FitSplitRows(float time, bool playing_moves) {
     else
       room.Right = std::min(room.Right, r.x - Margin);
   };
-  eng::Node* table = page->GetNode();
+  const eng::Node* table = page->GetNode();
   const eng::Node* seats = GetNode()->Parent();
-  std::vector<eng::Button*> buttons;
-  table->GetComponentsInChildren<eng::Button>(buttons, false);
-  for (const eng::Button* b : buttons)
-    if (!seats || !b->GetNode()->IsDescendantOf(seats)) keep_out(b->GetNode());
-  for (const char* name : {"Discard", "Shoe", "ChipsTray", "LogoImage", "Soft17Back"}) keep_out(table->FindDeep(name));
+  for (const eng::Button* b : table_rects::ShownButtons())
+    if (b->GetNode()->IsDescendantOf(table) && (!seats || !b->GetNode()->IsDescendantOf(seats))) keep_out(b->GetNode());
+  for (const char* name : {"Discard", "Shoe", "ChipsTray", "LogoImage", "Soft17Back"}) keep_out(table_rects::Fitting(name));
 
   split_rows::Want want;
   want.FinishedCards = DealCardList.size();

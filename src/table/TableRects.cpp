@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "chips/UserBetController.h"
 #include "platform/Button.h"
@@ -60,32 +62,40 @@ void ShownButtons(const eng::Node& n, std::vector<eng::Button*>& out) {
     if (child->ActiveSelf()) ShownButtons(*child, out);
 }
 
-// The table's fixed landmarks and its shown buttons, searched for again only
-// when the tree changed: the insurance line is placed in every frame it shows,
-// while the tree stands still and only its cards and chips slide.
+// The table's fittings and its shown buttons, searched for again only when the
+// tree changed: the insurance line is placed in every frame it shows, while the
+// tree stands still and only its cards and chips slide.
+constexpr const char* FittingNames[] = {"HandTag",   "ResultLine", "Soft17Back", "PaysText",  "Shoe",
+                                        "Discard",   "ChipsTray",  "LogoImage",  "ReasonText"};
 struct Landmarks {
   const eng::Node* canvas = nullptr;
   const eng::Node* table = nullptr;
   uint64_t version = 0;
-  std::vector<const eng::Node*> named;
+  const eng::Node* fittings[std::size(FittingNames)] = {};
   std::vector<eng::Button*> buttons;
 };
 
-const Landmarks& LandmarksOf(const eng::Engine& engine, const eng::Node* table) {
+const Landmarks& Current() {
   static Landmarks cached;
-  if (cached.canvas == engine.Canvas() && cached.table == table && cached.version == eng::Node::TreeVersion())
-    return cached;
-  cached.canvas = engine.Canvas();
-  cached.table = table;
-  cached.version = eng::Node::TreeVersion();
-  cached.named.clear();
-  for (const char* name : {"HandTag", "ResultLine", "Soft17Back", "PaysText", "Shoe", "Discard", "ChipsTray", "LogoImage", "ReasonText"})
-    cached.named.push_back(table->FindDeep(name));
-  cached.buttons.clear();
-  ShownButtons(*engine.Canvas(), cached.buttons);
+  const eng::Engine* engine = eng::Engine::Current();
+  const NewGamePage* page = NewGamePage::Instance();
+  const eng::Node* canvas = engine ? engine->Canvas() : nullptr;
+  const eng::Node* table = page ? page->GetNode() : nullptr;
+  if (cached.canvas == canvas && cached.table == table && cached.version == eng::Node::TreeVersion()) return cached;
+  cached = {canvas, table, eng::Node::TreeVersion(), {}, {}};
+  for (size_t i = 0; table && i < std::size(FittingNames); ++i) cached.fittings[i] = table->FindDeep(FittingNames[i]);
+  if (canvas) ShownButtons(*canvas, cached.buttons);
   return cached;
 }
 }  // namespace
+
+const std::vector<eng::Button*>& ShownButtons() { return Current().buttons; }
+
+const eng::Node* Fitting(const char* name) {
+  for (size_t i = 0; i < std::size(FittingNames); ++i)
+    if (std::string_view(FittingNames[i]) == name) return Current().fittings[i];
+  return nullptr;
+}
 
 std::vector<eng::Rect> KeepClearOfNotes() {
   std::vector<eng::Rect> out = KeepClear();
@@ -103,12 +113,11 @@ std::vector<eng::Rect> KeepClearOfNotes() {
     }
     if (const eng::Node* refer = seat->BetReferTransform.Get()) add(refer->Find("SpotImage"));
   }
-  const Landmarks& marks = LandmarksOf(*engine, page->GetNode());
-  for (const eng::Node* n : marks.named) add(n);
+  for (const eng::Node* n : Current().fittings) add(n);
   if (page->GameOverItem) add(page->GameOverItem->GetNode());
   // Every control on show, pressable or not: asking which are pressable hit-tests
   // the whole table once per button, far too slow for a note placed every frame.
-  for (const eng::Button* b : marks.buttons)
+  for (const eng::Button* b : ShownButtons())
     if (b->Enabled() && b->Interactable()) add(b->GetNode());
   return out;
 }

@@ -3,6 +3,7 @@
 // cards and labels (and for the tests that check they are).
 #include <vector>
 
+#include "platform/Button.h"
 #include "platform/Node.h"
 
 namespace table_rects {
@@ -21,6 +22,11 @@ std::vector<eng::Rect> KeepClear();
 // rings, the hand tag, the result's banner and line, every control and the
 // table's fittings.
 std::vector<eng::Rect> KeepClearOfNotes();
+// The buttons under the canvas's shown nodes, and the table's fittings by name
+// ("Shoe", "Discard", "ChipsTray", "LogoImage", "Soft17Back", ...; null when
+// it has none). Both are searched for again only when the tree changed.
+const std::vector<eng::Button*>& ShownButtons();
+const eng::Node* Fitting(const char* name);
 // Each player's hand with the stake below it, where its chips lie or are
 // paid while they are not all on the stack's lists.
 std::vector<eng::Rect> HandColumns();

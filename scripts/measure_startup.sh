@@ -43,7 +43,8 @@ run() {
 for ((i = 0; i < RUNS; i++)); do
   run bare "$BARE"
   run picture "$BARE" --picture
-  run game "$GAME" --windowed 540x960 --data-dir "$TMP/data" --screenshot "$TMP/x.png" --screenshot-after 0
+  # Like the bare program, the game ends once its first frame is presented.
+  run game "$GAME" --windowed 540x960 --data-dir "$TMP/data" --frames 1
 done
 
 col() { awk -v c="$2" '{ print $c }' "$TMP/$1" | median; }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Crypto.h"
 #include "platform/Random.h"
 
 namespace {
@@ -15,6 +16,7 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_f
 const unsigned char* Bytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
 
 std::string RunCipher(bool encrypt, std::string_view input, std::string_view key) {
+  eng::Crypto::Prepare();
   CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!ctx) throw std::runtime_error("cipher context could not be created");
   const unsigned char* key_bytes = Bytes(key);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -238,6 +239,34 @@ TEST_F(WindowTest, TerminationSignalEndsTheRunCleanly) {
     ASSERT_TRUE(p.SendSignal(sig));
     EXPECT_EQ(p.Wait(20), 0) << "signal " << sig << "\n" << p.Output();
   }
+}
+
+// The mixer and image libraries, with the codecs under them, are not linked:
+// they are loaded in the loop after the first frame, and then work.
+TEST_F(WindowTest, TheMixerAndImageLibrariesComeAfterTheFirstFrame) {
+  std::string cmd = std::string("readelf -d '") + BJ_BINARY + "' 2>/dev/null";
+  std::string needed;
+  if (FILE* pipe = popen(cmd.c_str(), "r")) {
+    char buf[512];
+    while (fgets(buf, sizeof buf, pipe)) needed += buf;
+    pclose(pipe);
+  }
+  if (needed.find("NEEDED") == std::string::npos) GTEST_SKIP() << "readelf is not available";
+  EXPECT_NE(needed.find("libSDL2-2.0.so"), std::string::npos) << needed;
+  EXPECT_EQ(needed.find("libSDL2_mixer"), std::string::npos) << needed;
+  EXPECT_EQ(needed.find("libSDL2_image"), std::string::npos) << needed;
+
+  GameProcess p(BJ_BINARY, Args(540, 960, 0.2, Shot()), {{"SDL_AUDIODRIVER", "dummy"}}, Err());
+  ASSERT_TRUE(p.Start());
+  ASSERT_EQ(p.Wait(60), 0) << p.Output();
+  std::string log = p.Output();
+  size_t first = log.find("first frame: ");
+  size_t audio = log.find(" Hz, 2 channels");
+  ASSERT_NE(first, std::string::npos) << log;
+  ASSERT_NE(audio, std::string::npos) << log;
+  EXPECT_LT(first, audio) << log;
+  PngImage img;
+  EXPECT_TRUE(img.Load(Shot())) << log;
 }
 
 TEST_F(WindowTest, RunsSilentWithoutAnAudioDevice) {

@@ -20,6 +20,9 @@
 
 namespace eng {
 
+// The mixer's functions, from the library loaded at the first Open.
+struct MixerApi;
+
 class SdlAudio : public IAudio {
  public:
   static constexpr int Channels = 24;
@@ -37,7 +40,8 @@ class SdlAudio : public IAudio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // Opens the device; false (and one log line) when there is none: silent mode.
+  // Loads the mixer library and opens the device; false (and one log line)
+  // when either is missing: silent mode.
   bool Open();
   void Close();
   bool HasDevice() const { return open_; }
@@ -67,6 +71,7 @@ class SdlAudio : public IAudio {
 
   static void LimitOutput(void* self, Uint8* stream, int len);
 
+  const MixerApi* mix_ = nullptr;
   bool open_ = false;
   std::unique_ptr<PeakLimiter> limiter_;
   std::map<std::string, Clip> clips_;

@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -19,6 +18,7 @@
 #include "platform/InputField.h"
 #include "platform/Log.h"
 #include "platform/Node.h"
+#include "platform/sdl/SdlImageLibrary.h"
 
 namespace eng {
 namespace {
@@ -129,7 +129,6 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return fail("SDL_Init");
   sdl_up_ = true;
-  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return fail("IMG_Init");
   if (TTF_Init() != 0) return fail("TTF_Init");
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -179,8 +178,8 @@ bool SdlPlatform::Init(const PlatformOptions& options, std::string* error) {
   box_.Update(pw, ph);
   device_.SetLetterbox(box_);
 
-  audio_.Open();
-  // Sounds and music are read once the first frame shows: not on its way.
+  // The mixer library, the device, sounds and music come once the first
+  // frame shows: none of them is on its way.
   audio_.HoldLoads();
   InstallSignalHandlers();
   // Text input is switched on only while a field has the focus.
@@ -215,10 +214,20 @@ bool SdlPlatform::FinishRenderer() {
   return true;
 }
 
-// Decoding the icon is a PNG's work: it waits until the first frame shows.
+// What the first frame does not need comes in the loop after it, before any
+// wait: the icon (a PNG's work), then the mixer, its device and the music.
+void SdlPlatform::AfterFirstFrame() {
+  after_first_frame_done_ = true;
+  SetIcon();
+  audio_.Open();
+  audio_.ReleaseLoads();
+}
+
 void SdlPlatform::SetIcon() {
-  if (SDL_Surface* icon = Assets::Exists("Icons/app_icon.png") ? IMG_Load(Assets::Resolve("Icons/app_icon.png")->c_str())
-                                                                : nullptr) {
+  const ImageLibrary* images = Images();
+  if (SDL_Surface* icon = images && Assets::Exists("Icons/app_icon.png")
+                              ? images->Load(Assets::Resolve("Icons/app_icon.png")->c_str())
+                              : nullptr) {
     SDL_SetWindowIcon(window_, icon);
     SDL_FreeSurface(icon);
   } else {
@@ -302,7 +311,7 @@ void SdlPlatform::Shutdown() {
   window_ = nullptr;
   device_.Attach(nullptr);
   if (TTF_WasInit()) TTF_Quit();
-  IMG_Quit();
+  QuitImages();
   SDL_Quit();
   sdl_up_ = false;
   frames_ = renders_ = 0;
@@ -554,6 +563,7 @@ void SdlPlatform::HandleKey(const SDL_KeyboardEvent& k) {
 
 float SdlPlatform::WaitFrame(Engine& engine) {
   if (!sdl_up_) return 0;
+  if (first_present_done_ && !after_first_frame_done_) AfterFirstFrame();
   bool idle = !redraw_always_ && first_present_done_ && !last_dirty_ && !had_events_ && !force_render_ && !engine.NeedsFrames();
   if (idle) {
     // Nothing moves: sleep until an event, a scripted click or the screenshot is due.
@@ -642,8 +652,6 @@ void SdlPlatform::Present(Engine& engine) {
                                                                     g_process_start)
                   .count();
     Announce("first frame: " + std::to_string(ms) + " ms");
-    SetIcon();
-    audio_.ReleaseLoads();
   }
   if (shot_due) {
     screenshot_done_ = true;
@@ -673,7 +681,8 @@ SDL_Surface* SdlPlatform::ReadOutput() {
 
 bool SdlPlatform::SaveScreenshot(SDL_Surface* shot) {
   if (!shot) return false;
-  bool ok = IMG_SavePNG(shot, options_.ScreenshotFile.c_str()) == 0;
+  const ImageLibrary* images = Images();
+  bool ok = images && images->SavePNG(shot, options_.ScreenshotFile.c_str()) == 0;
   SDL_FreeSurface(shot);
   if (ok)
     Announce("screenshot: " + options_.ScreenshotFile);

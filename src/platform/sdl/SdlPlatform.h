@@ -79,6 +79,7 @@ class SdlPlatform : public IPlatform {
   void StartPackReads();
   // Takes over the renderer made during Init; false when none could be made.
   bool FinishRenderer();
+  void AfterFirstFrame();
   void SetIcon();
   void NotePlacement();  // the window's place, while it is a plain window
   void InjectScript();
@@ -120,6 +121,7 @@ class SdlPlatform : public IPlatform {
   bool had_events_ = false;
   bool force_render_ = true;
   bool first_present_done_ = false;
+  bool after_first_frame_done_ = false;
   std::string drawn_screen_;  // the screen of the last frame drawn
   double first_frame_at_ = 0;  // Seconds() when the first frame was shown
   bool screenshot_done_ = false;

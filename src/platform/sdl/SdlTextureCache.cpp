@@ -1,13 +1,12 @@
 #include "platform/sdl/SdlTextureCache.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlImageLibrary.h"
 
 namespace eng {
 namespace {
@@ -16,9 +15,10 @@ constexpr int Padding = 1;
 SDL_Surface* LoadRgba(const std::string& relative) {
   auto full = Assets::Resolve(relative);
   if (!full) return nullptr;
-  SDL_Surface* raw = IMG_Load(full->c_str());
+  const ImageLibrary* images = Images();
+  SDL_Surface* raw = images ? images->Load(full->c_str()) : nullptr;
   if (!raw) {
-    Log::Error("texture unreadable: " + relative + " (" + IMG_GetError() + ")");
+    Log::Error("texture unreadable: " + relative + " (" + SDL_GetError() + ")");
     return nullptr;
   }
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);

@@ -1,12 +1,16 @@
 #include "AdviceMemo.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace rules {
 
 AdviceMemo& AdviceMemo::ForThisThread() {
-  thread_local AdviceMemo memo;
-  return memo;
+  // Made at a thread's first question: a thread_local object of this size
+  // would be set up in every thread of the process, the GL driver's too.
+  thread_local std::unique_ptr<AdviceMemo> memo;
+  if (!memo) memo = std::make_unique<AdviceMemo>();
+  return *memo;
 }
 
 ExactOdds& AdviceMemo::AnalysisFor(const RuleSet& rules) {

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <memory>
 
 #include "BasicStrategy.h"
 #include "BitSelect.h"

@@ -187,6 +187,8 @@ void ApplyNode(const json& j, Node* n, const std::string& layout, int include_de
     t->Bold = tj.value("bold", false);
     t->Wrap = tj.value("wrap", false);
     t->ShrinkToFit = tj.value("shrink", true);
+    t->BestFit = tj.value("bestFit", false);
+    t->MinSize = tj.value("minSize", t->MinSize);
     t->Outline = Col(tj.value("outline", json()), Color::Clear());
     t->RaycastTarget = tj.value("raycast", false);
     if (!t->Key.empty()) {

@@ -10,6 +10,8 @@ std::unique_ptr<Component> Text::CloneComponent() const {
   c->Bold = Bold;
   c->Wrap = Wrap;
   c->ShrinkToFit = ShrinkToFit;
+  c->BestFit = BestFit;
+  c->MinSize = MinSize;
   c->Align = Align;
   c->Font = Font;
   c->File = File;

@@ -24,6 +24,11 @@ class Text : public Component, public Cloneable {
   bool Bold = false;
   bool Wrap = false;             // wrap at the rect's width
   bool ShrinkToFit = true;       // a single line too wide for the rect is scaled down
+  // Laid out at the largest type size, down to MinSize, at which the text
+  // (wrapped, if it wraps) fits the rect both ways: a long text keeps inside
+  // its box instead of running over what lies above and below it.
+  bool BestFit = false;
+  float MinSize = 12;            // canvas units
   TextAlign Align = TextAlign::Center;
   std::string Font = "DejaVuSans";
   std::string File;              // localisation file ("UI"), may be empty

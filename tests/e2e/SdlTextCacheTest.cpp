@@ -61,4 +61,45 @@ TEST_F(SdlTextCacheTest, LabelsReadiedAheadAreTakenOverAndNotRenderedAgain) {
   EXPECT_EQ(taken.Renders(), 3u);
 }
 
+// A best-fit label takes the largest size at which its words fit the box both
+// ways, wrapped or not; a short one keeps its own size, one that fits at no
+// size gets the smallest; the size chosen is not rendered again when drawn.
+TEST_F(SdlTextCacheTest, BestFitTakesTheLargestSizeThatFitsTheBox) {
+  const auto center = eng::TextAlign::Center;
+  const std::string two = "Hand 1: 10 verloren, Hand 2: 10 verloren. Versicherung verloren: 5";
+  struct Case {
+    const char* Name;
+    std::string Text;
+    int Wrap, W, H;
+  };
+  const Case cases[] = {
+      {"two sentences, wrapped, one line high", two, 664, 664, 32},
+      {"two sentences, wrapped, three lines high", two, 314, 314, 60},
+      {"two sentences, one line", two, 0, 664, 32},
+      {"a short line", "Hand 1: lost 10", 664, 664, 32},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    eng::SdlTextCache cache(renderer_);
+    const int px = cache.FitSize(c.Text, "", true, 22, 12, c.Wrap, c.W, c.H, center);
+    ASSERT_GE(px, 12);
+    ASSERT_LE(px, 22);
+    const size_t renders = cache.Renders();
+    const auto* got = cache.Get(c.Text, "", true, px, c.Wrap, center);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(cache.Renders(), renders) << "the size chosen was rendered again";
+    EXPECT_LE(got->Width, c.W);
+    EXPECT_LE(got->Height, c.H);
+    if (px < 22) {
+      const auto* larger = cache.Get(c.Text, "", true, px + 1, c.Wrap, center);
+      ASSERT_NE(larger, nullptr);
+      EXPECT_TRUE(larger->Width > c.W || larger->Height > c.H) << "size " << px + 1 << " fits too";
+    }
+    EXPECT_EQ(cache.FitSize(c.Text, "", true, 22, 12, c.Wrap, c.W, c.H, center), px);
+  }
+  eng::SdlTextCache cache(renderer_);
+  EXPECT_EQ(cache.FitSize("Hand 1: lost 10", "", true, 22, 12, 664, 664, 32, center), 22);
+  EXPECT_EQ(cache.FitSize("Hand 1: lost 10", "", true, 22, 12, 0, 60, 10, center), 12) << "fits at no size";
+}
+
 }  // namespace

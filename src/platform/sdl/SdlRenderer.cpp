@@ -135,7 +135,8 @@ namespace {
 constexpr Vec2 kRing[] = {{-2, 0}, {2, 0}, {0, -2}, {0, 2}, {-1.5f, -1.5f}, {1.5f, 1.5f}, {-1.5f, 1.5f}, {1.5f, -1.5f}};
 }  // namespace
 
-bool SdlRenderer::LabelPixels(const DrawText& t, const SdlLetterbox& box, int* pixel_size, int* wrap_px) {
+bool SdlRenderer::LabelPixels(const DrawText& t, const SdlLetterbox& box, SdlTextCache& texts, int* pixel_size,
+                              int* wrap_px) {
   const Text* src = t.Source;
   if (!src) return false;
   float box_w = Length(t.Corners[1] - t.Corners[0]), box_h = Length(t.Corners[3] - t.Corners[0]);
@@ -145,13 +146,19 @@ bool SdlRenderer::LabelPixels(const DrawText& t, const SdlLetterbox& box, int* p
   *pixel_size = static_cast<int>(std::lround(src->FontSize * t.SizeScale * px_per_unit));
   // box_w is in canvas units; the texture is rasterised at output resolution.
   *wrap_px = src->Wrap ? std::max(1, static_cast<int>(std::floor(box_w * box.Scale()))) : 0;
+  if (src->BestFit && *pixel_size >= 1) {
+    const int least = static_cast<int>(std::lround(std::min(src->MinSize, src->FontSize) * px_per_unit));
+    *pixel_size = texts.FitSize(src->GetText(), src->Font, src->Bold, *pixel_size, least, *wrap_px,
+                                static_cast<int>(std::floor(box_w * box.Scale())),
+                                static_cast<int>(std::floor(box_h * box.Scale())), src->Align);
+  }
   return *pixel_size >= 1;
 }
 
 void SdlRenderer::PrepareLabels(const DrawList& list, const SdlLetterbox& box, SdlTextCache& texts) {
   int pixel_size = 0, wrap_px = 0;
   for (const DrawItem& item : list)
-    if (item.Type == DrawItem::Kind::Text && LabelPixels(item.Label, box, &pixel_size, &wrap_px)) {
+    if (item.Type == DrawItem::Kind::Text && LabelPixels(item.Label, box, texts, &pixel_size, &wrap_px)) {
       const Text* src = item.Label.Source;
       texts.Prepare(src->GetText(), src->Font, src->Bold, pixel_size, wrap_px, src->Align);
     }
@@ -159,7 +166,7 @@ void SdlRenderer::PrepareLabels(const DrawList& list, const SdlLetterbox& box, S
 
 void SdlRenderer::DrawLabel(const DrawText& t) {
   int pixel_size = 0, wrap_px = 0;
-  if (!LabelPixels(t, box_, &pixel_size, &wrap_px)) return;
+  if (!LabelPixels(t, box_, texts_, &pixel_size, &wrap_px)) return;
   const Text* src = t.Source;
   // The label box: origin at its bottom-left corner, axes along its edges.
   Vec2 ex = t.Corners[1] - t.Corners[0];

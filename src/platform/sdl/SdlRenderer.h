@@ -36,8 +36,10 @@ class SdlRenderer : public IRenderer {
  private:
   void DrawQuadItem(const DrawQuad& q);
   void DrawLabel(const DrawText& t);
-  // The pixel size and wrap width a label is rasterised at; false when it shows nothing.
-  static bool LabelPixels(const DrawText& t, const SdlLetterbox& box, int* pixel_size, int* wrap_px);
+  // The pixel size and wrap width a label is rasterised at (a best-fit
+  // label's size measured with `texts`); false when it shows nothing.
+  static bool LabelPixels(const DrawText& t, const SdlLetterbox& box, SdlTextCache& texts, int* pixel_size,
+                          int* wrap_px);
   void Geometry(SDL_Texture* tex, const Vec2 pixels[4], const Vec2 uv[4], Color tint);
   // Per-vertex colour: canvas-space triangles with uv already in texture space.
   void MeshGeometry(SDL_Texture* tex, const Mesh& canvas_mesh);

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlTextCache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
@@ -21,6 +22,7 @@ void SdlTextCache::Clear() {
   for (auto& [key, surface] : ready_) SDL_FreeSurface(surface);
   ready_.clear();
   ages_.clear();
+  fits_.clear();
 }
 
 TTF_Font* SdlTextCache::Font(const std::string& file, int pixel_size) {
@@ -92,6 +94,57 @@ void SdlTextCache::Prepare(const std::string& text, const std::string& face, boo
   if (SDL_Surface* surface = Rasterise(k)) ready_.emplace(std::move(k.Text), surface);
 }
 
+int SdlTextCache::FitSize(const std::string& text, const std::string& face, bool bold, int max_px, int min_px,
+                          int wrap_px, int box_w_px, int box_h_px, TextAlign align) {
+  min_px = std::clamp(min_px, 1, 512);
+  max_px = std::clamp(max_px, min_px, 512);
+  if (text.empty() || max_px == min_px) return max_px;
+  const std::string at = '\x1f' + std::to_string(min_px) + '\x1f' + std::to_string(box_w_px) + '\x1f' +
+                         std::to_string(box_h_px);
+  const std::string memo = KeyOf(text, face, bold, max_px, wrap_px, align).Text + at;
+  if (auto it = fits_.find(memo); it != fits_.end()) return it->second;
+  // Sizes tried and rasterised here; all but the one chosen are let go.
+  std::vector<std::string> tried;
+  auto fits = [&](int px) {
+    Key k = KeyOf(text, face, bold, px, wrap_px, align);
+    int w = 0, h = 0;
+    if (auto e = entries_.find(k.Text); e != entries_.end()) {
+      w = e->second.Value.Width, h = e->second.Value.Height;
+    } else if (auto r = ready_.find(k.Text); r != ready_.end()) {
+      w = r->second->w, h = r->second->h;
+    } else if (SDL_Surface* surface = Rasterise(k)) {
+      w = surface->w, h = surface->h;
+      tried.push_back(k.Text);
+      ready_.emplace(std::move(k.Text), surface);
+    } else {
+      return true;  // nothing to draw: any size will do
+    }
+    return w <= box_w_px && h <= box_h_px;
+  };
+  // The type shrinks as the size does, and the lines with it: halve the range.
+  int best = min_px;
+  if (fits(max_px)) {
+    best = max_px;
+  } else {
+    int lo = min_px, hi = max_px - 1;
+    while (lo <= hi) {
+      const int mid = (lo + hi) / 2;
+      if (fits(mid)) best = mid, lo = mid + 1;
+      else hi = mid - 1;
+    }
+  }
+  const std::string chosen = KeyOf(text, face, bold, best, wrap_px, align).Text;
+  for (const std::string& key : tried)
+    if (key != chosen)
+      if (auto r = ready_.find(key); r != ready_.end()) {
+        SDL_FreeSurface(r->second);
+        ready_.erase(r);
+      }
+  if (fits_.size() >= capacity_) fits_.clear();
+  fits_.emplace(memo, best);
+  return best;
+}
+
 void SdlTextCache::Adopt(SdlTextCache& other) {
   for (auto& [key, surface] : other.ready_)
     if (!ready_.emplace(key, surface).second) SDL_FreeSurface(surface);
@@ -99,6 +152,8 @@ void SdlTextCache::Adopt(SdlTextCache& other) {
   for (auto& [file, font] : other.fonts_)
     if (!fonts_.emplace(file, font).second) TTF_CloseFont(font.Font);
   other.fonts_.clear();
+  fits_.insert(other.fits_.begin(), other.fits_.end());
+  other.fits_.clear();
   renders_ += other.renders_;
 }
 

@@ -37,6 +37,12 @@ class SdlTextCache {
   // window whose renderer is still being made readies its first labels so.
   void Prepare(const std::string& text, const std::string& face, bool bold, int pixel_size, int wrap_px,
                TextAlign align);
+  // The largest pixel size from max_px down to min_px at which the string,
+  // wrapped at wrap_px (0: one line per "\n"), fits box_w_px x box_h_px;
+  // min_px when none does. Remembered per string and box; the size chosen is
+  // left rasterised for its Get or Prepare.
+  int FitSize(const std::string& text, const std::string& face, bool bold, int max_px, int min_px, int wrap_px,
+              int box_w_px, int box_h_px, TextAlign align);
   // Takes over the strings `other` readied and the fonts it opened.
   void Adopt(SdlTextCache& other);
   size_t Size() const { return entries_.size(); }
@@ -72,6 +78,7 @@ class SdlTextCache {
   std::map<std::string, OpenFont> fonts_;  // by file
   std::set<std::string> missing_fonts_;
   std::unordered_map<std::string, SDL_Surface*> ready_;  // rasterised by Prepare, by cache key
+  std::unordered_map<std::string, int> fits_;            // FitSize's answers
 };
 
 }  // namespace eng

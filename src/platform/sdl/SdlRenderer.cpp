@@ -164,26 +164,17 @@ void SdlRenderer::PrepareLabels(const DrawList& list, const SdlLetterbox& box, S
     }
 }
 
-void SdlRenderer::DrawLabel(const DrawText& t) {
+bool SdlRenderer::PlaceWords(const DrawText& t, const SdlLetterbox& box, SdlTextCache& texts, PlacedWords* out) {
   int pixel_size = 0, wrap_px = 0;
-  if (!LabelPixels(t, box_, texts_, &pixel_size, &wrap_px)) return;
+  if (!LabelPixels(t, box, texts, &pixel_size, &wrap_px)) return false;
   const Text* src = t.Source;
-  // The label box: origin at its bottom-left corner, axes along its edges.
-  Vec2 ex = t.Corners[1] - t.Corners[0];
-  Vec2 ey = t.Corners[3] - t.Corners[0];
-  float box_w = Length(ex), box_h = Length(ey);
-  ex = ex * (1.0f / box_w);
-  ey = ey * (1.0f / box_h);
-  const auto* r = texts_.Get(src->GetText(), src->Font, src->Bold, pixel_size, wrap_px, src->Align);
-  if (!r) return;
-
-  float text_w = r->Width / box_.Scale(), text_h = r->Height / box_.Scale();  // canvas units
-  {
-    Vec2 fitted = FitLabel(*src, t.SizeScale, {box_w, box_h}, {text_w, text_h});
-    text_w = fitted.x;
-    text_h = fitted.y;
-  }
-  float x = 0, y = 0;  // bottom-left of the text within the box
+  const float box_w = Length(t.Corners[1] - t.Corners[0]), box_h = Length(t.Corners[3] - t.Corners[0]);
+  const auto* r = texts.Get(src->GetText(), src->Font, src->Bold, pixel_size, wrap_px, src->Align);
+  if (!r) return false;
+  // The rendered size in canvas units, fitted to the box.
+  const Vec2 fitted = FitLabel(*src, t.SizeScale, {box_w, box_h}, {r->Width / box.Scale(), r->Height / box.Scale()});
+  const float text_w = fitted.x, text_h = fitted.y;
+  float x = 0, y = 0;
   switch (src->Align) {
     case TextAlign::UpperLeft: case TextAlign::Left: case TextAlign::LowerLeft: x = 0; break;
     case TextAlign::Upper: case TextAlign::Center: case TextAlign::Lower: x = (box_w - text_w) / 2; break;
@@ -194,6 +185,22 @@ void SdlRenderer::DrawLabel(const DrawText& t) {
     case TextAlign::Left: case TextAlign::Center: case TextAlign::Right: y = (box_h - text_h) / 2; break;
     default: y = 0; break;
   }
+  *out = {r, pixel_size, x, y, text_w, text_h};
+  return true;
+}
+
+void SdlRenderer::DrawLabel(const DrawText& t) {
+  PlacedWords words;
+  if (!PlaceWords(t, box_, texts_, &words)) return;
+  const Text* src = t.Source;
+  const auto* r = words.Rendered;
+  const float x = words.X, y = words.Y, text_w = words.W, text_h = words.H;
+  // The label box: origin at its bottom-left corner, axes along its edges.
+  Vec2 ex = t.Corners[1] - t.Corners[0];
+  Vec2 ey = t.Corners[3] - t.Corners[0];
+  const float box_w = Length(ex), box_h = Length(ey);
+  ex = ex * (1.0f / box_w);
+  ey = ey * (1.0f / box_h);
   auto corners = [&](Vec2 shift, Vec2 out[4]) {
     Vec2 local[4] = {{x, y}, {x + text_w, y}, {x + text_w, y + text_h}, {x, y + text_h}};
     for (int i = 0; i < 4; ++i) {

@@ -30,6 +30,16 @@ class SdlRenderer : public IRenderer {
   // renderer needed), as Render would at `box`.
   static void PrepareLabels(const DrawList& list, const SdlLetterbox& box, SdlTextCache& texts);
 
+  // Where a label's words are drawn: the rendered string, and the corner
+  // nearest the box's origin and the size of the words in canvas units along
+  // the box's edges. False when it shows nothing.
+  struct PlacedWords {
+    const SdlTextCache::Rendered* Rendered = nullptr;
+    int PixelSize = 0;  // the type size it was rendered at
+    float X = 0, Y = 0, W = 0, H = 0;
+  };
+  static bool PlaceWords(const DrawText& t, const SdlLetterbox& box, SdlTextCache& texts, PlacedWords* out);
+
   SdlTextureCache& Textures() { return textures_; }
   SdlTextCache& Texts() { return texts_; }
 

@@ -60,6 +60,14 @@ done
 shot split_settled 1920x1080 English "8,10,8,8,10,3" "" "4.6:key P; 6.0:key S; 8.4:key S" 13.0
 shot split_playing 720x1280 English "8,10,8,8,10,3" "" "4.6:key P; 6.0:key S" 8.0
 
+# The longest result line, two sentences: eights split against an ace and a 9,
+# the insurance lost and both hands lost.
+for size in 720x1280 540x960 1366x768; do
+  for lang in English German; do
+    shot split_insured_settled "$size" "$lang" "8,1,8,9,10,3" insurance "4.6:key Y; 6.4:key P; 8.0:key S; 10.4:key S" 12.0
+  done
+done
+
 # Each cause of a result (bet 10 of the first room).
 cause() {  # name stack keys
   shot "result_$1" 720x1280 English "$2" surrender "$3" 9.5

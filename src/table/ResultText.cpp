@@ -67,7 +67,9 @@ std::string ResultText::Line(const rules::Round& round, const Lookup& text, cons
   } else {
     line = Cause(round.Main(), round.Dealer(), text, amount);
   }
-  const std::string insurance = Insurance(round, text, amount);
+  // After a split the line is long already, and the insurance's outcome stays
+  // on show beside the stake: it is said there only.
+  const std::string insurance = round.IsSplit() ? "" : Insurance(round, text, amount);
   if (!insurance.empty()) line += ". " + insurance;
   return line;
 }

@@ -44,6 +44,9 @@ const Case Cases[] = {
      "Dealer hat Blackjack - du verlierst 100. Versicherung zahlt 50"},
     {"insured, no blackjack", Ranks({10, 1, 9, 8}), {"BtnYes", "BtnStand"}, true, false,
      "Push - 100 back. Insurance lost 50", "Unentschieden - 100 zurück. Versicherung verloren: 50"},
+    // The insurance's outcome is said beside the stake only.
+    {"insured, then split", Ranks({8, 1, 8, 9, 10, 3}), {"BtnYes", "BtnSplit", "BtnStand", "BtnStand"}, true, false,
+     "Hand 1: lost 100, Hand 2: lost 100", "Hand 1: 100 verloren, Hand 2: 100 verloren"},
 };
 }  // namespace
 
@@ -63,6 +66,11 @@ TEST_F(TableWorld, EveryResultNamesItsCauseAndAmount) {
       ASSERT_NE(TableFeedback::Instance(), nullptr);
       const std::string want = std::string(language) == "German" ? c.German : c.English;
       EXPECT_EQ(TableFeedback::Instance()->ResultShown(), want) << c.Name << ", " << language;
+      if (c.Insurance) {
+        const std::string note = TableFeedback::Instance()->InsuranceShown();
+        EXPECT_NE(note.find(std::string(language) == "German" ? "Versicherung" : "Insurance"), std::string::npos)
+            << c.Name << ", " << language << ": " << note;
+      }
       // The line goes with the round.
       ASSERT_TRUE(Game().RunUntil([&] { return Game().CanPress("BtnDeal"); }, 5)) << c.Name;
       Stack(Ranks({10, 10, 10, 8}));

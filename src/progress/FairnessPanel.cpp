@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "platform/Image.h"
 #include "platform/Services.h"
+#include "platform/ShapeRect.h"
 #include "platform/Text.h"
 
 namespace {
@@ -112,13 +113,28 @@ void FairnessPanel::Fill(const rules::FairnessSummary& summary, int64_t shoes) {
   eng::Node* rows = rows_.Get();
   eng::Node* temp = row_temp_.Get();
   if (!rows || !temp) return;
+  const size_t per_column = (summary.Lines.size() + 1) / 2;
+  // The row's rect in `columns` columns of rows `height` tall, at `slot` of `column`.
+  auto place = [](eng::Node* row, float column, float columns, size_t slot, float height) {
+    const float top = -height * static_cast<float>(slot);
+    row->SetAnchors({column / columns, 1}, {(column + 1) / columns, 1});
+    row->SetOffsetMin({28, top - height + 4});
+    row->SetOffsetMax({-28, top});
+    return row->RectInfo();
+  };
   for (size_t i = 0; i < summary.Lines.size(); ++i) {
     eng::Node* row = temp->Clone(rows);
     row->SetName("Row" + std::to_string(i));
     row->SetActive(true);
-    const float top = -RowHeight * static_cast<float>(i);
-    row->SetOffsetMin({28, top - RowHeight + 4});
-    row->SetOffsetMax({-28, top});
+    const eng::RectData wide =
+        place(row, static_cast<float>(i / per_column), 2, i % per_column, LandscapeRowHeight);
+    const eng::RectData tall = place(row, 0, 1, i, RowHeight);
+    if (eng::ShapeRect* shape = eng::ShapeRect::Of(row)) {
+      shape->Portrait = tall;
+      shape->Landscape = wide;
+      shape->Apply();
+    }
+    // Stripes alternate down each column.
     if (eng::Node* stripe = row->FindDeep("Stripe")) stripe->SetActive(i % 2 == 0);
     FillRow(row, summary.Lines[i]);
     Rows.emplace_back(row);

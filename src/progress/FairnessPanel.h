@@ -25,7 +25,10 @@ class FairnessPanel : public eng::Component, public SinglePanel<FairnessPanel> {
  public:
   static constexpr const char* LayoutName = "FairnessPanel";
   static constexpr const char* BackKey = "FairnessPanel";
-  static constexpr float RowHeight = 62;  // canvas units per row
+  // Canvas units per row: in portrait the fourteen rows stand in one column
+  // of the rows' 850; in landscape, where the panel is wide and low, in two.
+  static constexpr float RowHeight = 60;
+  static constexpr float LandscapeRowHeight = 54;
 
   // Creates the panel when there is none, reads the kept rounds and shows it.
   static FairnessPanel* Open(eng::Node* screen_root);

@@ -2,6 +2,7 @@
 // game's own store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/HeadlessGame.h"
@@ -41,12 +42,30 @@ std::string TextOf(eng::Node* root, const std::string& name) {
   return t ? t->GetText() : "<no " + name + ">";
 }
 
+eng::Rect Bounds(const eng::Node* n) {
+  eng::Affine m = n->LocalToCanvas();
+  eng::Rect r = n->LocalRect();
+  eng::Vec2 a = m.Apply({r.x, r.y}), b = m.Apply({r.x + r.w, r.y + r.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+bool Inside(const eng::Rect& in, const eng::Rect& out) {
+  return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.x + in.w <= out.x + out.w + 0.5f &&
+         in.y + in.h <= out.y + out.h + 0.5f;
+}
+
+bool Apart(const eng::Rect& a, const eng::Rect& b) {
+  return a.x + a.w <= b.x + 0.5f || b.x + b.w <= a.x + 0.5f || a.y + a.h <= b.y + 0.5f || b.y + b.h <= a.y + 0.5f;
+}
+
 class FairnessScreen : public ::testing::Test {
  protected:
   void SetUp() override { eng::Log::SetEcho(false); }
-  void Start(const std::string& language = "English") {
+  void Start(const std::string& language = "English", int width = 720, int height = 1280) {
     HeadlessGame::Config config;
     config.Language = language;
+    config.ScreenWidth = width;
+    config.ScreenHeight = height;
     game_ = std::make_unique<HeadlessGame>(config);
   }
   HeadlessGame& Game() { return *game_; }
@@ -124,6 +143,59 @@ TEST_F(FairnessScreen, VerdictsInGermanAndWithoutRounds) {
   KeepCrookedRounds();
   panel->Show();
   EXPECT_EQ(TextOf(panel->GetNode(), "VerdictText"), "Außerhalb: 41 Runden, p = < 0,001");
+}
+
+// All fourteen rows stand inside the panel, apart from each other and from
+// the legend and the note below them: in one column on a phone, in two across
+// a wide window.
+TEST_F(FairnessScreen, EveryRowFitsThePanelAtEveryShape) {
+  struct Shape {
+    int W, H;
+    bool Columns;
+  };
+  for (Shape shape : {Shape{540, 960, false}, Shape{1080, 2340, false}, Shape{1920, 1080, true}, Shape{1366, 768, true}}) {
+    Start("German", shape.W, shape.H);
+    FairnessPanel* panel = FairnessPanel::Open(Game().Engine().ScreenRoot());
+    ASSERT_TRUE(panel);
+    rules::FairnessSummary summary;
+    summary.Rounds = 400;
+    auto line = [](rules::FairnessMeasure m, int32_t up) {
+      rules::FairnessLine l;
+      l.Measure = m;
+      l.Up = up;
+      l.Trials = 400;
+      l.Observed = 120;
+      l.Expected = 118.5;
+      l.Sd = 9.1;
+      return l;
+    };
+    summary.Lines.push_back(line(rules::FairnessMeasure::PlayerBlackjack, 0));
+    for (int32_t up : {2, 3, 4, 5, 6, 7, 8, 9, 10, 1}) summary.Lines.push_back(line(rules::FairnessMeasure::DealerBust, up));
+    for (auto m : {rules::FairnessMeasure::Win, rules::FairnessMeasure::Push, rules::FairnessMeasure::Loss})
+      summary.Lines.push_back(line(m, 0));
+    panel->Fill(summary, 14);
+    Game().Frames(1);
+    const std::string where = std::to_string(shape.W) + "x" + std::to_string(shape.H);
+    ASSERT_EQ(panel->Rows.size(), 14u) << where;
+    eng::Node* root = panel->GetNode();
+    const eng::Rect body = Bounds(root->FindDeep("Body"));
+    const eng::Rect legend = Bounds(root->FindDeep("LegendText"));
+    const eng::Rect note = Bounds(root->FindDeep("NoteText"));
+    const eng::Rect summary_line = Bounds(root->FindDeep("SummaryText"));
+    EXPECT_TRUE(Apart(legend, note)) << where;
+    float left = 1e9f, right = -1e9f;
+    for (size_t i = 0; i < panel->Rows.size(); ++i) {
+      const eng::Rect r = Bounds(panel->Rows[i].Get());
+      EXPECT_TRUE(Inside(r, body)) << where << ": row " << i;
+      EXPECT_TRUE(Apart(r, legend) && Apart(r, note) && Apart(r, summary_line)) << where << ": row " << i;
+      for (size_t k = 0; k < i; ++k)
+        EXPECT_TRUE(Apart(r, Bounds(panel->Rows[k].Get()))) << where << ": rows " << k << " and " << i;
+      left = std::min(left, r.x);
+      right = std::max(right, r.x);
+    }
+    EXPECT_EQ(right > left + 1, shape.Columns) << where << ": two columns in landscape only";
+    game_.reset();
+  }
 }
 
 }  // namespace

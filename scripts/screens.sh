@@ -61,3 +61,21 @@ for size in $sizes; do
     shot table_split "$size" "$lang" "0.6:click $play; 1.8:key Return; 2.6:key Space; 4.6:key P" 6.8
   done
 done
+
+# The fairness report, over 400 rounds played by the automated player into
+# the data folder first; its button is at the statistics panel's foot.
+rm -rf "$data/played" && mkdir -p "$data/played"
+"$build/blackjack" --headless --autoplay 400 --decks 6 --seed 3 --data-dir "$data/played" --quiet >/dev/null
+fairness() {  # size language fairness-button-pixel
+  local size=$1 lang=$2 fair=$3 suffix=""
+  [ "$lang" = German ] && suffix="_de"
+  rm -rf "$data/d" && cp -r "$data/played" "$data/d"
+  BJ_TEST_EVENTS="0.6:click $(pixel "$size" stats); 1.6:click $fair" "$build/blackjack" --windowed "$size" \
+    --language "$lang" --data-dir "$data/d" --screenshot "$out/fairness_report_${size}${suffix}.png" \
+    --screenshot-after 2.8 >/dev/null 2>&1
+  echo "$out/fairness_report_${size}${suffix}.png"
+}
+for lang in English German; do
+  fairness 540x960 "$lang" 455,934
+  fairness 1920x1080 "$lang" 1212,1035
+done

@@ -66,6 +66,8 @@ void FairnessPanel::Awake() {
   row_temp_ = ui::Find(root, "RowTemp", LayoutName);
   ui::BindClicks(root, [this](int index) { OnClick(index); });
   ui::ApplyLongScreenTopBar(TopUi.Get());
+  // The body starts below the bar where a long screen moves it down.
+  ui::ApplyLongScreenTop(ui::Find(root, "Body", LayoutName), LongScreenBodyTop);
 }
 
 void FairnessPanel::OnDestroy() {

@@ -29,6 +29,7 @@ class FairnessPanel : public eng::Component, public SinglePanel<FairnessPanel> {
   // of the rows' 850; in landscape, where the panel is wide and low, in two.
   static constexpr float RowHeight = 60;
   static constexpr float LandscapeRowHeight = 54;
+  static constexpr float LongScreenBodyTop = -190;  // the body's top offset on a long screen
 
   // Creates the panel when there is none, reads the kept rounds and shows it.
   static FairnessPanel* Open(eng::Node* screen_root);

@@ -145,9 +145,9 @@ TEST_F(FairnessScreen, VerdictsInGermanAndWithoutRounds) {
   EXPECT_EQ(TextOf(panel->GetNode(), "VerdictText"), "Außerhalb: 41 Runden, p = < 0,001");
 }
 
-// All fourteen rows stand inside the panel, apart from each other and from
-// the legend and the note below them: in one column on a phone, in two across
-// a wide window.
+// The verdict shows below the top bar, and all fourteen rows stand inside the
+// panel, apart from each other and from the legend and the note below them:
+// in one column on a phone, in two across a wide window.
 TEST_F(FairnessScreen, EveryRowFitsThePanelAtEveryShape) {
   struct Shape {
     int W, H;
@@ -183,6 +183,8 @@ TEST_F(FairnessScreen, EveryRowFitsThePanelAtEveryShape) {
     const eng::Rect note = Bounds(root->FindDeep("NoteText"));
     const eng::Rect summary_line = Bounds(root->FindDeep("SummaryText"));
     EXPECT_TRUE(Apart(legend, note)) << where;
+    EXPECT_TRUE(Apart(Bounds(root->FindDeep("VerdictText")), Bounds(root->FindDeep("TopUi"))))
+        << where << ": the verdict under the top bar";
     float left = 1e9f, right = -1e9f;
     for (size_t i = 0; i < panel->Rows.size(); ++i) {
       const eng::Rect r = Bounds(panel->Rows[i].Get());

@@ -11,6 +11,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/ShapeRect.h"
 #include "platform/Text.h"
 #include "platform/Tween.h"
 #include "progress/AchievementPanel.h"
@@ -41,6 +42,12 @@ void ProfilePanel::Awake() {
   if (auto* player = ui::FindButton(root, "BtnPlayer", LayoutName)) player->OnClick = [this] { OpenPlayerInfo(); };
   StackEntries();
   ui::ApplyLongScreenTopBar(TopUi.Get());
+  // The rows hang below the player's block, which a long screen moves down.
+  if (eng::Node* entries = ui::Find(GetNode(), "Entries", LayoutName))
+    if (eng::ShapeRect* shape = eng::ShapeRect::Of(entries)) {
+      shape->LongAnchoredY = entries->AnchoredPosition().y + ui::LongScreenTopBarY;
+      shape->Apply();
+    }
 }
 
 void ProfilePanel::StackEntries() {

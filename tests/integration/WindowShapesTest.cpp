@@ -31,6 +31,7 @@
 #include "shell/CardFacePanel.h"
 #include "shell/CoachHistoryPanel.h"
 #include "shell/CoachReplayPanel.h"
+#include "shell/ProfilePanel.h"
 #include "shell/SettingPanel.h"
 #include "table/BetFeedback.h"
 #include "table/InsurancePanel.h"
@@ -159,6 +160,21 @@ TEST_P(WindowShapes, EveryControlIsOnTheCanvasAndApartFromTheOthers) {
   game.Seconds(0.5f);
   // The chips rest while a hand is played: the top bar and the playing buttons.
   ExpectControlsPlaced(game.Engine(), "table, hand in play", 6);
+}
+
+// The side menu's rows start below the player's block (avatar, name and
+// balance), which a long screen moves down with the top bars.
+TEST_P(WindowShapes, TheSideMenuKeepsItsRowsBelowThePlayer) {
+  HeadlessGame game(ConfigFor(GetParam()));
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnMenu"));
+  game.Seconds(1);
+  ASSERT_NE(ProfilePanel::Instance(), nullptr);
+  const Node* menu = ProfilePanel::Instance()->GetNode();
+  const Node* balance = menu->FindDeep("Balance");
+  const Node* first = menu->FindDeep("BtnSettings");
+  ASSERT_TRUE(balance && first);
+  EXPECT_GE(Bounds(balance).y, Bounds(first).y + Bounds(first).h) << "the balance lies over the first row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowShapes,

@@ -25,7 +25,8 @@ class AchievementPanel : public eng::Component, public SinglePanel<AchievementPa
   static constexpr const char* BackKey = "AchievementPanel";
   static constexpr float FirstRowY = -64;           // centre of the first row below the list's top
   static constexpr float RowHeight = 114;           // canvas units per row
-  static constexpr float LongScreenListTop = -130;  // the list's top offset on a long screen
+  // The list's top offset on a long screen: under the top bar, which moves down by 70 there.
+  static constexpr float LongScreenListTop = -190;
 
   // What the lobby's achievements button calls: creates the screen when there is none, then shows it.
   static AchievementPanel* Open(eng::Node* screen_root);

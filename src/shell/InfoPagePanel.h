@@ -15,7 +15,8 @@
 
 class InfoPagePanel : public eng::Component {
  public:
-  static constexpr float LongScreenScrollTop = -130;  // the scroll area's top offset on a long screen
+  // The scroll area's top offset on a long screen: under the top bar, which moves down by 70 there.
+  static constexpr float LongScreenScrollTop = -180;
   static constexpr float ContentTop = 36;             // above the first heading
   static constexpr float HeadingGap = 6;              // between a heading and its body
   static constexpr float SectionGap = 34;             // between sections

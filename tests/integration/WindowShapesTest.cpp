@@ -177,6 +177,47 @@ TEST_P(WindowShapes, TheSideMenuKeepsItsRowsBelowThePlayer) {
   EXPECT_GE(Bounds(balance).y, Bounds(first).y + Bounds(first).h) << "the balance lies over the first row";
 }
 
+// At rest, the first thing in a scrolling panel shows below its top bar,
+// which a long screen moves down: the first achievement, the rules' first
+// heading, the first settings row.
+TEST_P(WindowShapes, ScrollingPanelsStartBelowTheirTopBar) {
+  HeadlessGame game(ConfigFor(GetParam()));
+  game.Seconds(1);
+  auto expect_below_bar = [&](const char* what) {
+    Node* root = game.Engine().ScreenRoot();
+    Node* content = nullptr;
+    Node* bar = nullptr;
+    // The newest panel on the screen holds the top bar and list in question.
+    for (size_t i = root->ChildCount(); i-- > 0 && !content;) {
+      Node* panel = root->Child(i);
+      if (!panel->ActiveInHierarchy()) continue;
+      content = panel->FindDeep("Content");
+      bar = panel->FindDeep("TopUi");
+    }
+    ASSERT_TRUE(content && bar) << what;
+    const Node* first = nullptr;
+    for (size_t i = 0; i < content->ChildCount() && !first; ++i)
+      if (content->Child(i)->ActiveInHierarchy()) first = content->Child(i);
+    ASSERT_NE(first, nullptr) << what;
+    EXPECT_LE(Bounds(first).y + Bounds(first).h, Bounds(bar).y + 0.5f) << what << ": its first item lies under the top bar";
+  };
+  ASSERT_TRUE(game.Press("BtnAchievements"));
+  game.Seconds(1);
+  expect_below_bar("achievements");
+  game.BackKey();
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnRules"));
+  game.Seconds(1);
+  expect_below_bar("rules");
+  game.BackKey();
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnMenu"));
+  game.Seconds(1);
+  ASSERT_TRUE(game.Press("BtnSettings"));
+  game.Seconds(1);
+  expect_below_bar("settings");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, WindowShapes,
                          ::testing::ValuesIn(ShapesAnd({})),
                          ShapeName);

@@ -249,7 +249,7 @@ TEST_F(AchievementScreen, ClosingAndTheBackKeyRemoveTheScreenOnALongScreenTooWit
   AchievementPanel* panel = Open();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panel->TopUi->AnchoredPosition().y, -70);
-  EXPECT_EQ(panel->ScrollView->OffsetMax().y, -130);
+  EXPECT_EQ(panel->ScrollView->OffsetMax().y, -190) << "the list starts at the foot of the moved bar";
   auto registered = [] {
     for (const auto& d : BackKeyManager::Init()->Stack)
       if (d.Key == AchievementPanel::BackKey) return true;

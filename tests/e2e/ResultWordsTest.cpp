@@ -27,6 +27,7 @@
 #include "table/PokerCard.h"
 #include "table/TableFeedback.h"
 #include "table/TableRects.h"
+#include "support/TableAtShape.h"
 
 namespace {
 
@@ -73,18 +74,7 @@ class ResultWords : public ::testing::TestWithParam<Shape> {
     config.ScreenWidth = GetParam().w;
     config.ScreenHeight = GetParam().h;
     config.Language = GetParam().language;
-    game_ = std::make_unique<HeadlessGame>(config);
-    game_->Frames(2);
-    PlayerData::Instance()->UserChips = 1000;
-    PlayerData::Instance()->RoomLastBet[0] = 100;
-    CommonSetting* cs = CommonSetting::Instance();
-    cs->CardDeck = 4;
-    cs->HandDragGuide = true;  // the guide seen: it would cover the buttons
-    cs->Insurance = insurance;
-    GameData::Instance()->RoomId = 0;
-    GameData::Instance()->CardDeck = 4;
-    game_->Engine().LoadScreen("NewMain");
-    game_->Frames(2);
+    game_ = OpenTableAtShape(config, insurance);
     ASSERT_NE(NewGamePage::Instance(), nullptr);
     game_->Seconds(1.0f);
   }

@@ -40,6 +40,7 @@
 #include "table/PokerCard.h"
 #include "table/TableFeedback.h"
 #include "support/CoachRounds.h"
+#include "support/TableAtShape.h"
 
 namespace {
 
@@ -340,18 +341,7 @@ class SplitHands : public ::testing::TestWithParam<Shape> {
   void SetUp() override { eng::Log::SetEcho(false); }
 
   void Open(bool insurance = false) {
-    game_ = std::make_unique<HeadlessGame>(ConfigFor(GetParam()));
-    game_->Frames(2);
-    PlayerData::Instance()->UserChips = 1000;
-    PlayerData::Instance()->RoomLastBet[0] = 100;
-    CommonSetting* cs = CommonSetting::Instance();
-    cs->CardDeck = 4;
-    cs->HandDragGuide = true;  // the guide seen: it would cover the buttons
-    cs->Insurance = insurance;
-    GameData::Instance()->RoomId = 0;
-    GameData::Instance()->CardDeck = 4;
-    game_->Engine().LoadScreen("NewMain");
-    game_->Frames(2);
+    game_ = OpenTableAtShape(ConfigFor(GetParam()), insurance);
     ASSERT_NE(NewGamePage::Instance(), nullptr);
     game_->Seconds(1.0f);
   }

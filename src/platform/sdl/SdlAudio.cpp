@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include <string>
-#include <type_traits>
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/sdl/SdlLibrary.h"
 
 namespace eng {
 
@@ -37,24 +37,13 @@ struct MixerApi {
 
 namespace {
 
-// The name the mixer library goes by where the game ships.
-#if defined(__ANDROID__)
-constexpr const char* MixerLibrary = "libSDL2_mixer.so";
-#else
-constexpr const char* MixerLibrary = "libSDL2_mixer-2.0.so.0";
-#endif
-
-// Null when the library cannot be loaded. It stays loaded for the process.
+// Null when the library cannot be loaded.
 const MixerApi* LoadMixer() {
   static MixerApi api;
   static const bool loaded = [] {
-    void* lib = SDL_LoadObject(MixerLibrary);
-    if (!lib) return false;
-    auto take = [lib](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
-      return fn != nullptr;
-    };
-    return take(api.OpenAudio, "Mix_OpenAudio") && take(api.AllocateChannels, "Mix_AllocateChannels") &&
+    void* lib = LoadLibraryNamed("libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so");
+    auto take = [lib](auto& fn, const char* name) { return TakeFunction(lib, fn, name); };
+    return lib && take(api.OpenAudio, "Mix_OpenAudio") && take(api.AllocateChannels, "Mix_AllocateChannels") &&
            take(api.Volume, "Mix_Volume") && take(api.VolumeMusic, "Mix_VolumeMusic") &&
            take(api.QuerySpec, "Mix_QuerySpec") && take(api.SetPostMix, "Mix_SetPostMix") &&
            take(api.HaltChannel, "Mix_HaltChannel") && take(api.HaltMusic, "Mix_HaltMusic") &&
@@ -76,7 +65,7 @@ bool SdlAudio::Open() {
   if (open_) return true;
   mix_ = LoadMixer();
   if (!mix_) {
-    Log::Warning(std::string("audio: ") + MixerLibrary + " cannot be loaded (" + SDL_GetError() + "), running silent");
+    Log::Warning(std::string("audio: the mixer library cannot be loaded (") + SDL_GetError() + "), running silent");
     return false;
   }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||

@@ -1,35 +1,22 @@
 #include "platform/sdl/SdlImageLibrary.h"
 
-#include <type_traits>
+#include "platform/sdl/SdlLibrary.h"
 
 namespace eng {
 namespace {
-
-#if defined(__ANDROID__)
-constexpr const char* LibraryName = "libSDL2_image.so";
-#else
-constexpr const char* LibraryName = "libSDL2_image-2.0.so.0";
-#endif
-
-bool g_loaded = false;
-
+bool g_loaded = false;  // QuitImages must not load the library only to quit it
 }  // namespace
 
 const ImageLibrary* Images() {
   static ImageLibrary api;
   static const bool ok = [] {
-    void* lib = SDL_LoadObject(LibraryName);
-    if (!lib) return false;
-    auto take = [lib](auto& fn, const char* name) {
-      fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(SDL_LoadFunction(lib, name));
-      return fn != nullptr;
-    };
-    auto init = reinterpret_cast<decltype(&IMG_Init)>(SDL_LoadFunction(lib, "IMG_Init"));
-    bool all = init && take(api.Load, "IMG_Load") && take(api.SavePNG, "IMG_SavePNG") && take(api.Quit, "IMG_Quit");
-    if (!all) return false;
-    if ((init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return false;
-    g_loaded = true;
-    return true;
+    void* lib = LoadLibraryNamed("libSDL2_image-2.0.so.0", "libSDL2_image.so");
+    decltype(&IMG_Init) init = nullptr;
+    auto take = [lib](auto& fn, const char* name) { return TakeFunction(lib, fn, name); };
+    bool all = lib && take(init, "IMG_Init") && take(api.Load, "IMG_Load") && take(api.SavePNG, "IMG_SavePNG") &&
+               take(api.Quit, "IMG_Quit");
+    g_loaded = all && (init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    return g_loaded;
   }();
   return ok ? &api : nullptr;
 }
